@@ -1,0 +1,74 @@
+#include "startup.h"
+
+#include "common/registry.h"
+#include "common/resources.h"
+#include "common/windowkinds.h"
+#include "shell/avvio.h"
+#include "shell/password.h"
+
+#include <QApplication>
+
+namespace motrivo {
+namespace {
+
+// Sections still to be built: their long-lived window with its caption,
+// empty, closing back to the main menu.
+struct PendingSection {
+    const char* window;
+    const char* form;
+    const char* title;
+};
+constexpr PendingSection kPendingSections[] = {
+    {"TfrmClienti", "frmClienti", "Anagrafica Clienti"},
+    {"TfrmFornitori", "frmFornitori", "Anagrafica Fornitori"},
+    {"TfrmMagazzino", "frmMagazzino", "Magazzino Autoricambi"},
+    {"TfrmAttrezzature", "frmAttrezzature", "Inventario Attrezzature"},
+    {"TfrmMenuRiepilogo", "frmMenuRiepilogo", "Inventario Merce"},
+    {"TfrmMenuLavoro", "frmMenuLavoro", "Emissione Schede di Lavoro"},
+    {"TfrmLavoro", "frmLavoro", "Archivio Schede di Lavoro"},
+    {"TfrmMenuRiepLavoro", "frmMenuRiepLavoro", "Riepilogo Schede di Lavoro"},
+    {"TfrmPreventiviBrevi", "frmPreventiviBrevi", "Emissione Preventivi"},
+    {"TfrmMenuDDT", "frmMenuDDT", "Emissione DDT"},
+    {"TfrmDDT", "frmDDT", "Archivio Documenti di Trasporto"},
+    {"TfrmMenuFatture", "frmMenuFatture", "Emissione fatture proforma"},
+    {"TfrmFatture", "frmFatture", "Emissione fatture proforma"},
+    {"TfrmStatistiche", "frmStatistiche", "Statistiche fatturato"},
+    {"TfrmFlotta", "frmFlotta", "Parco Automezzi"},
+    {"TfrmDepositoPne", "frmDepositoPne", "Pneumatici in deposito"},
+    {"TfrmScadenzario", "frmScadenzario", "Scadenzario Manutenzioni"},
+};
+
+template <class T>
+void add()
+{
+    windows().add(QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; });
+}
+
+}  // namespace
+
+void RegisterWindows()
+{
+    add<TfrmPassword>();
+    add<TfrmCambiaPassword>();
+    add<TfrmAvvio>();
+    for (const PendingSection& s : kPendingSections) {
+        const QString window = QLatin1String(s.window);
+        if (windows().has(window))
+            continue;
+        windows().add(window, [s] {
+            auto* w = new SectionWindow(QLatin1String(s.form), SectionCaption(QString::fromUtf8(s.title)));
+            w->resize(1024, 700);
+            return w;
+        });
+    }
+}
+
+void StartUp()
+{
+    QApplication::setApplicationName(QStringLiteral("Motrivo 3.0"));
+    InitResources();
+    RegisterWindows();
+    windows().get<TfrmPassword>()->show();
+}
+
+}  // namespace motrivo

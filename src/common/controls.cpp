@@ -1,0 +1,124 @@
+#include "controls.h"
+
+#include "text.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace motrivo {
+
+const QString kYes = QStringLiteral("S\u00EC");
+const QString kNo = QStringLiteral("No");
+
+QWidget* Control(const QWidget* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    if (window->objectName() == name)
+        return const_cast<QWidget*>(window);
+    return window->findChild<QWidget*>(name);
+}
+
+QString WidgetText(const QWidget* w)
+{
+    if (auto e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    if (auto t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+
+void SetWidgetText(QWidget* w, const QString& text)
+{
+    if (auto e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text));
+    } else if (auto l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setPlainText(text);
+    } else if (auto t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(text);
+    } else if (auto b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+    }
+}
+
+QString ControlText(const QWidget* window, const QString& name)
+{
+    return WidgetText(Control(window, name));
+}
+
+bool SetControlText(QWidget* window, const QString& name, const QString& text)
+{
+    QWidget* w = Control(window, name);
+    if (!w)
+        return false;
+    SetWidgetText(w, text);
+    return true;
+}
+
+void SetFlag(QCheckBox* box, const QString& stored)
+{
+    if (box)
+        box->setChecked(Trim(stored) == kYes);
+}
+
+QString FlagText(const QCheckBox* box)
+{
+    return box && box->isChecked() ? kYes : kNo;
+}
+
+QWidget* FieldControl(const QWidget* window, const QString& field)
+{
+    static const char* const prefixes[] = {"txt", "chk", "lbl", "mem"};
+    for (const char* p : prefixes)
+        if (QWidget* w = Control(window, QLatin1String(p) + field))
+            return w;
+    return nullptr;
+}
+
+void ShowRecord(QWidget* window, const Record& record)
+{
+    const RecordLayout& layout = record.layout();
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        QWidget* w = FieldControl(window, layout.field(i).name);
+        if (auto box = qobject_cast<QCheckBox*>(w))
+            SetFlag(box, record.value(i));
+        else if (w)
+            SetWidgetText(w, Trim(record.value(i)));
+    }
+}
+
+Record CollectRecord(const QWidget* window, const RecordLayout& layout)
+{
+    Record record(layout);
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        const QWidget* w = FieldControl(window, layout.field(i).name);
+        if (auto box = qobject_cast<const QCheckBox*>(w))
+            record.set(i, FlagText(box));
+        else if (w)
+            record.set(i, Trim(WidgetText(w)));
+    }
+    return record;
+}
+
+}  // namespace motrivo

@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252, the encoding of every archive, settings file and export.
+#include <QByteArray>
+#include <QString>
+
+namespace motrivo {
+
+QString FromCp1252(const char* data, qsizetype size);
+inline QString FromCp1252(const QByteArray& bytes) { return FromCp1252(bytes.constData(), bytes.size()); }
+// A character the code page cannot hold becomes '?'.
+QByteArray ToCp1252(const QString& text);
+// True when every character of the text has a Windows-1252 byte.
+bool FitsCp1252(const QString& text);
+
+}  // namespace motrivo

@@ -1,0 +1,77 @@
+#include "help.h"
+
+#include "seam.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace motrivo {
+
+void TMisc::Open(const QString& command)
+{
+    seam().shellOpen(command);
+}
+
+TfrmGuida::TfrmGuida(QWidget* owner)
+    : FixedDialog(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), owner)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(QIcon(QStringLiteral(":/icons/guida_banner.svg")).pixmap(QSize(600, 60)));
+    layout->addWidget(logo);
+
+    m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
+    m_title->setObjectName(QStringLiteral("lblTitolo"));
+    QFont tf = m_title->font();
+    tf.setBold(true);
+    tf.setPointSize(16);
+    m_title->setFont(tf);
+    m_title->setStyleSheet(QStringLiteral("color: crimson;"));
+    layout->addWidget(m_title);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtGuida"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont mf = m_text->font();
+    mf.setBold(true);
+    mf.setPointSize(12);
+    m_text->setFont(mf);
+    layout->addWidget(m_text, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* pdf = MakePicture(this, QStringLiteral("imgPDF"), QStringLiteral(":/icons/pdf.svg"), QString(), 24);
+    auto* link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
+    link->addTwin(pdf);
+    connect(link, &LinkLabel::clicked, this, [] {
+        TMisc::Open(u'"' + ProgramFolder() + QStringLiteral("Guida.pdf") + u'"');
+    });
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    bottom->addWidget(pdf);
+    bottom->addWidget(link);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+
+    setFixedSize(676, 598);
+}
+
+void TfrmGuida::setTopic(const QString& title, const QString& text)
+{
+    m_title->setText(title);
+    m_text->setPlainText(text);
+}
+
+void ShowHelp(QWidget* owner, const QString& title, const QString& text)
+{
+    TfrmGuida help(owner);
+    help.setTopic(title, text);
+    RunModal(&help);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,207 @@
+#include "keyrules.h"
+
+#include "text.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace motrivo {
+namespace {
+
+bool isDigitChar(const QString& t) { return t.size() == 1 && t[0] >= u'0' && t[0] <= u'9'; }
+bool isEditingKey(int key)
+{
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+bool isWindowKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+const QString& descriptionStops()
+{
+    static const QString stops = QStringLiteral(
+        "&/<>\u00A3"
+        "\u00C0\u00C1\u00C2\u00C4\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1"
+        "\u00D2\u00D3\u00D4\u00D6\u00D9\u00DA\u00DB\u00DC"
+        "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1"
+        "\u00F2\u00F3\u00F4\u00F6\u00F9\u00FA\u00FB\u00FC");
+    return stops;
+}
+
+// Key rule, Enter chain and focus frame of one field live in one filter.
+class FieldBehaviour : public QObject {
+public:
+    explicit FieldBehaviour(QWidget* field) : QObject(field), m_field(field)
+    {
+        setObjectName(QLatin1String(kName));
+    }
+    static constexpr const char* kName = "motrivoFieldBehaviour";
+
+    static FieldBehaviour* of(QWidget* field)
+    {
+        QWidget* target = field;
+        if (auto combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+            target = combo->lineEdit();
+        auto* b = static_cast<FieldBehaviour*>(
+            field->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+        if (!b) {
+            b = new FieldBehaviour(field);
+            target->installEventFilter(b);
+            if (target != field)
+                field->installEventFilter(b);
+        }
+        return b;
+    }
+
+    KeyRule rule = KeyRule::None;
+    QPointer<QWidget> next;
+    QPointer<QWidget> frame;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && next) {
+                next->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            return !KeyPasses(rule, *key);
+        }
+        case QEvent::FocusIn:
+            if (frame)
+                frame->show();
+            break;
+        case QEvent::FocusOut:
+            if (frame)
+                frame->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            if (watched == m_field)
+                placeFrame();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void placeFrame()
+    {
+        if (frame && m_field) {
+            frame->setGeometry(m_field->geometry().adjusted(-4, -4, 4, 4));
+            frame->stackUnder(m_field);
+        }
+    }
+
+private:
+    QWidget* m_field;
+};
+
+}  // namespace
+
+bool FilterDigitsKey(const QKeyEvent& e)
+{
+    return isWindowKey(e.key()) || isEditingKey(e.key()) || isDigitChar(e.text());
+}
+
+bool FilterAmountKey(const QKeyEvent& e)
+{
+    return FilterDigitsKey(e) || e.text() == QStringLiteral(",");
+}
+
+bool FilterAlphanumericKey(const QKeyEvent& e)
+{
+    if (FilterDigitsKey(e))
+        return true;
+    const QString t = e.text();
+    return t.size() == 1 && ((t[0] >= u'A' && t[0] <= u'Z') || (t[0] >= u'a' && t[0] <= u'z'));
+}
+
+bool FilterDescriptionKey(const QKeyEvent& e)
+{
+    const QString t = e.text();
+    return !(t.size() == 1 && descriptionStops().contains(t[0]));
+}
+
+bool FilterRegistryKey(const QKeyEvent& e)
+{
+    return FilterDescriptionKey(e) && e.text() != QStringLiteral("\u00B0");
+}
+
+bool KeyPasses(KeyRule rule, const QKeyEvent& e)
+{
+    switch (rule) {
+    case KeyRule::None: return true;
+    case KeyRule::Digits: return FilterDigitsKey(e);
+    case KeyRule::Amount: return FilterAmountKey(e);
+    case KeyRule::Alphanumeric: return FilterAlphanumericKey(e);
+    case KeyRule::Description: return FilterDescriptionKey(e);
+    case KeyRule::Registry: return FilterRegistryKey(e);
+    }
+    return true;
+}
+
+void SetKeyRule(QWidget* field, KeyRule rule)
+{
+    FieldBehaviour::of(field)->rule = rule;
+}
+
+void UpperCaseOnTyping(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = UpperAZ(Trim(text));
+        if (upper != text) {
+            const int pos = qMin<int>(edit->cursorPosition(), upper.size());
+            edit->setText(upper);
+            edit->setCursorPosition(pos);
+        }
+    });
+}
+
+void SetEnterChain(const QList<QWidget*>& chain)
+{
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        FieldBehaviour::of(chain[i])->next = chain[(i + 1) % chain.size()];
+}
+
+QWidget* NextInChain(QWidget* field)
+{
+    return FieldBehaviour::of(field)->next;
+}
+
+QString FocusFrameName(const QString& fieldName)
+{
+    static const char* const prefixes[] = {"txt", "cbo", "mem"};
+    for (const char* p : prefixes)
+        if (fieldName.startsWith(QLatin1String(p)))
+            return QStringLiteral("eff") + fieldName.mid(3);
+    return QStringLiteral("eff") + fieldName;
+}
+
+QWidget* AddFocusFrame(QWidget* field)
+{
+    FieldBehaviour* b = FieldBehaviour::of(field);
+    if (!b->frame) {
+        auto* frame = new QFrame(field->parentWidget());
+        frame->setObjectName(FocusFrameName(field->objectName()));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setStyleSheet(QStringLiteral(
+            "QFrame { background: yellow; border: 1px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+            " stop:0 #c8a000, stop:1 #fff3a0); border-radius: 3px; }"));
+        frame->hide();
+        b->frame = frame;
+        field->installEventFilter(b);
+        b->placeFrame();
+    }
+    return b->frame;
+}
+
+}  // namespace motrivo

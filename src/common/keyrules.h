@@ -1,0 +1,46 @@
+#pragma once
+// The typing rules of the edits: which keys a field lets through, Enter
+// moving the focus along the window's chain, upper-casing while typing and
+// the yellow frame behind the focused edit.
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace motrivo {
+
+enum class KeyRule {
+    None,
+    Digits,        // FilterDigitsKey: digits, Backspace, Delete, Left, Right
+    Amount,        // FilterAmountKey: as Digits, and ","
+    Alphanumeric,  // FilterAlphanumericKey: as Digits, and A-Z, a-z
+    Description,   // FilterDescriptionKey: & / < > £ and accented letters swallowed
+    Registry,      // FilterRegistryKey: as Description, and the degree sign
+};
+
+// Whether a key reaches the field under the rule. Enter, Tab and Backtab
+// always pass (the window handles them).
+bool KeyPasses(KeyRule rule, const QKeyEvent& event);
+bool FilterDigitsKey(const QKeyEvent& e);
+bool FilterAmountKey(const QKeyEvent& e);
+bool FilterAlphanumericKey(const QKeyEvent& e);
+bool FilterDescriptionKey(const QKeyEvent& e);
+bool FilterRegistryKey(const QKeyEvent& e);
+
+// Applies a key rule to an edit (or an editable combo's edit).
+void SetKeyRule(QWidget* field, KeyRule rule);
+// After each keystroke the text becomes its trimmed, A-Z upper-cased self.
+void UpperCaseOnTyping(QLineEdit* edit);
+// Enter in each field moves the focus to the next, the last back to the first.
+void SetEnterChain(const QList<QWidget*>& chain);
+// The field that Enter in this field moves the focus to, or nullptr.
+QWidget* NextInChain(QWidget* field);
+
+// A hidden yellow frame named "eff" + the field's name without its kind
+// prefix, 4 pixels larger on every side, shown while the field has the focus.
+QWidget* AddFocusFrame(QWidget* field);
+QString FocusFrameName(const QString& fieldName);
+
+}  // namespace motrivo

@@ -1,0 +1,157 @@
+#include "numbers.h"
+
+#include "text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace motrivo {
+
+bool ParseNumber(const QString& text, double* value)
+{
+    const QString t = Trim(text);
+    std::string ascii;
+    ascii.reserve(t.size() + 2);
+    qsizetype i = 0;
+    const auto at = [&](qsizetype k) { return k < t.size() ? t.at(k).unicode() : char16_t(0); };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+
+    if (at(i) == u'+' || at(i) == u'-') {
+        if (at(i) == u'-')
+            ascii += '-';
+        ++i;
+    }
+    bool mantissa = false;  // a digit or the comma seen
+    bool digits = false;
+    while (isDigit(at(i))) {
+        ascii += char(at(i++));
+        digits = mantissa = true;
+    }
+    if (!digits)
+        ascii += '0';
+    if (at(i) == u',') {
+        mantissa = true;
+        ++i;
+        ascii += '.';
+        bool fraction = false;
+        while (isDigit(at(i))) {
+            ascii += char(at(i++));
+            fraction = true;
+        }
+        if (!fraction)
+            ascii += '0';
+    }
+    if (!mantissa)
+        return false;
+    if (at(i) == u'E' || at(i) == u'e') {
+        ascii += 'e';
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-')
+            ascii += char(at(i++));
+        if (!isDigit(at(i)))
+            return false;
+        while (isDigit(at(i)))
+            ascii += char(at(i++));
+    }
+    if (i != t.size())
+        return false;
+
+    double v = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // An underflow reads as zero; an overflow does not read.
+        if (std::string(ascii).find("e-") == std::string::npos)
+            return false;
+        v = 0;
+    } else if (ec != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(v)) {
+        return false;
+    }
+    if (v == 0)
+        v = 0;  // no negative zero
+    if (value)
+        *value = v;
+    return true;
+}
+
+QString FormatGeneral(long double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    if (ec != std::errc())
+        return QStringLiteral("0");
+    std::string s(buf, end);
+    const auto e = s.find('e');
+    if (e != std::string::npos) {
+        std::string mantissa = s.substr(0, e);
+        std::string exponent = s.substr(e + 1);
+        bool negative = false;
+        if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+            negative = exponent[0] == '-';
+            exponent.erase(0, 1);
+        }
+        while (exponent.size() > 1 && exponent[0] == '0')
+            exponent.erase(0, 1);
+        s = mantissa + 'E' + (negative ? "-" : "") + exponent;
+    }
+    QString out = QString::fromLatin1(s.data(), qsizetype(s.size()));
+    out.replace(u'.', u',');
+    return out;
+}
+
+double RoundHalfUp(double value, int digits)
+{
+    if (value < 0)
+        return -RoundHalfUp(-value, digits);
+    const long double factor = digits > 0 ? std::pow(10.0L, digits) : 1.0L;
+    const long double scaled = std::trunc(static_cast<long double>(value) * factor + 0.5L);
+    return static_cast<double>(scaled / factor);
+}
+
+QString NormalizeAmountText(const QString& text, int digits, BlankAmount blank)
+{
+    if (Trim(text).isEmpty())
+        return blank == BlankAmount::Zero ? QStringLiteral("0,00") : QString();
+    double v = 0;
+    if (!ParseNumber(text, &v))
+        return QStringLiteral("0,00");
+    QString s = FormatGeneral(RoundHalfUp(v, digits));
+    if (!s.contains(u','))
+        s += QStringLiteral(",00");
+    if (s == QStringLiteral(","))
+        s = QStringLiteral("0,00");
+    if (s.startsWith(u','))
+        s.prepend(u'0');
+    if (s.endsWith(u','))
+        s += QStringLiteral("00");
+    if (s.size() >= 2 && s.at(s.size() - 2) == u',')
+        s += u'0';
+    return s;
+}
+
+QString NormalizeIntegerText(const QString& text, const QString& defaultText, IntegerComma comma)
+{
+    const QString t = Trim(text);
+    if (t.isEmpty())
+        return defaultText;
+    if (comma == IntegerComma::Default && (t.startsWith(u',') || t.endsWith(u',')))
+        return defaultText;
+    double v = 0;
+    if (!ParseNumber(t, &v))
+        return defaultText;
+    return FormatGeneral(RoundHalfUp(v, 0));
+}
+
+QString NormalizeDecimalText(const QString& text, int digits)
+{
+    if (Trim(text).isEmpty())
+        return text;
+    double v = 0;
+    if (!ParseNumber(text, &v))
+        return QString();
+    return FormatGeneral(RoundHalfUp(v, digits));
+}
+
+}  // namespace motrivo

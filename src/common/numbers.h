@@ -1,0 +1,41 @@
+#pragma once
+// Amounts are text with a decimal comma; these are the rules that read them,
+// round them and write them back. Independent of QLocale and the C locale.
+#include <QString>
+
+namespace motrivo {
+
+static_assert(sizeof(long double) > sizeof(double),
+              "amount rounding needs an extended-precision long double");
+
+// Reads a number written with a decimal comma: blanks around it, an optional
+// sign, digits with at most one comma (a lone "," reads as 0), an optional
+// exponent. False for an empty text, anything left over, or an overflow.
+bool ParseNumber(const QString& text, double* value);
+
+// The general number format: at most 15 significant digits, decimal comma,
+// no trailing zeros, exponent form below 0,0001 and from 1E15 upward.
+QString FormatGeneral(long double value);
+
+// Half away from zero at the given decimal digits, formed in extended precision.
+double RoundHalfUp(double value, int digits);
+
+enum class BlankAmount { KeepBlank, Zero };
+// Rounded, written back and padded to at least two decimals; "0,00" when it
+// does not read. A blank text stays blank or becomes "0,00" by field.
+QString NormalizeAmountText(const QString& text, int digits,
+                            BlankAmount blank = BlankAmount::KeepBlank);
+
+enum class IntegerComma {
+    ReadAsNumber,  // "," reads as 0, ",5" as 1, "5," as 5
+    Default        // a lone comma or one at either end gives the default
+};
+// Rounded to a whole number; blank or unreadable text gives the default.
+QString NormalizeIntegerText(const QString& text, const QString& defaultText,
+                             IntegerComma comma = IntegerComma::ReadAsNumber);
+
+// Rounded and written back with no decimals forced; blank stays as it is,
+// unreadable becomes empty.
+QString NormalizeDecimalText(const QString& text, int digits);
+
+}  // namespace motrivo

@@ -1,0 +1,84 @@
+#include "record.h"
+
+#include "cp1252.h"
+#include "text.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace motrivo {
+
+RecordLayout::RecordLayout(const FieldSpec* specs, std::size_t n)
+{
+    int offset = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const FieldSpec& s = specs[i];
+        for (int k = 1; k <= s.repeat; ++k) {
+            const QString base = QString::fromLatin1(s.name);
+            const QString name = s.repeat > 1 ? base + TwoDigits(k) : base;
+            m_index.insert(name.toLower(), int(m_fields.size()));
+            m_fields.append(Field{name, offset, s.width});
+            offset += s.width + 1;
+        }
+    }
+    m_size = offset;
+}
+
+int RecordLayout::indexOf(const QString& name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+Record RecordLayout::decode(const QByteArray& bytes) const
+{
+    if (bytes.size() < m_size)
+        throw std::runtime_error("short record");
+    return decode(bytes.constData());
+}
+
+Record RecordLayout::decode(const char* data) const
+{
+    Record r(*this);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields.at(i);
+        const int length = qMin<int>(static_cast<unsigned char>(data[f.offset]), f.width);
+        r.set(i, FromCp1252(data + f.offset + 1, length));
+    }
+    return r;
+}
+
+QByteArray RecordLayout::encode(const Record& record) const
+{
+    QByteArray out(m_size, '\0');
+    char* dst = out.data();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields.at(i);
+        const QByteArray text = ToCp1252(record.value(i)).left(f.width);
+        dst[f.offset] = char(text.size());
+        std::memcpy(dst + f.offset + 1, text.constData(), size_t(text.size()));
+    }
+    return out;
+}
+
+Record::Record(const RecordLayout& layout)
+    : m_layout(&layout), m_values(layout.fieldCount())
+{
+}
+
+QString Record::value(const QString& name) const
+{
+    const int i = m_layout->indexOf(name);
+    if (i < 0)
+        throw std::invalid_argument("no field " + name.toStdString());
+    return m_values.at(i);
+}
+
+void Record::set(const QString& name, const QString& text)
+{
+    const int i = m_layout->indexOf(name);
+    if (i < 0)
+        throw std::invalid_argument("no field " + name.toStdString());
+    m_values[i] = text;
+}
+
+}  // namespace motrivo

@@ -1,0 +1,88 @@
+#pragma once
+// Fixed-size records: a layout is a table of (field name, width[, repeat]);
+// a field of width w takes w+1 bytes, a length byte then w bytes of
+// Windows-1252 text. One codec maps every layout to and from field texts.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <cstddef>
+
+namespace motrivo {
+
+struct FieldSpec {
+    const char* name;
+    int width;
+    int repeat = 1;  // repeated fields are named name01, name02, ...
+};
+
+template <std::size_t N>
+constexpr int RecordSize(const std::array<FieldSpec, N>& specs)
+{
+    int size = 0;
+    for (const FieldSpec& f : specs)
+        size += (f.width + 1) * f.repeat;
+    return size;
+}
+
+template <std::size_t N>
+constexpr int FieldCount(const std::array<FieldSpec, N>& specs)
+{
+    int count = 0;
+    for (const FieldSpec& f : specs)
+        count += f.repeat;
+    return count;
+}
+
+struct Field {
+    QString name;
+    int offset;  // of the length byte
+    int width;
+};
+
+class Record;
+
+class RecordLayout {
+public:
+    template <std::size_t N>
+    explicit RecordLayout(const std::array<FieldSpec, N>& specs)
+        : RecordLayout(specs.data(), N) {}
+    RecordLayout(const FieldSpec* specs, std::size_t n);
+
+    int size() const { return m_size; }
+    int fieldCount() const { return int(m_fields.size()); }
+    const Field& field(int index) const { return m_fields.at(index); }
+    const QVector<Field>& fields() const { return m_fields; }
+    // Case-insensitive; -1 when the layout has no such field.
+    int indexOf(const QString& name) const;
+
+    Record decode(const QByteArray& bytes) const;
+    Record decode(const char* data) const;  // size() bytes
+    QByteArray encode(const Record& record) const;
+
+private:
+    QVector<Field> m_fields;
+    QHash<QString, int> m_index;
+    int m_size = 0;
+};
+
+// The field texts of one record, as stored (not trimmed).
+class Record {
+public:
+    explicit Record(const RecordLayout& layout);
+
+    const RecordLayout& layout() const { return *m_layout; }
+    QString value(int index) const { return m_values.at(index); }
+    QString value(const QString& name) const;
+    void set(int index, const QString& text) { m_values[index] = text; }
+    void set(const QString& name, const QString& text);
+    const QVector<QString>& values() const { return m_values; }
+
+private:
+    const RecordLayout* m_layout;
+    QVector<QString> m_values;
+};
+
+}  // namespace motrivo

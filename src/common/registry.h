@@ -1,0 +1,39 @@
+#pragma once
+// The long-lived windows, each created once when first needed and reached by
+// its class name. src/app fills it with factories; tests may put stand-ins.
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace motrivo {
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    void add(const QString& className, Factory factory);
+    // Places an existing window (a test's stand-in) under the class name.
+    void put(const QString& className, QWidget* window);
+    // The single instance, created on first use; nullptr for an unknown name.
+    QWidget* get(const QString& className);
+    template <class T>
+    T* get() { return qobject_cast<T*>(get(QString::fromLatin1(T::staticMetaObject.className()))); }
+    bool isCreated(const QString& className) const;
+    bool has(const QString& className) const;
+    // Deletes every window created so far and forgets every factory.
+    void clear();
+
+private:
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<QWidget>> m_windows;
+};
+
+WindowRegistry& windows();
+
+// Shows a long-lived window and hides the one that asked for it.
+void ShowInstead(const QString& className, QWidget* current);
+
+}  // namespace motrivo

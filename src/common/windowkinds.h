@@ -1,0 +1,61 @@
+#pragma once
+// The two kinds of window of the program and their small building blocks.
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+namespace motrivo {
+
+// The product name and version that every caption starts with.
+extern const QString kProduct;  // "Motrivo 3.0"
+// " Motrivo 3.0 - " + title
+QString SectionCaption(const QString& title);
+
+// A long-lived window: created once, shown and hidden for the whole run,
+// ordinary title-bar buttons. Closing it shows the window named by
+// returnTo() (the main menu unless a subclass says otherwise) and hides it.
+class SectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    SectionWindow(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    virtual QString returnTo() const;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// An on-demand dialog: fixed border, no title-bar buttons, centred; only its
+// own buttons close it.
+class FixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    FixedDialog(const QString& formName, const QString& caption, QWidget* owner);
+};
+
+// A clickable picture (commands, tiles, icons).
+QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
+                         const QString& text = QString(), int size = 48);
+
+// An underlined dark-blue link: orange while the mouse is pressed on it or on
+// its icon, dark blue again on release, which also clicks it.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& name, const QString& text, QWidget* parent);
+    // The icon beside the link behaves exactly as the link.
+    void addTwin(QWidget* icon);
+    QColor colour() const;
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setColour(const QColor& colour);
+};
+
+}  // namespace motrivo

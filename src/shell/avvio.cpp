@@ -1,0 +1,148 @@
+#include "avvio.h"
+
+#include "crypt.h"
+#include "info.h"
+
+#include "common/help.h"
+#include "common/registry.h"
+#include "common/seam.h"
+#include "common/windowkinds.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace motrivo {
+
+const SectionTile kSectionTiles[12] = {
+    {"AUTOMEZZI", "Automezzi", "automezzi", "TfrmFlotta"},
+    {"CLIENTI", "Clienti", "clienti", "TfrmClienti"},
+    {"FORNITORI", "Fornitori", "fornitori", "TfrmFornitori"},
+    {"PREVENTIVI", "Preventivi", "preventivi", "TfrmPreventiviBrevi"},
+    {"SCHEDE LAVORO", "Lavoro", "lavoro", "TfrmMenuLavoro"},
+    {"AUTORICAMBI", "Magazzino", "magazzino", "TfrmMagazzino"},
+    {"INVENTARIO", "Inventario", "inventario", "TfrmMenuRiepilogo"},
+    {"D.D.T.", "DDT", "ddt", "TfrmMenuDDT"},
+    {"SCADENZARIO", "Scadenzario", "scadenzario", "TfrmScadenzario"},
+    {"PROFORMA", "Proforma", "proforma", "TfrmMenuFatture"},
+    {"PNEUMATICI", "Pneumatici", "pneumatici", "TfrmDepositoPne"},
+    {"ATTREZZATURE", "Attrezzature", "attrezzature", "TfrmAttrezzature"},
+};
+
+namespace {
+
+QLabel* picture(QWidget* parent, const QString& name, const QString& icon, QSize size)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(QIcon(icon).pixmap(size));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QString iconPath(const char* name)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" Motrivo 3.0 - Gestionale per officine di autoriparazione"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto* outer = new QGridLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panMenu"));
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(panel);
+    auto* header = new QHBoxLayout;
+    header->addWidget(picture(panel, QStringLiteral("icoNome"), iconPath("nome"), QSize(420, 90)));
+    header->addWidget(picture(panel, QStringLiteral("icoVersione"), iconPath("versione"), QSize(90, 90)));
+    layout->addLayout(header);
+    layout->addWidget(picture(panel, QStringLiteral("imgSottotitolo"), iconPath("sottotitolo"), QSize(620, 40)));
+
+    auto* tiles = new QGridLayout;
+    for (int i = 0; i < 12; ++i) {
+        const SectionTile& tile = kSectionTiles[i];
+        const QString window = QLatin1String(tile.window);
+        auto* cell = new QVBoxLayout;
+        auto* icon = MakePicture(panel, QStringLiteral("img") + QLatin1String(tile.picture), iconPath(tile.icon), QString(), 72);
+        auto* caption = MakePicture(panel, QStringLiteral("btn") + QLatin1String(tile.picture), QString(),
+                                    QString::fromUtf8(tile.caption));
+        QFont f = caption->font();
+        f.setBold(true);
+        caption->setFont(f);
+        connect(icon, &QToolButton::clicked, this, [this, window] { openSection(window); });
+        connect(caption, &QToolButton::clicked, this, [this, window] { openSection(window); });
+        cell->addWidget(icon, 0, Qt::AlignHCenter);
+        cell->addWidget(caption, 0, Qt::AlignHCenter);
+        tiles->addLayout(cell, i / 6, i % 6);
+    }
+    layout->addLayout(tiles);
+
+    auto* footer = new QHBoxLayout;
+    auto* site = MakePicture(panel, QStringLiteral("imgSito"), iconPath("sito"), QString(), 36);
+    site->setIconSize(QSize(420, 36));
+    footer->addWidget(site);
+    footer->addStretch();
+    const struct { const char* name; const char* icon; void (TfrmAvvio::*handler)(); } icons[] = {
+        {"imgInfo", "info", &TfrmAvvio::imgInfoClick},
+        {"imgGuida", "guida", &TfrmAvvio::imgGuidaClick},
+        {"imgCopyright", "copyright", &TfrmAvvio::imgCopyrightClick},
+        {"imgEsci", "esci", &TfrmAvvio::imgEsciClick},
+    };
+    for (const auto& i : icons) {
+        auto* b = MakePicture(panel, QLatin1String(i.name), iconPath(i.icon), QString(), 36);
+        connect(b, &QToolButton::clicked, this, i.handler);
+        footer->addWidget(b);
+    }
+    connect(site, &QToolButton::clicked, this, &TfrmAvvio::imgSitoClick);
+    layout->addLayout(footer);
+}
+
+void TfrmAvvio::openSection(const QString& window)
+{
+    ShowInstead(window, this);
+}
+
+void TfrmAvvio::imgInfoClick()
+{
+    TfrmInfo info(this);
+    RunModal(&info);
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    TfrmSplash splash(this);
+    RunModal(&splash);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    ShowHelp(this, QStringLiteral("Uno sguardo ad Motrivo 3.0."), MainHelpText);
+}
+
+void TfrmAvvio::imgSitoClick()
+{
+    TMisc::Open(kMakerSite);
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    seam().quit();
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    seam().quit();
+}
+
+}  // namespace motrivo

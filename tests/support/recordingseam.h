@@ -1,0 +1,76 @@
+#pragma once
+// The seam for tests: records every interaction and answers from a script.
+//   auto* s = RecordingSeam::install(folder);
+//   s->answers.push_back(MsgAnswer::No);       // next message box answers No
+//   s->onModal([](QDialog* d) { ...; return int(QDialog::Accepted); });
+//   click...; QCOMPARE(s->lastMessage().text, ...);
+#include "common/seam.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <deque>
+#include <functional>
+
+namespace motrivo {
+
+class RecordingSeam : public Seam {
+public:
+    struct Message {
+        QString kind;  // "warning", "error", "information", "confirmation" or "plain"
+        QString text;
+    };
+    struct Modal {
+        QString name;     // the dialog's objectName
+        QString caption;  // its window title when it was run
+    };
+
+    // Installs a fresh recording seam whose program folder is `folder`
+    // (a trailing separator is added) and returns it.
+    static RecordingSeam* install(const QString& folder);
+
+    // Scripted answers, used in order; when empty, boxes answer OK and
+    // confirmations Yes.
+    std::deque<MsgAnswer> answers;
+    std::deque<QString> openFileAnswers;  // empty text = cancelled
+    std::deque<std::pair<bool, QString>> inputAnswers;
+    std::deque<bool> printAnswers;  // print dialog: true = print
+    // Scripted handlers for modal dialogs, used in order. A handler sees the
+    // dialog as the user would (shown, not blocking) and returns its result.
+    // Without a handler a dialog is recorded and returns Rejected.
+    void onModal(std::function<int(QDialog*)> handler) { m_modals.push_back(std::move(handler)); }
+
+    QVector<Message> messages;
+    QVector<Modal> modals;
+    QStringList opened;  // texts handed to TMisc.Open
+    QStringList sounds;  // paths played
+    int soundStops = 0;
+    int previews = 0;
+    int quits = 0;
+    QDateTime clock = QDateTime(QDate(2026, 12, 12), QTime(9, 30, 0));
+    QString folder;
+
+    Message lastMessage() const { return messages.isEmpty() ? Message{} : messages.last(); }
+    void clear();
+
+    MsgAnswer messageDlg(MsgType type, const QString& text) override;
+    void showMessage(const QString& text) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString* value) override;
+    QString openFileName(const QString& caption, const QString& filter) override;
+    int execModal(QDialog* dialog) override;
+    void shellOpen(const QString& command) override;
+    bool printDialog(QPrinter* printer) override;
+    void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
+    void playSound(const QString& path) override;
+    void stopSound() override;
+    QDateTime now() override { return clock; }
+    QString programFolder() override { return folder; }
+    void quit() override { ++quits; }
+
+private:
+    std::deque<std::function<int(QDialog*)>> m_modals;
+};
+
+}  // namespace motrivo
