@@ -1,0 +1,374 @@
+#include "listwindow.h"
+
+#include "archive.h"
+#include "controls.h"
+#include "keyrules.h"
+#include "messages.h"
+#include "registry.h"
+#include "seam.h"
+#include "text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace motrivo {
+
+namespace {
+
+constexpr int kRecordRole = Qt::UserRole;
+constexpr int kItemWidth = 1600;  // wider than the box: lines scroll sideways
+
+struct FixedText {
+    const char* name;
+    const char* text;
+};
+const FixedText kResultHelp[] = {
+    {"lblRigo01", "Immettere una o pi\u00F9 parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."},
+    {"lblRigo02", "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
+    {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
+};
+const FixedText kCriteriaHelp[] = {
+    {"lblRigo04", "Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede da trovare e premere il pulsante Cerca."},
+    {"lblRigo05", "Lasciare in bianco tutti gli altri campi."},
+    {"lblRigo06", "Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."},
+};
+constexpr int kFullRowCriteriaFrom = 8;  // the first eight stand two to a row
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, bool visible = true)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setVisible(visible);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void addHelp(QWidget* parent, QBoxLayout* layout, std::span<const FixedText> lines)
+{
+    for (const FixedText& t : lines) {
+        QLabel* l = label(parent, QLatin1String(t.name), QString::fromUtf8(t.text));
+        l->setWordWrap(true);
+        layout->addWidget(l);
+    }
+}
+
+// The fixed-pitch face of list lines.
+QFont ListFont()
+{
+    QFont f(QStringLiteral("Courier New"), 12);
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    return f;
+}
+
+class EnterToButton : public QObject {
+public:
+    EnterToButton(QLineEdit* edit, QWidget* button) : QObject(edit), m_button(button) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_button->setFocus();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_button;
+};
+
+}  // namespace
+
+void WritePick(QWidget* target, const PickTarget& row, const Record& record, int number)
+{
+    if (!target)
+        return;
+    if (row.wholeRecord) {
+        ShowRecord(target, record);
+        SetControlText(target, QStringLiteral("lblPosizione"), QString::number(number));
+    }
+    for (const ControlWrite& w : row.writes) {
+        const QString value = w.second ? JoinFields(record.value(QLatin1String(w.field)),
+                                                    record.value(QLatin1String(w.second)))
+                                       : Trim(record.value(QLatin1String(w.field)));
+        SetControlText(target, QLatin1String(w.control), value);
+    }
+}
+
+ListWindow::ListWindow(const ListConfig& config, QWidget* owner)
+    : FixedDialog(config.formName, config.caption, owner),
+      m_config(config),
+      m_line(*config.layout, config.line)
+{
+    setFixedSize(862, 560);
+    auto* root = new QVBoxLayout(this);
+    m_lblMemory = label(this, QStringLiteral("lblMemory"), QString(), false);
+    if (isSearchForm()) {
+        m_panAvvio = new QWidget(this);
+        m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
+        buildCriteriaPanel(m_panAvvio);
+        root->addWidget(m_panAvvio);
+    }
+    m_panContainer = new QWidget(this);
+    m_panContainer->setObjectName(QStringLiteral("panContainer"));
+    buildResultPanel(m_panContainer);
+    root->addWidget(m_panContainer);
+    m_panContainer->setVisible(!isSearchForm());
+}
+
+void ListWindow::buildCriteriaPanel(QWidget* panel)
+{
+    auto* box = new QVBoxLayout(panel);
+    addHelp(panel, box, kCriteriaHelp);
+    auto* grid = new QGridLayout;
+    box->addLayout(grid);
+    QList<QWidget*> chain;
+    int index = 0;
+    for (const CriterionSpec& c : m_config.criteria) {
+        const QString field = QLatin1String(c.field);
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(label(panel, QStringLiteral("lblCampo") + TwoDigits(index + 1), QString::fromUtf8(c.caption)));
+        auto* edit = new QLineEdit(panel);
+        edit->setObjectName(QStringLiteral("txt") + field);
+        cell->addWidget(edit);
+        const bool fullRow = index >= kFullRowCriteriaFrom;
+        const int row = fullRow ? kFullRowCriteriaFrom / 2 + (index - kFullRowCriteriaFrom) : index / 2;
+        grid->addLayout(cell, row, fullRow ? 0 : index % 2, 1, fullRow ? 2 : 1);
+        AddFocusFrame(edit);
+        m_criteria.append(edit);
+        chain.append(edit);
+        ++index;
+    }
+    SetEnterChain(chain);
+    m_lblConta = label(panel, QStringLiteral("lblConta"), QStringLiteral("0"), false);
+    m_lblAttendere = label(panel, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), false);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(m_lblAttendere);
+    commands->addStretch();
+    QPushButton* cerca = button(panel, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    QPushButton* annulla = button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    commands->addWidget(cerca);
+    commands->addWidget(annulla);
+    box->addStretch();
+    box->addLayout(commands);
+    connect(cerca, &QPushButton::pressed, m_lblAttendere, &QWidget::show);
+    connect(cerca, &QPushButton::clicked, this, &ListWindow::search);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindow::buildResultPanel(QWidget* panel)
+{
+    auto* box = new QVBoxLayout(panel);
+    m_list = new QListWidget(panel);
+    m_list->setObjectName(QStringLiteral("lstRecords"));
+    m_list->setFont(ListFont());
+    m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->addWidget(m_list);
+    m_lblTrovate = label(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
+    box->addWidget(m_lblTrovate);
+    addHelp(panel, box, kResultHelp);
+    auto* commands = new QHBoxLayout;
+    m_txtTrova = new QLineEdit(panel);
+    m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    QPushButton* trova = button(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    QPushButton* stampa = button(panel, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    QPushButton* chiudi = button(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    commands->addWidget(m_txtTrova, 1);
+    commands->addWidget(trova);
+    commands->addStretch();
+    commands->addWidget(stampa);
+    commands->addWidget(chiudi);
+    box->addLayout(commands);
+    new EnterToButton(m_txtTrova, trova);
+    connect(trova, &QPushButton::clicked, this, &ListWindow::findNext);
+    connect(stampa, &QPushButton::clicked, this, &ListWindow::print);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    auto pickItem = [this](QListWidgetItem* item) { pickRow(m_list->row(item)); };
+    if (m_config.singleClick)
+        connect(m_list, &QListWidget::itemClicked, this, pickItem);
+    else
+        connect(m_list, &QListWidget::itemDoubleClicked, this, pickItem);
+}
+
+int ListWindow::recordOf(int row) const
+{
+    const QListWidgetItem* item = m_list->item(row);
+    return item ? item->data(kRecordRole).toInt() : 0;
+}
+
+QString ListWindow::archivePath() const
+{
+    if (m_config.archivePath)
+        return m_config.archivePath(parentWidget());
+    return ProgramFolder() + m_config.fileName;
+}
+
+QVector<ListEntry> ListWindow::readEntries(const std::function<bool(const Record&)>& accept)
+{
+    QVector<ListEntry> entries;
+    Archive archive(archivePath(), *m_config.layout);
+    archive.forEach([&](int number, const Record& record) {
+        if (accept(record))
+            entries.append({m_line(record), number});
+    });
+    if (m_config.sorted)
+        SortEntries(entries);
+    return entries;
+}
+
+void ListWindow::showEntries(const QVector<ListEntry>& entries)
+{
+    m_list->clear();
+    m_lines.clear();
+    m_lines.reserve(entries.size());
+    for (const ListEntry& e : entries) {
+        auto* item = new QListWidgetItem(e.line);
+        item->setData(kRecordRole, e.record);
+        item->setSizeHint(QSize(kItemWidth, m_list->fontMetrics().height() + 2));
+        m_list->addItem(item);
+        m_lines.append(e.line);
+    }
+    m_list->setCurrentRow(-1);
+    m_lblTrovate->setText(m_config.countPrefix + QString::number(entries.size()) + QStringLiteral(" schede."));
+}
+
+void ListWindow::search()
+{
+    Criteria criteria(*m_config.layout);
+    for (qsizetype i = 0; i < m_criteria.size(); ++i)
+        criteria.add(QLatin1String(m_config.criteria[size_t(i)].field), m_criteria[i]->text());
+    m_lblConta->setText(QString::number(criteria.filledCount()));
+    QVector<ListEntry> entries;
+    try {
+        entries = readEntries([&criteria](const Record& r) { return criteria.matches(r); });
+    } catch (const std::exception&) {
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    showEntries(entries);
+    m_panContainer->show();
+    m_panAvvio->hide();
+    m_txtTrova->clear();
+    m_txtTrova->setFocus();
+}
+
+void ListWindow::fill()
+{
+    QVector<ListEntry> entries;
+    try {
+        entries = readEntries(m_config.filter ? m_config.filter : [](const Record&) { return true; });
+    } catch (const std::exception&) {
+        // A partial list would pass for the whole one.
+        showEntries({});
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    showEntries(entries);
+    m_txtTrova->setFocus();
+}
+
+void ListWindow::findNext()
+{
+    if (m_lines.isEmpty()) {
+        ShowMessage(MsgSearchEmptyList);
+        return;
+    }
+    const int selected = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
+    const int row = FindNext(m_lines, selected, m_txtTrova->text(), m_lastSearch);
+    m_list->setCurrentRow(row);
+    m_list->scrollToItem(m_list->item(row));
+}
+
+void ListWindow::pickRow(int row)
+{
+    const int number = recordOf(row);
+    if (number <= 0) {
+        accept();  // nothing chosen: nothing written
+        return;
+    }
+    std::optional<Record> record;
+    try {
+        Archive archive(archivePath(), *m_config.layout);
+        record = archive.read(number);
+    } catch (const std::exception&) {
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    if (m_config.pick) {
+        m_config.pick(this, *record, number);
+    } else if (!m_config.targets.empty()) {
+        const PickTarget* target = isSearchForm()
+            ? ResolveTag(m_lblMemory->text(), m_config.targets, m_config.tagRule)
+            : &m_config.targets.front();
+        if (target)
+            WritePick(windows().get(QLatin1String(target->window)), *target, *record, number);
+    }
+    accept();
+}
+
+void ListWindow::print()
+{
+    // The list print is drawn by the report engine; see PrintListSummary.
+}
+
+void ListWindow::showEvent(QShowEvent* event)
+{
+    FixedDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_lastSearch.clear();
+    m_list->setCurrentRow(0);
+    m_txtTrova->clear();
+    if (isSearchForm()) {
+        if (!m_criteria.isEmpty())
+            m_criteria.front()->setFocus();
+    } else {
+        fill();
+    }
+}
+
+void ListWindow::done(int result)
+{
+    m_list->clear();
+    m_lines.clear();
+    if (m_lblAttendere)
+        m_lblAttendere->hide();
+    FixedDialog::done(result);
+}
+
+int RunListWindow(ListWindow& window, const QString& callerTag)
+{
+    SetControlText(&window, QStringLiteral("lblMemory"), callerTag);
+    return RunModal(&window);
+}
+
+int OpenListWindow(const ListConfig& config, QWidget* owner, const QString& callerTag)
+{
+    ListWindow window(config, owner);
+    return RunListWindow(window, callerTag);
+}
+
+}  // namespace motrivo

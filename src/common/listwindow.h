@@ -1,0 +1,136 @@
+#pragma once
+// The search and list windows. A search form takes up to ten criteria and
+// lists the matching records; a list form fills itself through a filter the
+// moment it is shown. Both share the result panel (lstRecords, the find box
+// txtTrova/btnTrova, lblTrovate, the list print and Chiudi), and a pick on a
+// line writes exactly the record that line was read from into the window the
+// caller tag names. Each window is a ListConfig table.
+#include "callertag.h"
+#include "listrules.h"
+#include "record.h"
+#include "windowkinds.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <span>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+namespace motrivo {
+
+// One criterion edit: txt + field, its caption label and the record field it
+// searches.
+struct CriterionSpec {
+    const char* field;
+    const char* caption;
+};
+
+// One control a pick writes: the trimmed field, or two trimmed fields joined
+// by one blank.
+struct ControlWrite {
+    const char* control;
+    const char* field;
+    const char* second = nullptr;
+};
+
+// What a pick writes for one caller tag. A whole-record target is a record
+// editor: it gets every field through ShowRecord and lblPosizione = the
+// record's number.
+struct PickTarget {
+    const char* tag;
+    const char* window;  // class name in windows()
+    std::span<const ControlWrite> writes = {};
+    bool wholeRecord = false;
+};
+
+// Writes one record into a target window by its row; a missing control is
+// skipped.
+void WritePick(QWidget* target, const PickTarget& row, const Record& record, int number);
+
+struct ListConfig {
+    QString formName;  // "frmTrovaClienti"
+    QString caption;
+    QString fileName;  // archive in ProgramFolder, e.g. "Clienti.pro"
+    const RecordLayout* layout = nullptr;
+    // Search form when non-empty (at most ten); Enter chain in this order.
+    std::span<const CriterionSpec> criteria = {};
+    std::span<const LinePart> line = {};
+    // lblTrovate: prefix + count + " schede." (search forms).
+    QString countPrefix = QStringLiteral("Il presente elenco contiene ");
+    QString printTitle;
+    bool sorted = true;
+    // List form: which records are listed; it may throw, which counts as a
+    // read failure.
+    std::function<bool(const Record&)> filter;
+    // Search form: the row named by the trimmed caller tag; list form: the
+    // first row, whatever the tag.
+    std::span<const PickTarget> targets = {};
+    TagRule tagRule = {};
+    bool singleClick = false;
+    // Replaces the target table when a window's pick does more than write
+    // controls (stock withdrawals, imports); gets the window, the record and
+    // its number.
+    std::function<void(QWidget*, const Record&, int)> pick;
+    // The archive's full path when it is not a fixed name (year archives);
+    // gets the window's owner.
+    std::function<QString(QWidget*)> archivePath;
+};
+
+class ListWindow : public FixedDialog {
+    Q_OBJECT
+public:
+    ListWindow(const ListConfig& config, QWidget* owner);
+
+    bool isSearchForm() const { return !m_config.criteria.empty(); }
+    const ListConfig& config() const { return m_config; }
+    // The record number of a list row, 0 for no row.
+    int recordOf(int row) const;
+    // The lines as listed, in list order.
+    QStringList lines() const { return m_lines; }
+
+    void search();
+    void fill();
+    void findNext();
+    void pickRow(int row);
+    void print();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    QString archivePath() const;
+    QVector<ListEntry> readEntries(const std::function<bool(const Record&)>& accept);
+    void showEntries(const QVector<ListEntry>& entries);
+    void buildCriteriaPanel(QWidget* panel);
+    void buildResultPanel(QWidget* panel);
+
+    ListConfig m_config;
+    LineBuilder m_line;
+    QWidget* m_panAvvio = nullptr;
+    QWidget* m_panContainer = nullptr;
+    QList<QLineEdit*> m_criteria;
+    QLabel* m_lblAttendere = nullptr;
+    QLabel* m_lblConta = nullptr;
+    QLabel* m_lblMemory = nullptr;
+    QLabel* m_lblTrovate = nullptr;
+    QListWidget* m_list = nullptr;
+    QLineEdit* m_txtTrova = nullptr;
+    QStringList m_lines;
+    QString m_lastSearch;
+};
+
+// Writes the caller tag into the window's lblMemory and runs it modally
+// through the seam.
+int RunListWindow(ListWindow& window, const QString& callerTag = QString());
+// Creates a window of a configuration with its owner, runs it and destroys it.
+int OpenListWindow(const ListConfig& config, QWidget* owner, const QString& callerTag = QString());
+
+}  // namespace motrivo

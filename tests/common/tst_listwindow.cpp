@@ -1,0 +1,369 @@
+// The shared search and list window, on a small stand-in archive: the
+// criteria panel, the result panel, the find box, picks by record number and
+// read failures.
+#include "common/archive.h"
+#include "common/controls.h"
+#include "common/listwindow.h"
+#include "common/messages.h"
+#include "common/registry.h"
+
+#include "fixtures.h"
+#include "recordingseam.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <stdexcept>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+constexpr std::array<FieldSpec, 5> kFields = {{{"Cognome", 20}, {"Nome", 20}, {"Recapito", 12}, {"Note", 40}, {"Ricontatta", 2}}};
+const RecordLayout& Layout()
+{
+    static const RecordLayout layout(kFields);
+    return layout;
+}
+
+const CriterionSpec kCriteria[] = {{"Cognome", "Cognome:"}, {"Note", "Note:"}};
+const LinePart kLine[] = {LineColumn("Cognome", "Nome", 16), LineLabel("  Tel. "), LineColumn("Recapito", 12),
+                          LineLabel("  "), LineTail("Note")};
+const ControlWrite kRubricaWrites[] = {{"txtNominativo", "Cognome", "Nome"}, {"txtTelefono", "Recapito"}};
+const PickTarget kTargets[] = {
+    {"scheda", "TfrmScheda", {}, true},
+    {"rubrica", "TfrmRubrica", kRubricaWrites},
+};
+
+ListConfig SearchConfig()
+{
+    ListConfig c;
+    c.formName = QStringLiteral("frmTrovaProva");
+    c.caption = QStringLiteral(" Trova prova");
+    c.fileName = QStringLiteral("Prova.pro");
+    c.layout = &Layout();
+    c.criteria = kCriteria;
+    c.line = kLine;
+    c.printTitle = QStringLiteral("Riepilogo prova");
+    c.targets = kTargets;
+    return c;
+}
+
+ListConfig ListFormConfig()
+{
+    ListConfig c = SearchConfig();
+    c.criteria = {};
+    c.filter = [](const Record& r) { return r.value("Ricontatta") == kYes; };
+    return c;
+}
+
+struct Person {
+    const char* cognome;
+    const char* nome;
+    const char* recapito;
+    const char* note;
+    const char* flag;
+};
+
+void WriteArchive(const QString& path, std::initializer_list<Person> people)
+{
+    QFile::remove(path);
+    Archive archive(path, Layout());
+    for (const Person& p : people) {
+        Record r(Layout());
+        r.set("Cognome", QString::fromUtf8(p.cognome));
+        r.set("Nome", QString::fromUtf8(p.nome));
+        r.set("Recapito", QString::fromUtf8(p.recapito));
+        r.set("Note", QString::fromUtf8(p.note));
+        r.set("Ricontatta", QString::fromUtf8(p.flag));
+        archive.append(r);
+    }
+}
+
+QListWidget* List(QWidget* w) { return ControlAs<QListWidget>(w, "lstRecords"); }
+
+void DoubleClickRow(QWidget* window, int row)
+{
+    QListWidget* list = List(window);
+    list->setCurrentRow(row);
+    const QRect rect = list->visualItemRect(list->item(row));
+    // A double click as the platform delivers it: press, release, then the
+    // second press as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList Lines(QWidget* w)
+{
+    QStringList lines;
+    for (int i = 0; i < List(w)->count(); ++i)
+        lines.append(List(w)->item(i)->text());
+    return lines;
+}
+
+// A stand-in editor with the controls a pick writes.
+QWidget* StandIn(std::initializer_list<const char*> edits)
+{
+    auto* w = new QWidget;
+    for (const char* name : edits) {
+        auto* e = new QLineEdit(w);
+        e->setObjectName(QLatin1String(name));
+        e->setText(QStringLiteral("untouched"));
+    }
+    auto* pos = new QLabel(w);
+    pos->setObjectName(QStringLiteral("lblPosizione"));
+    auto* flag = new QCheckBox(w);
+    flag->setObjectName(QStringLiteral("chkRicontatta"));
+    return w;
+}
+
+}  // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    RecordingSeam* m_seam = nullptr;
+    QString path() const { return m_seam->folder + QStringLiteral("Prova.pro"); }
+
+    // Runs the window modally as its opener would; `session` plays the user.
+    void Run(const ListConfig& config, const QString& tag, const std::function<void(ListWindow*)>& session)
+    {
+        m_seam->onModal([&](QDialog* d) {
+            d->activateWindow();
+            if (!QTest::qWaitForWindowActive(d))
+                qWarning("window not active");
+            session(qobject_cast<ListWindow*>(d));
+            return d->result();
+        });
+        QWidget owner;
+        OpenListWindow(config, &owner, tag);
+    }
+
+private slots:
+    void init()
+    {
+        m_seam = RecordingSeam::install(m_dir.path());
+        windows().clear();
+        windows().put("TfrmScheda", StandIn({"txtCognome", "txtNome", "txtRecapito", "txtNote"}));
+        windows().put("TfrmRubrica", StandIn({"txtNominativo", "txtTelefono", "txtCognome"}));
+        WriteArchive(path(), {{"Verdi", "Anna", "011 22", "cliente storico", "No"},
+                              {"Rossi", "Mario", "333 1", "ricambi", "S\u00EC"},
+                              {"", "Zeno", "", "", "S\u00EC"},
+                              {"Rossi", "Mario", "333 1", "ricambi", "S\u00EC"}});
+    }
+    void cleanup() { windows().clear(); }
+
+    void searchFormOpensOnCriteria()
+    {
+        Run(SearchConfig(), "scheda", [](ListWindow* w) {
+            QVERIFY(Control(w, "panAvvio")->isVisible());
+            QVERIFY(!Control(w, "panContainer")->isVisible());
+            QCOMPARE(ControlText(w, "lblCampo01"), QStringLiteral("Cognome:"));
+            QCOMPARE(ControlText(w, "lblCampo02"), QStringLiteral("Note:"));
+            QVERIFY(Control(w, "effCognome"));
+            QVERIFY(Control(w, "txtCognome")->hasFocus());
+            // Enter moves along the criteria, the last back to the first.
+            QTest::keyClick(Control(w, "txtCognome"), Qt::Key_Return);
+            QVERIFY(Control(w, "txtNote")->hasFocus());
+            QTest::keyClick(Control(w, "txtNote"), Qt::Key_Return);
+            QVERIFY(Control(w, "txtCognome")->hasFocus());
+        });
+    }
+
+    void noCriterionListsEveryRecordSorted()
+    {
+        Run(SearchConfig(), "scheda", [](ListWindow* w) {
+            Click(w, "btnCerca");
+            QCOMPARE(ControlText(w, "lblConta"), QStringLiteral("0"));
+            QVERIFY(!Control(w, "panAvvio")->isVisible());
+            QVERIFY(Control(w, "panContainer")->isVisible());
+            QCOMPARE(Lines(w), (QStringList{" Zeno             Tel.               ",
+                                            "Rossi Mario       Tel. 333 1         ricambi",
+                                            "Rossi Mario       Tel. 333 1         ricambi",
+                                            "Verdi Anna        Tel. 011 22        cliente storico"}));
+            QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 4 schede."));
+            QVERIFY(Control(w, "txtTrova")->hasFocus());
+        });
+    }
+
+    void criteriaFilterTheList()
+    {
+        Run(SearchConfig(), "scheda", [](ListWindow* w) {
+            Type(w, "txtCognome", "ROSS");
+            Type(w, "txtNote", "ric");
+            Click(w, "btnCerca");
+            QCOMPARE(ControlText(w, "lblConta"), QStringLiteral("2"));
+            QCOMPARE(List(w)->count(), 2);
+        });
+    }
+
+    void emptyArchiveAndEmptyFind()
+    {
+        QFile::remove(path());
+        Run(SearchConfig(), "scheda", [this](ListWindow* w) {
+            Click(w, "btnCerca");
+            QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."));
+            Click(w, "btnTrova");
+            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
+        });
+        QVERIFY(QFile::exists(path()));  // a missing archive is created empty
+    }
+
+    void findBoxWalksTheList()
+    {
+        Run(SearchConfig(), "scheda", [this](ListWindow* w) {
+            Click(w, "btnCerca");
+            Type(w, "txtTrova", "mario");
+            QTest::keyClick(Control(w, "txtTrova"), Qt::Key_Return);  // Enter only moves to Trova
+            QVERIFY(Control(w, "btnTrova")->hasFocus());
+            QVERIFY(List(w)->selectedItems().isEmpty());
+            Click(w, "btnTrova");
+            QCOMPARE(List(w)->currentRow(), 1);
+            Click(w, "btnTrova");
+            QCOMPARE(List(w)->currentRow(), 2);
+            Click(w, "btnTrova");
+            QCOMPARE(List(w)->currentRow(), 1);
+            QLineEdit* trova = ControlAs<QLineEdit>(w, "txtTrova");
+            trova->setText("neri");
+            Click(w, "btnTrova");
+            QCOMPARE(List(w)->currentRow(), 1);
+            QVERIFY(m_seam->messages.isEmpty());
+        });
+    }
+
+    void pickLoadsTheRecordItsLineWasReadFrom_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("first of two equal lines") << 1 << "2";
+        QTest::newRow("second of two equal lines") << 2 << "4";
+        QTest::newRow("empty surname sorted first") << 0 << "3";
+    }
+    void pickLoadsTheRecordItsLineWasReadFrom()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, position);
+        // Equal lines, different records: the notes differ only past the line.
+        WriteArchive(path(), {{"Verdi", "Anna", "011 22", "x", "No"},
+                              {"Rossi", "Mario", "333 1", "ricambi", "No"},
+                              {"", "Zeno", "", "", "No"},
+                              {"Rossi", "Mario", "333 1", "ricambi  ", "S\u00EC"}});
+        Run(SearchConfig(), "  scheda ", [row](ListWindow* w) {
+            Click(w, "btnCerca");
+            DoubleClickRow(w, row);
+            QVERIFY(!w->isVisible());
+        });
+        QWidget* scheda = windows().get("TfrmScheda");
+        QCOMPARE(ControlText(scheda, "lblPosizione"), position);
+        QCOMPARE(ControlAs<QCheckBox>(scheda, "chkRicontatta")->isChecked(), position == "4");
+        QCOMPARE(ControlText(windows().get("TfrmRubrica"), "txtNominativo"), QStringLiteral("untouched"));
+    }
+
+    void pickWritesTheTagsControls_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nominativo");
+        QTest::newRow("known tag") << "rubrica" << " Zeno";
+        QTest::newRow("tag differing in case writes nothing") << "Rubrica" << "untouched";
+        QTest::newRow("unknown tag writes nothing") << "altro" << "untouched";
+    }
+    void pickWritesTheTagsControls()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, nominativo);
+        Run(SearchConfig(), tag, [](ListWindow* w) {
+            Click(w, "btnCerca");
+            DoubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        QWidget* rubrica = windows().get("TfrmRubrica");
+        QCOMPARE(ControlText(rubrica, "txtNominativo"), nominativo);
+        QCOMPARE(ControlText(rubrica, "txtTelefono"), nominativo == "untouched" ? nominativo : QString());
+        QCOMPARE(ControlText(rubrica, "txtCognome"), QStringLiteral("untouched"));
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "txtCognome"), QStringLiteral("untouched"));
+    }
+
+    void pickWithoutSelectionClosesAndWritesNothing()
+    {
+        Run(SearchConfig(), "scheda", [](ListWindow* w) {
+            Click(w, "btnCerca");
+            w->pickRow(-1);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "txtCognome"), QStringLiteral("untouched"));
+    }
+
+    void pickOfAVanishedRecordWritesNothing()
+    {
+        Run(SearchConfig(), "scheda", [this](ListWindow* w) {
+            Click(w, "btnCerca");
+            QFile::remove(path());
+            DoubleClickRow(w, 1);
+            QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
+            QVERIFY(w->isVisible());
+        });
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "txtCognome"), QStringLiteral("untouched"));
+    }
+
+    void searchFailureStaysOnTheCriteria()
+    {
+        QFile::remove(path());
+        QDir().mkdir(path());  // a folder where the archive should be
+        Run(SearchConfig(), "scheda", [this](ListWindow* w) {
+            Click(w, "btnCerca");
+            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
+            QVERIFY(Control(w, "panAvvio")->isVisible());
+            QVERIFY(!Control(w, "panContainer")->isVisible());
+        });
+        QDir().rmdir(path());
+    }
+
+    void listFormFillsThroughItsFilter()
+    {
+        Run(ListFormConfig(), QString(), [this](ListWindow* w) {
+            QVERIFY(!Control(w, "panAvvio"));
+            QCOMPARE(List(w)->count(), 3);
+            QVERIFY(Control(w, "txtTrova")->hasFocus());
+            QVERIFY(m_seam->messages.isEmpty());
+            DoubleClickRow(w, 2);
+        });
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "lblPosizione"), QStringLiteral("4"));
+    }
+
+    void listFormReadFailureShowsNoPartialList()
+    {
+        ListConfig config = ListFormConfig();
+        config.filter = [](const Record& r) {
+            if (Trim(r.value("Cognome")).isEmpty())
+                throw std::runtime_error("unreadable");
+            return true;
+        };
+        Run(config, QString(), [this](ListWindow* w) {
+            QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
+            QCOMPARE(List(w)->count(), 0);
+        });
+    }
+
+    void closeWritesNothing()
+    {
+        Run(ListFormConfig(), QString(), [](ListWindow* w) {
+            List(w)->setCurrentRow(0);
+            Click(w, "btnChiudi");
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "lblPosizione"), QString());
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"
