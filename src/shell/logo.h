@@ -1,0 +1,37 @@
+#pragma once
+// The company logo dialog, the only writer of "Logo.bmp" in the program's
+// folder, and the two built-in logos.
+#include "common/windowkinds.h"
+
+#include <QImage>
+
+namespace motrivo {
+
+// The default logo (a blue euro sign, 297 by 184): shown whenever the logo
+// cannot be loaded.
+QImage DefaultLogo();
+// The blank logo: 2 by 2 white.
+QImage BlankLogo();
+// ProgramFolder() + "Logo.bmp".
+QString LogoPath();
+
+class TfrmLogo : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLogo(QWidget* owner);
+    // The picture "Applica e chiudi" would save, at its own size.
+    const QImage& picture() const { return m_picture; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setPicture(const QImage& picture);
+    void btnSfogliaClick();
+    void btnApplicaClick();
+
+    QImage m_picture;
+    QLabel* imgLogo;
+};
+
+}  // namespace motrivo
