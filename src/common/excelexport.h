@@ -1,0 +1,42 @@
+#pragma once
+// The Excel-readable export: one line of HTML with the Office and Excel
+// worksheet header, a title row and one row per row of the export grid, in
+// Windows-1252, without signature or line break.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+namespace motrivo {
+
+struct ExcelColumn {
+    QString title;
+    int titleWidth = 0;
+    bool alignRight = false;  // amount cells
+};
+
+struct ExcelSheet {
+    QString sheetName;
+    QVector<ExcelColumn> columns;
+};
+
+// The text of data cell (row, column), both 0-based over the exported columns.
+using ExcelCell = std::function<QString(int row, int column)>;
+
+// A cell as it goes into the file: trimmed, line breaks as blanks, and
+// & < > " escaped so that no value can break the table.
+QString ExcelCellText(const QString& text);
+// The file's bytes.
+QByteArray ExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell);
+// Writes the bytes to path through a temporary file renamed over it; false
+// on failure, which leaves any previous file as it was.
+bool SaveExcelHtml(const QString& path, const QByteArray& bytes);
+
+// The export command: asks MsgExportConfirm (No: nothing is written), writes
+// ProgramFolder + fileName, then asks MsgExportDone and opens the file unless
+// the answer is No. A failed write shows MsgExportFailed and stops there.
+// Returns whether the file was written.
+bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName);
+
+}  // namespace motrivo

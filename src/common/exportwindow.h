@@ -1,0 +1,116 @@
+#pragma once
+// The export window: a modal window that shows a whole archive in a grid and
+// writes the grid into an Excel-readable file. Every export of the program
+// is this window with its own definition table.
+#include "excelexport.h"
+#include "record.h"
+#include "windowkinds.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+#include <functional>
+
+class QLabel;
+
+namespace motrivo {
+
+struct ExportColumn {
+    const char* grid;     // the grid column's name, "colDitta"
+    const char* header;   // the grid's header
+    int gridWidth;
+    bool readOnly;
+    const char* title;    // the file's title
+    int titleWidth;
+    const char* field;    // source field, trimmed
+    // A second field joined to the first: first trimmed + joiner + second trimmed.
+    const char* field2 = nullptr;
+    const char* joiner = " ";
+    bool alignRight = false;
+};
+
+struct ExportDefinition {
+    QString formName;   // "TfrmExpClienti"
+    QString caption;
+    const RecordLayout* layout = nullptr;
+    QString archiveFile;  // in ProgramFolder, "Clienti.pro"
+    // Where the archive is when it is not ProgramFolder + archiveFile (a year
+    // archive named by an editor's lblFile).
+    std::function<QString()> archivePath;
+    QString fileName;   // "Clienti.xls"
+    QString sheetName;
+    QString helpTitle;
+    QString helpIntro;  // the first paragraph; the other two are shared
+    QVector<ExportColumn> columns;
+    // Only the records it accepts are listed; none: every record.
+    std::function<bool(const Record&)> filter;
+
+    ExcelSheet sheet() const;
+    QString path() const;
+};
+
+// The grid's rows: column 0 is the row number, columns 1..N the values.
+class ExportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kEmptyRows = 10;
+
+    explicit ExportGridModel(const ExportDefinition& definition, QObject* parent = nullptr);
+
+    // Reads the whole archive; throws ArchiveError. An empty archive leaves
+    // ten empty rows without numbers.
+    void fill();
+    QString cell(int row, int column) const;  // column 1..N
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const ExportDefinition& m_definition;
+    int m_rows = kEmptyRows;
+    bool m_numbered = false;
+    QVector<QString> m_cells;  // row-major, N per row
+};
+
+class ExportGrid : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    // Ends a cell edit in progress, keeping what was typed.
+    void commitEditing();
+};
+
+class TfrmExport : public FixedDialog {
+    Q_OBJECT
+public:
+    TfrmExport(const ExportDefinition& definition, QWidget* owner);
+
+    // Fills the grid from the archive; false when the archive cannot be read.
+    bool fill();
+    ExportGridModel* model() const { return m_model; }
+    ExportGrid* grid() const { return m_grid; }
+    // The grid column of a named column ("colNote"); -1 when unknown.
+    int column(const QString& gridName) const;
+
+private:
+    void exportGrid();
+    void showHelp();
+
+    const ExportDefinition& m_definition;
+    ExportGridModel* m_model;
+    ExportGrid* m_grid;
+    QLabel* m_info;
+};
+
+// The editor's cmdEsporta: creates the export window, fills it and shows it
+// modally. An archive that cannot be read shows MsgArchiveAccess and no
+// window, so a partial grid is never exported as the whole archive.
+void RunExport(QWidget* owner, const ExportDefinition& definition);
+
+}  // namespace motrivo

@@ -1,0 +1,79 @@
+#include "reportoutput.h"
+
+#include "help.h"
+#include "messages.h"
+#include "seam.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace motrivo {
+
+namespace {
+
+void PreparePrinter(QPrinter& printer, const PreparedReport& report)
+{
+    printer.setFullPage(true);
+    printer.setDocName(report.name);
+    printer.setCreator(report.pdf.creator);
+    if (!report.pages.isEmpty())
+        printer.setPageLayout(PageLayoutOf(report.pages.first()));
+}
+
+}  // namespace
+
+bool PrintReport(const PreparedReport& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, report);
+    if (!seam().printDialog(&printer))
+        return false;
+    if (!RenderReport(report, &printer)) {
+        MessageDlg(MsgType::Error, MsgPrintFailed);
+        return false;
+    }
+    return true;
+}
+
+void PreviewReport(const PreparedReport& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, report);
+    seam().printPreview(&printer, [&report](QPrinter* target) { RenderReport(report, target); });
+}
+
+bool WritePdf(const PreparedReport& report, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setTitle(report.pdf.title);
+        writer.setCreator(report.pdf.creator);
+        drawn = RenderReport(report, &writer);
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ExportReportPdf(const PreparedReport& report, const QString& fileName)
+{
+    const QString path = ProgramFolder() + fileName;
+    if (!WritePdf(report, path)) {
+        MessageDlg(MsgType::Error, MsgPdfFailed);
+        return false;
+    }
+    if (MessageDlg(MsgType::Confirmation, MsgPdfDone) == MsgAnswer::No)
+        return false;
+    TMisc::Open(u'"' + path + u'"');
+    return true;
+}
+
+}  // namespace motrivo
