@@ -57,6 +57,17 @@ private:
     RecordingSeam* m_seam = nullptr;
     QWidget m_owner;
 
+    // Presses the editor's check button that opens the dialog.
+    void open(Opener opener, const QString& value)
+    {
+        switch (opener) {
+        case Opener::FiscalCode: OpenFiscalCodeCheck(&m_owner, value); break;
+        case Opener::VatNumber: OpenVatNumberCheck(&m_owner, value); break;
+        case Opener::Card: OpenCardCheck(&m_owner, value); break;
+        case Opener::Iban: OpenIbanCheck(&m_owner, value); break;
+        }
+    }
+
     // Opens the dialog as an editor would, types `typed` after the opener's
     // value, presses "Controlla" and reports what the user saw.
     Outcome run(Opener opener, const QString& value, const QString& typed = QString())
@@ -76,12 +87,7 @@ private:
             out.focusInEdit = d->focusWidget() == edit;
             return d->result();
         });
-        switch (opener) {
-        case Opener::FiscalCode: OpenFiscalCodeCheck(&m_owner, value); break;
-        case Opener::VatNumber: OpenVatNumberCheck(&m_owner, value); break;
-        case Opener::Card: OpenCardCheck(&m_owner, value); break;
-        case Opener::Iban: OpenIbanCheck(&m_owner, value); break;
-        }
+        open(opener, value);
         if (!m_seam->messages.isEmpty()) {
             out.kind = m_seam->lastMessage().kind;
             out.text = m_seam->lastMessage().text;
@@ -378,6 +384,23 @@ private slots:
         QFETCH(int, limit);
         const Outcome got = run(Opener(opener), QString(), QString(40, u'1'));
         QCOMPARE(got.editText.size(), limit);
+    }
+
+    void enterMovesToControlla_data() { typingStopsAtTheLimit_data(); }
+    void enterMovesToControlla()
+    {
+        QFETCH(int, opener);
+        m_seam->clear();
+        bool onControlla = false;
+        m_seam->onModal([&](QDialog* d) {
+            QLineEdit* edit = d->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt"))).value(0);
+            QTest::keyClick(edit, Qt::Key_Return);
+            onControlla = d->focusWidget() == Control(d, QStringLiteral("btnControlla"));
+            return d->result();
+        });
+        open(Opener(opener), QString());
+        QVERIFY(onControlla);
+        QVERIFY(m_seam->messages.isEmpty());  // Enter itself checks nothing
     }
 
     void closeWritesNothing()
