@@ -6,6 +6,7 @@
 #include "seam.h"
 #include "text.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace motrivo {
@@ -35,65 +36,98 @@ constexpr char kTail[] = "</table></body></html>";
 
 }  // namespace
 
-QString ExcelCellText(const QString& text)
+static void AppendCellText(QString& out, const QString& text)
 {
     const QString trimmed = Trim(text);
-    QString out;
-    out.reserve(trimmed.size());
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        switch (c.unicode()) {
+    const QChar* begin = trimmed.constData();
+    const QChar* end = begin + trimmed.size();
+    for (const QChar* p = begin; p != end; ++p) {
+        switch (p->unicode()) {
         case u'&': out += QLatin1String("&amp;"); break;
         case u'<': out += QLatin1String("&lt;"); break;
         case u'>': out += QLatin1String("&gt;"); break;
         case u'"': out += QLatin1String("&quot;"); break;
         case u'\r':
             out += u' ';
-            if (i + 1 < trimmed.size() && trimmed.at(i + 1) == u'\n')
-                ++i;  // CR LF is one line break
+            if (p + 1 != end && p[1] == u'\n')
+                ++p;  // CR LF is one line break
             break;
         case u'\n': out += u' '; break;
-        default: out += c;
+        default: {
+            // Plain runs go in whole.
+            const QChar* run = p;
+            while (p + 1 != end && !QStringView(u"&<>\"\r\n").contains(p[1]))
+                ++p;
+            out += QStringView(run, p + 1);
+        }
         }
     }
+}
+
+QString ExcelCellText(const QString& text)
+{
+    QString out;
+    AppendCellText(out, text);
     return out;
+}
+
+bool WriteExcelHtmlTo(QIODevice& device, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell)
+{
+    // Written in one pass, a few rows at a time, through one reused buffer:
+    // a large archive never needs the whole file in memory.
+    constexpr qsizetype kChunk = 1 << 16;
+    QByteArray out;
+    out.reserve(2 * kChunk);
+    QString row;
+    const auto flush = [&](bool always) {
+        if (!always && out.size() < kChunk)
+            return true;
+        const bool ok = device.write(out) == out.size();
+        out.clear();
+        return ok;
+    };
+    out += kHead;
+    out += ToCp1252(ExcelCellText(sheet.sheetName));
+    out += kAfterName;
+    row += QLatin1String("<tr>");
+    for (const ExcelColumn& c : sheet.columns) {
+        row += QLatin1String(kTitleCell) + QString::number(c.titleWidth) + u'>';
+        AppendCellText(row, c.title);
+        row += QLatin1String("</td>");
+    }
+    row += QLatin1String("</tr>");
+    out += ToCp1252(row);
+    for (int r = 0; r < rowCount; ++r) {
+        row.clear();
+        row += QLatin1String("<tr>");
+        for (int c = 0; c < sheet.columns.size(); ++c) {
+            row += QLatin1String(sheet.columns.at(c).alignRight ? kRightCell : kLeftCell);
+            AppendCellText(row, cell(r, c));
+            row += QLatin1String("</td>");
+        }
+        row += QLatin1String("</tr>");
+        out += ToCp1252(row);
+        if (!flush(false))
+            return false;
+    }
+    out += kTail;
+    return flush(true);
 }
 
 QByteArray ExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell)
 {
-    QByteArray out;
-    out.reserve(2048 + qsizetype(rowCount) * sheet.columns.size() * 48);
-    out += kHead;
-    out += ToCp1252(ExcelCellText(sheet.sheetName));
-    out += kAfterName;
-    out += "<tr>";
-    for (const ExcelColumn& c : sheet.columns) {
-        out += kTitleCell;
-        out += QByteArray::number(c.titleWidth);
-        out += '>';
-        out += ToCp1252(ExcelCellText(c.title));
-        out += "</td>";
-    }
-    out += "</tr>";
-    for (int r = 0; r < rowCount; ++r) {
-        out += "<tr>";
-        for (int c = 0; c < sheet.columns.size(); ++c) {
-            out += sheet.columns.at(c).alignRight ? kRightCell : kLeftCell;
-            out += ToCp1252(ExcelCellText(cell(r, c)));
-            out += "</td>";
-        }
-        out += "</tr>";
-    }
-    out += kTail;
-    return out;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteExcelHtmlTo(buffer, sheet, rowCount, cell);
+    return buffer.data();
 }
 
-bool SaveExcelHtml(const QString& path, const QByteArray& bytes)
+bool SaveExcelHtml(const QString& path, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (!WriteExcelHtmlTo(file, sheet, rowCount, cell)) {
         file.cancelWriting();
         return false;
     }
@@ -105,7 +139,7 @@ bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell
     if (MessageDlg(MsgType::Confirmation, MsgExportConfirm) == MsgAnswer::No)
         return false;
     const QString path = ProgramFolder() + fileName;
-    if (!SaveExcelHtml(path, ExcelHtml(sheet, rowCount, cell))) {
+    if (!SaveExcelHtml(path, sheet, rowCount, cell)) {
         ShowMessage(MsgExportFailed);
         return false;
     }

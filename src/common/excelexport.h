@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 namespace motrivo {
 
 struct ExcelColumn {
@@ -27,11 +29,13 @@ using ExcelCell = std::function<QString(int row, int column)>;
 // A cell as it goes into the file: trimmed, line breaks as blanks, and
 // & < > " escaped so that no value can break the table.
 QString ExcelCellText(const QString& text);
-// The file's bytes.
+// Writes the file's bytes to device in one pass; false when a write fails.
+bool WriteExcelHtmlTo(QIODevice& device, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell);
+// The file's bytes in memory.
 QByteArray ExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell);
-// Writes the bytes to path through a temporary file renamed over it; false
-// on failure, which leaves any previous file as it was.
-bool SaveExcelHtml(const QString& path, const QByteArray& bytes);
+// Writes the file through a temporary file renamed over path; false on
+// failure, which leaves any previous file as it was.
+bool SaveExcelHtml(const QString& path, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell);
 
 // The export command: asks MsgExportConfirm (No: nothing is written), writes
 // ProgramFolder + fileName, then asks MsgExportDone and opens the file unless

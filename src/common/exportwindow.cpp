@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "controls.h"
+#include "cp1252.h"
 #include "help.h"
 #include "hints.h"
 #include "messages.h"
@@ -35,6 +36,14 @@ const Command kCommands[] = {
      "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", ":/icons/esci.svg", QRect(766, 15, 40, 50), "Esci da questo ambiente di lavoro."},
 };
+
+// One field's stored text, its length byte clamped to the field's width as
+// the record codec does.
+QString FieldText(const char* record, const Field& field)
+{
+    const int length = qMin<int>(static_cast<unsigned char>(record[field.offset]), field.width);
+    return FromCp1252(record + field.offset + 1, length);
+}
 
 QWidget* Band(QWidget* parent, const char* name, const QRect& geometry, const char* colour)
 {
@@ -95,21 +104,20 @@ void ExportGridModel::fill()
         sources.append({first, second, QString::fromUtf8(c.joiner)});
     }
     RecordFile file(m_definition.path(), layout.size());
-    const QByteArray all = file.readAllRecords();
-    const qsizetype count = all.size() / layout.size();
+    const int count = file.count();
     QVector<QString> cells;
-    cells.reserve(count * sources.size());
+    cells.reserve(qsizetype(count) * sources.size());
     int rows = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const Record record = layout.decode(all.constData() + i * layout.size());
-        if (m_definition.filter && !m_definition.filter(record))
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray bytes = file.read(n);
+        const char* data = bytes.constData();
+        if (m_definition.filter && !m_definition.filter(layout.decode(data)))
             continue;
-        for (const Source& s : sources) {
-            QString value = Trim(record.value(s.first));
-            if (s.second >= 0)
-                value += s.joiner + Trim(record.value(s.second));
-            cells.append(value);
-        }
+        // Only the exported fields are decoded: an archive of many thousand
+        // records is read in well under a second.
+        const auto text = [&](int field) { return Trim(FieldText(data, layout.field(field))); };
+        for (const Source& s : sources)
+            cells.append(s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first));
         ++rows;
     }
     beginResetModel();
