@@ -26,7 +26,9 @@ QByteArray RecordFile::read(int n)
 
 void RecordFile::write(int n, const QByteArray& bytes)
 {
-    if (n < 1 || bytes.size() != m_size || !m_file.seek(qint64(n - 1) * m_size)
+    // Records are replaced in place or appended right after the last one:
+    // writing further on would leave a gap of records that were never saved.
+    if (n < 1 || n > count() + 1 || bytes.size() != m_size || !m_file.seek(qint64(n - 1) * m_size)
         || m_file.write(bytes) != m_size || !m_file.flush())
         throw ArchiveError("cannot write record " + std::to_string(n));
 }

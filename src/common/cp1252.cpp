@@ -41,11 +41,14 @@ QString FromCp1252(const char* data, qsizetype size)
 
 QByteArray ToCp1252(const QString& text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* dst = out.data();
+    QByteArray out;
+    out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the BMP is one character to the user: one '?'.
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
         const int b = encodeChar(text.at(i).unicode());
-        dst[i] = b < 0 ? '?' : char(b);
+        out.append(b < 0 ? '?' : char(b));
     }
     return out;
 }

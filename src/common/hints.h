@@ -1,7 +1,8 @@
 #pragma once
 // Status hints: the pointer entering a command writes its hint into the
 // window's status text panInfo; entering the background empties it.
-// (Entering, not moving: a move over a command also reaches its background.)
+// (Entering, not moving: a move over a command also reaches its background;
+// a background also takes the moves made straight over it.)
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace motrivo {
 
@@ -18,12 +19,17 @@ struct FieldSpec {
     int repeat = 1;  // repeated fields are named name01, name02, ...
 };
 
+// Used in static_asserts: a width the length byte cannot hold (0 to 255) or
+// a repeat below one stops the compilation there.
 template <std::size_t N>
 constexpr int RecordSize(const std::array<FieldSpec, N>& specs)
 {
     int size = 0;
-    for (const FieldSpec& f : specs)
+    for (const FieldSpec& f : specs) {
+        if (f.width < 0 || f.width > 255 || f.repeat < 1)
+            throw std::invalid_argument("field width must fit its length byte");
         size += (f.width + 1) * f.repeat;
+    }
     return size;
 }
 

@@ -2,36 +2,45 @@
 
 namespace motrivo {
 
+QString WindowRegistry::key(const QString& className)
+{
+    // A class's meta-object names it with its namespace ("motrivo::TfrmClienti");
+    // openers name it bare. Both reach the same window.
+    const qsizetype colons = className.lastIndexOf(QLatin1String("::"));
+    return colons < 0 ? className : className.mid(colons + 2);
+}
+
 void WindowRegistry::add(const QString& className, Factory factory)
 {
-    m_factories.insert(className, std::move(factory));
+    m_factories.insert(key(className), std::move(factory));
 }
 
 void WindowRegistry::put(const QString& className, QWidget* window)
 {
-    m_windows.insert(className, window);
+    m_windows.insert(key(className), window);
 }
 
 QWidget* WindowRegistry::get(const QString& className)
 {
-    if (QWidget* w = m_windows.value(className))
+    const QString k = key(className);
+    if (QWidget* w = m_windows.value(k))
         return w;
-    const auto factory = m_factories.constFind(className);
+    const auto factory = m_factories.constFind(k);
     if (factory == m_factories.constEnd())
         return nullptr;
     QWidget* w = (*factory)();
-    m_windows.insert(className, w);
+    m_windows.insert(k, w);
     return w;
 }
 
 bool WindowRegistry::isCreated(const QString& className) const
 {
-    return !m_windows.value(className).isNull();
+    return !m_windows.value(key(className)).isNull();
 }
 
 bool WindowRegistry::has(const QString& className) const
 {
-    return m_factories.contains(className) || isCreated(className);
+    return m_factories.contains(key(className)) || isCreated(className);
 }
 
 void WindowRegistry::clear()
@@ -51,9 +60,13 @@ WindowRegistry& windows()
 
 void ShowInstead(const QString& className, QWidget* current)
 {
-    if (QWidget* w = windows().get(className))
-        w->show();
-    if (current)
+    // Hiding the asking window without a window to show would leave the user
+    // with nothing on screen.
+    QWidget* w = windows().get(className);
+    if (!w)
+        return;
+    w->show();
+    if (current && current != w)
         current->hide();
 }
 

@@ -18,6 +18,7 @@ public:
     // Places an existing window (a test's stand-in) under the class name.
     void put(const QString& className, QWidget* window);
     // The single instance, created on first use; nullptr for an unknown name.
+    // A class name may carry its namespace ("motrivo::TfrmClienti").
     QWidget* get(const QString& className);
     template <class T>
     T* get() { return qobject_cast<T*>(get(QString::fromLatin1(T::staticMetaObject.className()))); }
@@ -27,6 +28,7 @@ public:
     void clear();
 
 private:
+    static QString key(const QString& className);
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_windows;
 };
