@@ -497,22 +497,23 @@ ReportBand* ReportTemplate::findBand(const QString& name)
     return nullptr;
 }
 
+template <class T>
+static bool SetMember(ReportObject* object, T ReportObject::*member, const T& value)
+{
+    if (!object)
+        return false;
+    object->*member = value;
+    return true;
+}
+
 bool ReportTemplate::setText(const QString& name, const QString& text)
 {
-    ReportObject* o = find(name);
-    if (!o)
-        return false;
-    o->text = text;
-    return true;
+    return SetMember(find(name), &ReportObject::text, text);
 }
 
 bool ReportTemplate::setPicture(const QString& name, const QImage& picture)
 {
-    ReportObject* o = find(name);
-    if (!o)
-        return false;
-    o->picture = picture;
-    return true;
+    return SetMember(find(name), &ReportObject::picture, picture);
 }
 
 QSizeF ReportTemplate::printableSize() const
