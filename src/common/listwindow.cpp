@@ -2,7 +2,9 @@
 
 #include "archive.h"
 #include "controls.h"
+#include "fonts.h"
 #include "keyrules.h"
+#include "listprint.h"
 #include "messages.h"
 #include "registry.h"
 #include "seam.h"
@@ -66,15 +68,6 @@ void addHelp(QWidget* parent, QBoxLayout* layout, std::span<const FixedText> lin
         l->setWordWrap(true);
         layout->addWidget(l);
     }
-}
-
-// The fixed-pitch face of list lines.
-QFont ListFont()
-{
-    QFont f(QStringLiteral("Courier New"), 12);
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    return f;
 }
 
 class EnterToButton : public QObject {
@@ -182,7 +175,7 @@ void ListWindow::buildResultPanel(QWidget* panel)
     auto* box = new QVBoxLayout(panel);
     m_list = new QListWidget(panel);
     m_list->setObjectName(QStringLiteral("lstRecords"));
-    m_list->setFont(ListFont());
+    m_list->setFont(FixedFont(12));
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -331,7 +324,7 @@ void ListWindow::pickRow(int row)
 
 void ListWindow::print()
 {
-    // The list print is drawn by the report engine; see PrintListSummary.
+    ListPrint(m_config.printTitle, m_lines);
 }
 
 void ListWindow::showEvent(QShowEvent* event)

@@ -3,12 +3,13 @@
 // read failures.
 #include "common/archive.h"
 #include "common/controls.h"
+#include "common/listprint.h"
 #include "common/listwindow.h"
 #include "common/messages.h"
 #include "common/registry.h"
 
 #include "fixtures.h"
-#include "recordingseam.h"
+#include "printingseam.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -130,7 +131,7 @@ class TestListWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    RecordingSeam* m_seam = nullptr;
+    PrintingSeam* m_seam = nullptr;
     QString path() const { return m_seam->folder + QStringLiteral("Prova.pro"); }
 
     // Runs the window modally as its opener would; `session` plays the user.
@@ -150,7 +151,7 @@ class TestListWindow : public QObject {
 private slots:
     void init()
     {
-        m_seam = RecordingSeam::install(m_dir.path());
+        m_seam = PrintingSeam::install(m_dir.path());
         windows().clear();
         windows().put("TfrmScheda", StandIn({"txtCognome", "txtNome", "txtRecapito", "txtNote"}));
         windows().put("TfrmRubrica", StandIn({"txtNominativo", "txtTelefono", "txtCognome"}));
@@ -362,6 +363,76 @@ private slots:
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(ControlText(windows().get("TfrmScheda"), "lblPosizione"), QString());
+    }
+    void listPrintPageModel_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("no lines: title and footer only") << 0;
+        QTest::newRow("100 lines split across pages") << 100;
+    }
+    void listPrintPageModel()
+    {
+        QFETCH(int, count);
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines.append(QStringLiteral("Riga %1").arg(i, 3, 10, QLatin1Char('0')));
+        const PreparedReport report = PrepareListPrint("Riepilogo prova", lines);
+        QCOMPARE(report.pageCount(), count == 0 ? 1 : 2);
+        for (const PreparedPage& page : report.pages) {
+            QCOMPARE(page.orientation, QPageLayout::Landscape);
+            QCOMPARE(page.paperSize, QSizeF(297, 210));
+        }
+        QCOMPARE(report.linesOf("txtRiepilogo"), lines);
+        QCOMPARE(report.linesOf("txtTitolo"), QStringList{"Riepilogo prova"});
+        QVERIFY(report.pages.first().find("txtTitolo"));
+        QCOMPARE(report.linesOf("txtPagina"), QStringList{"Stampa eseguita in data 12/12/2026"});
+        QVERIFY(report.pages.last().find("txtPagina"));
+        const PreparedObject* memo = report.pages.first().find("txtRiepilogo");
+        QVERIFY(memo);
+        QCOMPARE(memo->rect.top(), report.pages.first().find("txtTitolo")->rect.top() + 7);  // under the 8 mm title band
+        if (count == 0)
+            QVERIFY(memo->rect.height() < 0.001);
+        // The footer follows the list: the band's 10 units below the last line.
+        const PreparedObject* footer = report.pages.last().find("txtPagina");
+        const PreparedObject* last = report.pages.last().find("txtRiepilogo");
+        QVERIFY(footer->rect.top() > last->rect.bottom());
+    }
+
+    void listPrintFromTheWindow()
+    {
+        Run(ListFormConfig(), QString(), [](ListWindow* w) { Click(w, "btnStampa"); });
+        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("printdialog"));
+        const QString text = PdfText(m_seam->printTo);
+        QVERIFY2(text.contains("Riepilogo prova"), qPrintable(text));
+        QVERIFY2(text.simplified().contains("Rossi Mario Tel. 333 1 ricambi"), qPrintable(text));
+        QVERIFY(text.indexOf(" Zeno") < text.indexOf("Rossi Mario"));
+        QVERIFY(text.contains("Stampa eseguita in data 12/12/2026"));
+    }
+
+    void emptyListPrintsTitleAndFooter()
+    {
+        QFile::remove(path());
+        Run(ListFormConfig(), QString(), [](ListWindow* w) { Click(w, "btnStampa"); });
+        const QString text = PdfText(m_seam->printTo).simplified();
+        QCOMPARE(text, QStringLiteral("Riepilogo prova Stampa eseguita in data 12/12/2026"));
+    }
+
+    void hundredLinesPrintOnTwoPages()
+    {
+        QFile::remove(path());
+        Archive archive(path(), Layout());
+        for (int i = 1; i <= 100; ++i) {
+            Record r(Layout());
+            r.set("Cognome", QStringLiteral("Cliente%1").arg(i, 3, 10, QLatin1Char('0')));
+            r.set("Ricontatta", kYes);
+            archive.append(r);
+        }
+        Run(ListFormConfig(), QString(), [](ListWindow* w) { Click(w, "btnStampa"); });
+        const QString text = PdfText(m_seam->printTo);
+        QCOMPARE(text.count("Cliente"), 100);
+        QCOMPARE(text.count(QChar(u'\f')), 2);  // pdftotext ends every page with a form feed
+        QVERIFY(text.indexOf("Cliente001") < text.indexOf("Cliente100"));
+        QVERIFY(text.indexOf("Cliente100") < text.indexOf("Stampa eseguita"));
     }
 };
 
