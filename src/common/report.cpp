@@ -400,12 +400,18 @@ void DrawObject(QPainter& painter, const PreparedObject& o, const QPointF& origi
 
 }  // namespace
 
-ReportObject ReportObject::Text(const QString& name, const QRectF& rect, const QString& text, const TextStyle& style)
+static ReportObject Placed(ReportObjectKind kind, const QString& name, const QRectF& rect)
 {
     ReportObject o;
-    o.kind = ReportObjectKind::Text;
+    o.kind = kind;
     o.name = name;
     o.rect = rect;
+    return o;
+}
+
+ReportObject ReportObject::Text(const QString& name, const QRectF& rect, const QString& text, const TextStyle& style)
+{
+    ReportObject o = Placed(ReportObjectKind::Text, name, rect);
     o.text = text;
     o.style = style;
     return o;
@@ -413,10 +419,7 @@ ReportObject ReportObject::Text(const QString& name, const QRectF& rect, const Q
 
 ReportObject ReportObject::Picture(const QString& name, const QRectF& rect, const QImage& picture)
 {
-    ReportObject o;
-    o.kind = ReportObjectKind::Picture;
-    o.name = name;
-    o.rect = rect;
+    ReportObject o = Placed(ReportObjectKind::Picture, name, rect);
     o.picture = picture;
     return o;
 }
@@ -424,10 +427,7 @@ ReportObject ReportObject::Picture(const QString& name, const QRectF& rect, cons
 ReportObject ReportObject::Line(const QString& name, const QPointF& from, const QPointF& to, const QColor& colour,
                                 double width)
 {
-    ReportObject o;
-    o.kind = ReportObjectKind::Line;
-    o.name = name;
-    o.rect = QRectF(from, to);
+    ReportObject o = Placed(ReportObjectKind::Line, name, QRectF(from, to));
     o.frame = colour;
     o.frameWidth = width;
     return o;
@@ -435,10 +435,7 @@ ReportObject ReportObject::Line(const QString& name, const QPointF& from, const 
 
 ReportObject ReportObject::Box(const QString& name, const QRectF& rect, const QColor& frame, const QColor& fill)
 {
-    ReportObject o;
-    o.kind = ReportObjectKind::Box;
-    o.name = name;
-    o.rect = rect;
+    ReportObject o = Placed(ReportObjectKind::Box, name, rect);
     o.frame = frame;
     o.style.fill = fill;
     return o;
