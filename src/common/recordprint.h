@@ -66,7 +66,8 @@ void RecordPreview(const RecordPrintConfig& config, const QWidget* editor);
 bool RecordPdf(const RecordPrintConfig& config, const QWidget* editor);
 
 // Connects the editor's cmdStampa, cmdAnteprima and cmdPDF (those the config
-// offers and the editor has) to the three commands above.
+// offers and the editor has) to the three commands above. The config is kept
+// by reference: pass a table that lives as long as the editor (a static one).
 void ConnectRecordPrint(QWidget* editor, const RecordPrintConfig& config);
 
 }  // namespace motrivo
