@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv)
 {
+    motrivo::PrepareProcess();
     QApplication app(argc, argv);
     motrivo::StartUp();
     return app.exec();

@@ -46,6 +46,11 @@ void add()
 
 }  // namespace
 
+void PrepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
 void RegisterWindows()
 {
     add<TfrmPassword>();

@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace motrivo {
@@ -18,10 +17,8 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     : FixedDialog(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), owner)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/guida_banner.svg")).pixmap(QSize(600, 60)));
-    layout->addWidget(logo);
+    layout->addWidget(MakeImage(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/guida_banner.svg"),
+                                QSize(600, 60)));
 
     m_title = new QLabel(QStringLiteral("Argomento della guida."), this);
     m_title->setObjectName(QStringLiteral("lblTitolo"));
@@ -49,13 +46,10 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     connect(link, &LinkLabel::clicked, this, [] {
         TMisc::Open(u'"' + ProgramFolder() + QStringLiteral("Guida.pdf") + u'"');
     });
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
-    close->setObjectName(QStringLiteral("btnChiudi"));
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(pdf);
     bottom->addWidget(link);
     bottom->addStretch();
-    bottom->addWidget(close);
+    bottom->addWidget(makeChiudi());
     layout->addLayout(bottom);
 
     setFixedSize(676, 598);

@@ -2,13 +2,23 @@
 
 #include "registry.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
 
 namespace motrivo {
 
 const QString kProduct = QStringLiteral("Motrivo 3.0");
+
+namespace {
+const QColor kLinkColour(0, 0, 139);         // dark blue
+const QColor kPressedLinkColour(255, 165, 0);  // orange
+}  // namespace
 
 QString SectionCaption(const QString& title)
 {
@@ -41,6 +51,44 @@ FixedDialog::FixedDialog(const QString& formName, const QString& caption, QWidge
     setModal(true);
 }
 
+QPushButton* FixedDialog::makeChiudi()
+{
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    chiudi->setAutoDefault(false);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::close);
+    return chiudi;
+}
+
+QPixmap SvgPixmap(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // Keep the picture's proportions, centred in the given size.
+    const QSizeF natural = renderer.defaultSize().isEmpty() ? QSizeF(size) : QSizeF(renderer.defaultSize());
+    const QSizeF fitted = natural.scaled(QSizeF(size), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
+                                     fitted));
+    return pixmap;
+}
+
+QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setPixmap(SvgPixmap(svg, size));
+    image->setAlignment(Qt::AlignCenter);
+    return image;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
                          const QString& text, int size)
 {
@@ -70,13 +118,21 @@ LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent)
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    setColour(QColor(0, 0, 139));
+    setColour(kLinkColour);
     installEventFilter(this);
 }
 
 void LinkLabel::addTwin(QWidget* icon)
 {
     icon->installEventFilter(this);
+    if (auto* button = qobject_cast<QAbstractButton*>(icon))
+        connect(button, &QAbstractButton::clicked, this, &LinkLabel::activate);
+}
+
+void LinkLabel::activate()
+{
+    setColour(kLinkColour);
+    emit clicked();
 }
 
 QColor LinkLabel::colour() const
@@ -94,11 +150,13 @@ void LinkLabel::setColour(const QColor& colour)
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        setColour(QColor(255, 165, 0));
+        setColour(kPressedLinkColour);
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        setColour(QColor(0, 0, 139));
-        emit clicked();
-        return watched != this;  // the twin does nothing of its own
+        setColour(kLinkColour);
+        // The label has no click of its own; a picture twin clicks itself.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == this && mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint()))
+            activate();
     }
     return QLabel::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // The two kinds of window of the program and their small building blocks.
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -32,19 +33,35 @@ class FixedDialog : public QDialog {
     Q_OBJECT
 public:
     FixedDialog(const QString& formName, const QString& caption, QWidget* owner);
+
+protected:
+    // The "Chiudi" button (btnChiudi) that closes the dialog.
+    QPushButton* makeChiudi();
 };
 
 // A clickable picture (commands, tiles, icons).
 QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
                          const QString& text = QString(), int size = 48);
 
-// An underlined dark-blue link: orange while the mouse is pressed on it or on
-// its icon, dark blue again on release, which also clicks it.
+// A compiled-in SVG picture drawn at the given size. Drawn directly rather
+// than through QIcon, which loads the icon-engine plugin: the login window's
+// logo is on the path to the first window on screen.
+QPixmap SvgPixmap(const QString& path, QSize size);
+// A picture that does nothing when clicked (logos, banners, badges).
+QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size);
+
+// Places a top-level window in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
+// An underlined dark-blue link: orange while a mouse button is pressed on it
+// or on its icon, dark blue again on release; a left click on either turns
+// it dark blue and emits clicked().
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& name, const QString& text, QWidget* parent);
-    // The icon beside the link behaves exactly as the link.
+    // The icon beside the link behaves exactly as the link (a clickable
+    // picture keeps its own click, which clicks the link).
     void addTwin(QWidget* icon);
     QColor colour() const;
 
@@ -55,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void activate();
     void setColour(const QColor& colour);
 };
 

@@ -1,6 +1,5 @@
 #include "avvio.h"
 
-#include "crypt.h"
 #include "info.h"
 
 #include "common/help.h"
@@ -10,37 +9,27 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace motrivo {
 
 const SectionTile kSectionTiles[12] = {
-    {"AUTOMEZZI", "Automezzi", "automezzi", "TfrmFlotta"},
-    {"CLIENTI", "Clienti", "clienti", "TfrmClienti"},
-    {"FORNITORI", "Fornitori", "fornitori", "TfrmFornitori"},
+    {"AUTOMEZZI", "Automezzi", "menu_automezzi", "TfrmFlotta"},
+    {"CLIENTI", "Clienti", "menu_clienti", "TfrmClienti"},
+    {"FORNITORI", "Fornitori", "menu_fornitori", "TfrmFornitori"},
     {"PREVENTIVI", "Preventivi", "preventivi", "TfrmPreventiviBrevi"},
-    {"SCHEDE LAVORO", "Lavoro", "lavoro", "TfrmMenuLavoro"},
-    {"AUTORICAMBI", "Magazzino", "magazzino", "TfrmMagazzino"},
+    {"SCHEDE LAVORO", "Lavoro", "menu_lavoro", "TfrmMenuLavoro"},
+    {"AUTORICAMBI", "Magazzino", "menu_magazzino", "TfrmMagazzino"},
     {"INVENTARIO", "Inventario", "inventario", "TfrmMenuRiepilogo"},
-    {"D.D.T.", "DDT", "ddt", "TfrmMenuDDT"},
-    {"SCADENZARIO", "Scadenzario", "scadenzario", "TfrmScadenzario"},
-    {"PROFORMA", "Proforma", "proforma", "TfrmMenuFatture"},
+    {"D.D.T.", "DDT", "menu_ddt", "TfrmMenuDDT"},
+    {"SCADENZARIO", "Scadenzario", "menu_scadenzario", "TfrmScadenzario"},
+    {"PROFORMA", "Proforma", "menu_proforma", "TfrmMenuFatture"},
     {"PNEUMATICI", "Pneumatici", "pneumatici", "TfrmDepositoPne"},
     {"ATTREZZATURE", "Attrezzature", "attrezzature", "TfrmAttrezzature"},
 };
 
 namespace {
-
-QLabel* picture(QWidget* parent, const QString& name, const QString& icon, QSize size)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(QIcon(icon).pixmap(size));
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
 
 QString iconPath(const char* name)
 {
@@ -63,10 +52,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 
     auto* layout = new QVBoxLayout(panel);
     auto* header = new QHBoxLayout;
-    header->addWidget(picture(panel, QStringLiteral("icoNome"), iconPath("nome"), QSize(420, 90)));
-    header->addWidget(picture(panel, QStringLiteral("icoVersione"), iconPath("versione"), QSize(90, 90)));
+    header->addWidget(MakeImage(panel, QStringLiteral("icoNome"), iconPath("nome"), QSize(420, 90)));
+    header->addWidget(MakeImage(panel, QStringLiteral("icoVersione"), iconPath("versione"), QSize(90, 90)));
     layout->addLayout(header);
-    layout->addWidget(picture(panel, QStringLiteral("imgSottotitolo"), iconPath("sottotitolo"), QSize(620, 40)));
+    layout->addWidget(MakeImage(panel, QStringLiteral("imgSottotitolo"), iconPath("sottotitolo"), QSize(620, 40)));
 
     auto* tiles = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
@@ -96,7 +85,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         {"imgInfo", "info", &TfrmAvvio::imgInfoClick},
         {"imgGuida", "guida", &TfrmAvvio::imgGuidaClick},
         {"imgCopyright", "copyright", &TfrmAvvio::imgCopyrightClick},
-        {"imgEsci", "esci", &TfrmAvvio::imgEsciClick},
+        {"imgEsci", "menu_esci", &TfrmAvvio::imgEsciClick},
     };
     for (const auto& i : icons) {
         auto* b = MakePicture(panel, QLatin1String(i.name), iconPath(i.icon), QString(), 36);

@@ -3,8 +3,6 @@
 #include "common/help.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -16,48 +14,39 @@ const QString kMakerEmail = QStringLiteral("info@motrivo.it");
 
 namespace {
 
-QLabel* picture(QWidget* parent, const QString& name, const QString& icon, QSize size)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(QIcon(icon).pixmap(size));
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-// Link with its icon on one row, "Chiudi" under them.
-LinkLabel* linkRow(FixedDialog* dialog, QVBoxLayout* layout, const QString& iconName,
-                   const QString& icon, const QString& text)
-{
-    auto* row = new QHBoxLayout;
-    auto* twin = MakePicture(dialog, iconName, icon, QString(), 24);
-    auto* link = new LinkLabel(QStringLiteral("lnkWeb"), text, dialog);
-    QFont f = link->font();
-    f.setPointSize(14);
-    link->setFont(f);
-    link->addTwin(twin);
-    row->addStretch();
-    row->addWidget(twin);
-    row->addWidget(link);
-    row->addStretch();
-    layout->addLayout(row);
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), dialog);
-    close->setObjectName(QStringLiteral("btnChiudi"));
-    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    return link;
-}
+const LinkWindow::Design kInfo = {"frmInfo", " Informazioni su Motrivo 3.0", ":/icons/logo.svg", QSize(360, 80),
+                                  "imgEmail", ":/icons/email.svg"};
+const LinkWindow::Design kSplash = {"frmSplash", " Motrivo 3.0 - Motrivo Software", ":/icons/splash.svg",
+                                    QSize(625, 380), "imgWeb", ":/icons/web.svg"};
 
 }  // namespace
 
-TfrmInfo::TfrmInfo(QWidget* owner)
-    : FixedDialog(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Motrivo 3.0"), owner)
+LinkWindow::LinkWindow(const Design& design, const QString& linkText, const QString& target, QWidget* owner)
+    : FixedDialog(QLatin1String(design.form), QLatin1String(design.caption), owner)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"), QSize(360, 80)));
-    LinkLabel* link = linkRow(this, layout, QStringLiteral("imgEmail"), QStringLiteral(":/icons/email.svg"), kMakerEmail);
-    connect(link, &LinkLabel::clicked, this, [] { TMisc::Open(MailDraft()); });
+    layout->addWidget(MakeImage(this, QStringLiteral("imgLogo"), QLatin1String(design.picture), design.pictureSize));
+
+    auto* row = new QHBoxLayout;
+    auto* icon = MakePicture(this, QLatin1String(design.iconName), QLatin1String(design.icon), QString(), 24);
+    auto* link = new LinkLabel(QStringLiteral("lnkWeb"), linkText, this);
+    QFont f = link->font();
+    f.setPointSize(14);
+    link->setFont(f);
+    link->addTwin(icon);
+    connect(link, &LinkLabel::clicked, this, [target] { TMisc::Open(target); });
+    row->addStretch();
+    row->addWidget(icon);
+    row->addWidget(link);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addWidget(makeChiudi(), 0, Qt::AlignRight);
     setFixedSize(sizeHint());
+}
+
+TfrmInfo::TfrmInfo(QWidget* owner)
+    : LinkWindow(kInfo, kMakerEmail, MailDraft(), owner)
+{
 }
 
 QString TfrmInfo::MailDraft()
@@ -74,13 +63,8 @@ QString TfrmInfo::MailDraft()
 }
 
 TfrmSplash::TfrmSplash(QWidget* owner)
-    : FixedDialog(QStringLiteral("frmSplash"), QStringLiteral(" Motrivo 3.0 - Motrivo Software"), owner)
+    : LinkWindow(kSplash, kMakerSite, kMakerSite, owner)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/splash.svg"), QSize(625, 380)));
-    LinkLabel* link = linkRow(this, layout, QStringLiteral("imgWeb"), QStringLiteral(":/icons/web.svg"), kMakerSite);
-    connect(link, &LinkLabel::clicked, this, [] { TMisc::Open(kMakerSite); });
-    setFixedSize(sizeHint());
 }
 
 }  // namespace motrivo

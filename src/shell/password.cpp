@@ -6,10 +6,10 @@
 #include "common/registry.h"
 #include "common/seam.h"
 #include "common/text.h"
+#include "common/windowkinds.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,11 +41,7 @@ const Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::
 
 QLabel* logo(QWidget* parent)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("imgLogo"));
-    l->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(360, 80)));
-    l->setAlignment(Qt::AlignCenter);
-    return l;
+    return MakeImage(parent, QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"), QSize(360, 80));
 }
 
 QLineEdit* passwordEdit(QWidget* parent, const QString& name, int pointSize)
@@ -118,6 +114,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
 void TfrmPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    CentreOnScreen(this);
     txtPassword->setFocus();
 }
 
@@ -209,6 +206,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    CentreOnScreen(this);
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();
