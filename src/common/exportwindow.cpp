@@ -37,14 +37,6 @@ const Command kCommands[] = {
     {"cmdEsci", ":/icons/esci.svg", QRect(766, 15, 40, 50), "Esci da questo ambiente di lavoro."},
 };
 
-// One field's stored text, its length byte clamped to the field's width as
-// the record codec does.
-QString FieldText(const char* record, const Field& field)
-{
-    const int length = qMin<int>(static_cast<unsigned char>(record[field.offset]), field.width);
-    return FromCp1252(record + field.offset + 1, length);
-}
-
 QWidget* Band(QWidget* parent, const char* name, const QRect& geometry, const char* colour)
 {
     auto* band = new QWidget(parent);
@@ -115,7 +107,7 @@ void ExportGridModel::fill()
             continue;
         // Only the exported fields are decoded: an archive of many thousand
         // records is read in well under a second.
-        const auto text = [&](int field) { return Trim(FieldText(data, layout.field(field))); };
+        const auto text = [&](int field) { return Trim(layout.fieldText(data, field)); };
         for (const Source& s : sources)
             cells.append(s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first));
         ++rows;

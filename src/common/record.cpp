@@ -36,14 +36,18 @@ Record RecordLayout::decode(const QByteArray& bytes) const
     return decode(bytes.constData());
 }
 
+QString RecordLayout::fieldText(const char* data, int index) const
+{
+    const Field& f = m_fields.at(index);
+    const int length = qMin<int>(static_cast<unsigned char>(data[f.offset]), f.width);
+    return FromCp1252(data + f.offset + 1, length);
+}
+
 Record RecordLayout::decode(const char* data) const
 {
     Record r(*this);
-    for (int i = 0; i < m_fields.size(); ++i) {
-        const Field& f = m_fields.at(i);
-        const int length = qMin<int>(static_cast<unsigned char>(data[f.offset]), f.width);
-        r.set(i, FromCp1252(data + f.offset + 1, length));
-    }
+    for (int i = 0; i < m_fields.size(); ++i)
+        r.set(i, fieldText(data, i));
     return r;
 }
 

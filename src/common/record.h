@@ -65,6 +65,8 @@ public:
     int indexOf(const QString& name) const;
 
     Record decode(const QByteArray& bytes) const;
+    // One field of a raw record, as decode() would give it.
+    QString fieldText(const char* data, int index) const;
     Record decode(const char* data) const;  // size() bytes
     QByteArray encode(const Record& record) const;
 

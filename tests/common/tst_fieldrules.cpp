@@ -7,6 +7,7 @@
 #include "common/keyrules.h"
 #include "common/record.h"
 #include "common/registry.h"
+#include "fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace motrivo;
+using motrivo::test::TypeKeys;
 
 Q_DECLARE_METATYPE(KeyRule)
 
@@ -52,14 +54,6 @@ QLineEdit* addEdit(QWidget* window, const char* name, int x, int y)
 }
 
 // QTest::keyClicks knows ASCII only; "è" or "°" is typed as a key carrying its text.
-void typeKeys(QWidget* field, const QString& text)
-{
-    for (QChar c : text) {
-        const Qt::Key code = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, field, code, QString(c), Qt::NoModifier);
-    }
-}
-
 bool showActive(QWidget& window)
 {
     window.resize(600, 400);
@@ -234,7 +228,7 @@ void TestFieldRules::swallowedKeysNeverReachTheText()
     QWidget window;
     QLineEdit* edit = addEdit(&window, "txtCampo", 10, 10);
     SetKeyRule(edit, rule);
-    typeKeys(edit, typed);
+    TypeKeys(edit, typed);
     QCOMPARE(edit->text(), shown);
     // Backspace and Left still edit.
     if (!shown.isEmpty()) {
@@ -246,7 +240,7 @@ void TestFieldRules::swallowedKeysNeverReachTheText()
     QComboBox combo(&window);  // an editable combo obeys its rule too
     combo.setEditable(true);
     SetKeyRule(&combo, rule);
-    typeKeys(&combo, typed);
+    TypeKeys(&combo, typed);
     QCOMPARE(combo.currentText(), shown);
 }
 
@@ -291,7 +285,7 @@ void TestFieldRules::upperCaseOnTyping()
     QLineEdit* edit = addEdit(&window, "txtTarga", 10, 10);
     SetKeyRule(edit, rule);
     UpperCaseOnTyping(edit);
-    typeKeys(edit, typed);
+    TypeKeys(edit, typed);
     QCOMPARE(edit->text(), shown);
 }
 

@@ -31,7 +31,16 @@ void Type(QWidget* window, const QString& control, const QString& text)
     if (!w)
         qFatal("no control %s", qPrintable(control));
     w->setFocus();
-    QTest::keyClicks(w, text);
+    TypeKeys(w, text);
+}
+
+void TypeKeys(QWidget* field, const QString& text)
+{
+    for (QChar c : text) {
+        const Qt::Key code = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
+                                                : Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, field, code, QString(c), Qt::NoModifier);
+    }
 }
 
 void Click(QWidget* window, const QString& control)
