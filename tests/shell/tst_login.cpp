@@ -19,6 +19,7 @@
 using namespace motrivo;
 using motrivo::test::Click;
 using motrivo::test::ReadFile;
+using motrivo::test::Type;
 using motrivo::test::WriteFile;
 
 namespace {
@@ -37,21 +38,6 @@ const QString kChangeFailure = QStringLiteral(
     "Si consiglia di reinstallare il software.");
 
 enum class Submit { Click, Enter };
-
-// Types key by key like the shared Type(), also letters outside ASCII
-// (an accented letter arrives as a key carrying its text).
-void Type(QWidget* window, const QString& control, const QString& text)
-{
-    QWidget* field = Control(window, control);
-    QVERIFY2(field, qPrintable(control));
-    field->setFocus();
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(field, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 QString plain(const QString& text)
 {
