@@ -3,6 +3,8 @@
 #include "common/registry.h"
 #include "common/resources.h"
 #include "common/windowkinds.h"
+#include "registries/clienti.h"
+#include "registries/fornitori.h"
 #include "shell/avvio.h"
 #include "shell/password.h"
 
@@ -56,6 +58,8 @@ void RegisterWindows()
     add<TfrmPassword>();
     add<TfrmCambiaPassword>();
     add<TfrmAvvio>();
+    add<TfrmClienti>();
+    add<TfrmFornitori>();
     for (const PendingSection& s : kPendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -1,0 +1,594 @@
+#include "editortests.h"
+
+#include "fixtures.h"
+
+#include "common/controls.h"
+#include "common/keyrules.h"
+#include "common/messages.h"
+#include "common/registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace motrivo::test {
+
+QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields)
+{
+    QByteArray bytes(size, '\0');
+    for (const auto& [offset, text] : fields) {
+        bytes[offset] = char(text.size());
+        bytes.replace(offset + 1, text.size(), text);
+    }
+    return bytes;
+}
+
+QByteArray StoredField(const QByteArray& record, int offset)
+{
+    return record.mid(offset + 1, static_cast<unsigned char>(record.at(offset)));
+}
+
+void TypeText(QWidget* window, const QString& control, const QString& text)
+{
+    QWidget* w = Control(window, control);
+    if (!w)
+        qFatal("no control %s", qPrintable(control));
+    w->setFocus();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void PointerEnters(QWidget* control)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control, &enter);
+}
+
+QWidget* FocusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (w && qobject_cast<QComboBox*>(w->parentWidget()))
+        return w->parentWidget();
+    return w;
+}
+
+EditorSession::EditorSession(const EditorProfile& p)
+    : profile(p)
+{
+    m_seam = RecordingSeam::install(m_dir.path());
+    m_editor.reset(profile.make());
+    // The pointer rests away from the window, so no hint is touched by it.
+    QCursor::setPos(-100, -100);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor.get());
+    if (!QTest::qWaitForWindowActive(m_editor.get()))
+        qWarning("the editor did not become active");
+}
+
+EditorSession::~EditorSession()
+{
+    windows().put(QStringLiteral("TfrmAvvio"), nullptr);
+}
+
+QString EditorSession::archivePath() const
+{
+    return m_seam->folder + profile.archive;
+}
+
+QString EditorSession::text(const QString& control) const
+{
+    return ControlText(m_editor.get(), control);
+}
+
+void EditorSession::click(const QString& control)
+{
+    Click(m_editor.get(), control);
+}
+
+QString EditorSession::takeMessage()
+{
+    QStringList shown;
+    for (qsizetype i = m_seen; i < m_seam->messages.size(); ++i)
+        shown << m_seam->messages[i].kind + QStringLiteral(": ") + m_seam->messages[i].text;
+    m_seen = m_seam->messages.size();
+    return shown.join(QStringLiteral("\n"));
+}
+
+void EditorSession::writeFixture(const QStringList& flags)
+{
+    const EditorProfile::Entry& first = profile.sample.at(0);
+    const EditorProfile::Entry& second = profile.sample.at(1);
+    QByteArray file;
+    for (int n = 1; n <= 3; ++n) {
+        QList<std::pair<int, QByteArray>> fields = {
+            {first.offset, "Scheda" + QByteArray::number(n)},
+            {second.offset, "  Campo " + QByteArray::number(n) + "  "},
+            {profile.flagOffset, flags.value(n - 1) == QStringLiteral("S\u00EC") ? QByteArray("S\xEC")
+                                                                                  : flags.value(n - 1).toLatin1()},
+        };
+        if (n == 2)
+            fields.append({profile.attachmentOffset, "doc2.pdf"});
+        file += RecordImage(profile.recordSize, fields);
+    }
+    WriteFile(archivePath(), file);
+}
+
+QStringList ClickAndReadDialog(EditorSession& session, const QString& command, const QStringList& controls)
+{
+    QStringList seen;
+    session.seam()->onModal([&](QDialog* d) {
+        seen << d->objectName();
+        for (const QString& c : controls)
+            seen << ControlText(d, c);
+        return int(QDialog::Rejected);
+    });
+    session.click(command);
+    return seen;
+}
+
+namespace {
+
+QStringList LaidOut(const QWidget* container)
+{
+    QStringList names;
+    const QLayout* layout = container->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QWidget* w = layout->itemAt(i)->widget())
+            names << w->objectName();
+    return names;
+}
+
+// The messages as takeMessage() gives them.
+QString Inserted() { return QStringLiteral("information: ") + MsgRecordInserted; }
+QString Saved() { return QStringLiteral("information: ") + MsgChangesSaved; }
+QString Empty() { return QStringLiteral("information: ") + MsgArchiveEmpty; }
+QString Refused() { return QStringLiteral("error: ") + MsgArchiveAccess; }
+
+bool Ticked(const EditorSession& s)
+{
+    return ControlAs<QCheckBox>(s.editor(), QStringLiteral("chkRicontatta"))->isChecked();
+}
+
+void TypeSample(EditorSession& s)
+{
+    for (const EditorProfile::Entry& e : s.profile.sample)
+        TypeText(s.editor(), e.control, e.typed);
+}
+
+QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, const QByteArray& flag)
+{
+    QList<std::pair<int, QByteArray>> fields;
+    for (const EditorProfile::Entry& e : profile.sample)
+        fields.append({e.offset, e.stored});
+    fields.append({profile.flagOffset, flag});
+    return fields;
+}
+
+}  // namespace
+
+QStringList CommandColumn(const RecordEditor* editor)
+{
+    return LaidOut(Control(editor, QStringLiteral("panComandi")));
+}
+
+QStringList ArrowStrip(const RecordEditor* editor)
+{
+    return LaidOut(Control(editor, QStringLiteral("panFrecce")));
+}
+
+namespace {
+
+void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    TypeSample(s);
+    s.click(QStringLiteral("chkRicontatta"));
+    QStringList typed;
+    for (const EditorProfile::Entry& e : profile.sample)
+        typed << s.text(e.control);
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    // The whole record, byte for byte: every typed field at its offset, the
+    // flag, and zeros everywhere else.
+    QCOMPARE(ReadFile(s.archivePath()), RecordImage(profile.recordSize, SampleImage(profile, "S\xEC")));
+
+    // The archive holds the fields trimmed; the window keeps them as typed.
+    for (qsizetype i = 0; i < profile.sample.size(); ++i)
+        QCOMPARE(s.text(profile.sample[i].control), typed[i]);
+
+    s.click(QStringLiteral("chkRicontatta"));
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Saved());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    QCOMPARE(ReadFile(s.archivePath()), RecordImage(profile.recordSize, SampleImage(profile, "No")));
+}
+
+void CheckNavigation(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    s.writeFixture();
+    const QString first = profile.sample.at(0).control;
+    const QString second = profile.sample.at(1).control;
+    const struct {
+        const char* command;
+        const char* position;
+        const char* shown;  // first field
+    } steps[] = {
+        {"cmdAvanti", "1", "Scheda1"},    // from a new record: the first
+        {"cmdAvanti", "2", "Scheda2"},
+        {"cmdAvanti", "3", "Scheda3"},
+        {"cmdAvanti", "3", "Scheda3"},    // at the last: silent
+        {"cmdIndietro", "2", "Scheda2"},
+        {"cmdIndietro", "1", "Scheda1"},
+        {"cmdIndietro", "1", "Scheda1"},  // at the first: silent
+        {"cmdUltimo", "3", "Scheda3"},
+        {"cmdPrimo", "1", "Scheda1"},
+        {"cmdNuovo", "", ""},
+        {"cmdIndietro", "1", "Scheda1"},  // from a new record: the first, not the last
+    };
+    for (const auto& step : steps) {
+        s.click(QLatin1String(step.command));
+        QCOMPARE(s.takeMessage(), QString());
+        QCOMPARE(s.text(QStringLiteral("lblPosizione")), QLatin1String(step.position));
+        QCOMPARE(s.text(first), QLatin1String(step.shown));
+    }
+    // Fields are shown trimmed; the attachments come with their record.
+    QCOMPARE(s.text(second), QStringLiteral("Campo 1"));
+    s.click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("doc2.pdf"));
+    QVERIFY(Ticked(s));
+    s.click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
+    QVERIFY(!Ticked(s));
+}
+
+void CheckEmptyArchive(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    QVERIFY(!QFile::exists(s.archivePath()));
+    for (const char* command : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"}) {
+        s.click(QLatin1String(command));
+        QCOMPARE(s.takeMessage(), Empty());
+        QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+    }
+    // A missing archive is created empty by the first command.
+    QVERIFY(QFile::exists(s.archivePath()));
+    QCOMPARE(QFileInfo(s.archivePath()).size(), qint64(0));
+
+    // Emptied under a loaded record: Next forgets the position and keeps
+    // the fields; Previous at record 1 stays silent.
+    s.writeFixture();
+    s.click(QStringLiteral("cmdPrimo"));
+    WriteFile(s.archivePath(), QByteArray());
+    s.click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(s.takeMessage(), QString());
+    s.click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(s.takeMessage(), Empty());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+    QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda1"));
+}
+
+void CheckDuplicate(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    TypeSample(s);
+    s.click(QStringLiteral("cmdDuplica"));
+    QCOMPARE(s.takeMessage(), QStringLiteral("warning: ") + MsgDuplicateNeedsSave);
+    QCOMPARE(s.text(profile.sample.at(0).control), profile.sample.at(0).typed);
+    QVERIFY(!QFile::exists(s.archivePath()));
+
+    s.writeFixture();
+    s.click(QStringLiteral("cmdPrimo"));
+    s.click(QStringLiteral("cmdAvanti"));
+    const QByteArray before = ReadFile(s.archivePath());
+    s.click(QStringLiteral("cmdDuplica"));
+    QCOMPARE(s.takeMessage(), QStringLiteral("information: ") + MsgDuplicateReady);
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+    QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
+    QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda2"));
+    QVERIFY(Ticked(s));
+    QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));
+
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
+    const QByteArray after = ReadFile(s.archivePath());
+    const int r = profile.recordSize;
+    QCOMPARE(after.size(), 4 * r);
+    QCOMPARE(after.left(3 * r), before);
+    const QByteArray copy = after.mid(3 * r);
+    QCOMPARE(StoredField(copy, profile.sample.at(0).offset), QByteArray("Scheda2"));
+    QCOMPARE(StoredField(copy, profile.sample.at(1).offset), QByteArray("Campo 2"));
+    QCOMPARE(StoredField(copy, profile.flagOffset), QByteArray("S\xEC"));
+    QCOMPARE(StoredField(copy, profile.attachmentOffset), QByteArray());
+}
+
+void CheckRequiredFields(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    // Blanks alone do not fill a field.
+    Type(s.editor(), profile.required.first().control, QStringLiteral("   "));
+    for (const EditorProfile::Required& missing : profile.required) {
+        s.click(QStringLiteral("cmdSalva"));
+        QCOMPARE(s.takeMessage(), QStringLiteral("warning: ") + missing.message);
+        QCOMPARE(FocusedControl(), Control(s.editor(), missing.control));
+        QVERIFY(!QFile::exists(s.archivePath()));
+        Type(s.editor(), missing.control, QStringLiteral("A"));
+    }
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Inserted());
+}
+
+void CheckArchiveRefused(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    // A folder standing where the archive must be: it cannot be opened.
+    QVERIFY(QDir().mkpath(s.archivePath()));
+    TypeSample(s);
+    SetControlText(s.editor(), QStringLiteral("lblPosizione"), QStringLiteral("2"));
+    SetControlText(s.editor(), QStringLiteral("lblFile01"), QStringLiteral("a.pdf"));
+    for (const char* command : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva", "cmdDuplica"}) {
+        s.click(QLatin1String(command));
+        QCOMPARE(s.takeMessage(), Refused());
+        QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+        QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("a.pdf"));
+        for (const EditorProfile::Entry& e : profile.sample)
+            QCOMPARE(s.text(e.control).isEmpty(), e.typed.isEmpty());
+    }
+    // A new record cannot be appended either.
+    s.click(QStringLiteral("cmdNuovo"));
+    TypeSample(s);
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Refused());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+}
+
+void CheckPartialTail(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    s.writeFixture();
+    QFile file(s.archivePath());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QByteArray(100, 'Z'));
+    file.close();
+
+    s.click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda3"));
+
+    s.click(QStringLiteral("cmdNuovo"));
+    TypeSample(s);
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
+    const QByteArray bytes = ReadFile(s.archivePath());
+    QCOMPARE(bytes.size(), 4 * profile.recordSize);
+    QCOMPARE(bytes.mid(3 * profile.recordSize), RecordImage(profile.recordSize, SampleImage(profile, "No")));
+}
+
+void CheckFlagRule(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    s.writeFixture({QStringLiteral("S\u00EC"), QStringLiteral("X"), QString()});
+    s.click(QStringLiteral("cmdPrimo"));
+    QVERIFY(Ticked(s));
+    // Neither "Sì" nor "No": the box does not keep the previous record's tick.
+    s.click(QStringLiteral("cmdAvanti"));
+    QVERIFY(!Ticked(s));
+    s.click(QStringLiteral("cmdPrimo"));
+    s.click(QStringLiteral("cmdUltimo"));
+    QVERIFY(!Ticked(s));
+}
+
+void CheckFailedReadKeepsWindow(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    s.writeFixture();
+    s.click(QStringLiteral("cmdUltimo"));
+    // Another copy of the program cut the archive to its first record.
+    WriteFile(s.archivePath(), ReadFile(s.archivePath()).left(profile.recordSize));
+    s.click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(s.takeMessage(), Refused());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda3"));
+    QCOMPARE(s.text(profile.sample.at(1).control), QStringLiteral("Campo 3"));
+}
+
+void CheckCloseAndReopen(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    QWidget menu;
+    windows().put(QStringLiteral("TfrmAvvio"), &menu);
+    s.writeFixture();
+    s.click(QStringLiteral("cmdPrimo"));
+    s.click(QStringLiteral("cmdAvanti"));
+    Type(s.editor(), profile.sample.at(0).control, QStringLiteral("Z"));
+
+    s.click(QStringLiteral("cmdEsci"));
+    QVERIFY(!s.editor()->isVisible());
+    QVERIFY(menu.isVisible());
+    QCOMPARE(s.takeMessage(), QString());
+
+    menu.hide();
+    s.editor()->show();
+    QApplication::setActiveWindow(s.editor());
+    QVERIFY(QTest::qWaitForWindowActive(s.editor()));
+    for (const QString& field : profile.chain)
+        QCOMPARE(s.text(field), QString());
+    QVERIFY(!Ticked(s));
+    QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+    QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));
+    // The archive is untouched by closing.
+    QCOMPARE(StoredField(ReadFile(s.archivePath()).mid(profile.recordSize), profile.sample.at(0).offset),
+             QByteArray("Scheda2"));
+
+    // The title-bar close box does the same.
+    s.click(QStringLiteral("cmdUltimo"));
+    s.editor()->close();
+    QVERIFY(menu.isVisible());
+    s.editor()->show();
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+}
+
+void CheckEnterChainAndFrames(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));
+    for (qsizetype i = 0; i < profile.chain.size(); ++i) {
+        QWidget* field = Control(s.editor(), profile.chain[i]);
+        QWidget* next = Control(s.editor(), profile.chain[(i + 1) % profile.chain.size()]);
+        QVERIFY2(field, qPrintable(profile.chain[i]));
+        QCOMPARE(FocusedControl(), field);
+        QVERIFY2(Control(s.editor(), FocusFrameName(field->objectName()))->isVisible(), qPrintable(profile.chain[i]));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(FocusedControl(), next);
+        if (next != field)
+            QVERIFY(!Control(s.editor(), FocusFrameName(field->objectName()))->isVisible());
+    }
+    // Enter never saves.
+    QVERIFY(!QFile::exists(s.archivePath()));
+}
+
+void CheckMaxLengths(const EditorProfile& profile)
+{
+    const QStringList& unlimited = profile.unlimited;
+    EditorSession s(profile);
+    const RecordLayout& layout = s.editor()->layout();
+    int edits = 0;
+    for (const Field& f : layout.fields()) {
+        QWidget* w = Control(s.editor(), QStringLiteral("txt") + f.name);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            edit = combo->lineEdit();
+        if (!edit)
+            continue;
+        ++edits;
+        const int expected = unlimited.contains(w->objectName()) ? QLineEdit().maxLength() : f.width;
+        QVERIFY2(edit->maxLength() == expected, qPrintable(w->objectName()));
+    }
+    QCOMPARE(edits, profile.chain.size());
+}
+
+void CheckCommandHints(const EditorProfile& profile)
+{
+    EditorSession s(profile);
+    const QString panInfo = QStringLiteral("panInfo");
+    QCOMPARE(s.text(panInfo), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const char* const hints[][2] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPDF", "Esporta la scheda in formato PDF."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    };
+    for (const auto& h : hints) {
+        PointerEnters(Control(s.editor(), QLatin1String(h[0])));
+        QCOMPARE(s.text(panInfo), QString::fromUtf8(h[1]));
+        // The background, the position and the status strip empty it.
+        PointerEnters(Control(s.editor(), QStringLiteral("lblPosizione")));
+        QCOMPARE(s.text(panInfo), QString());
+    }
+    for (const auto& [control, hint] : profile.hints) {
+        PointerEnters(Control(s.editor(), control));
+        QCOMPARE(s.text(panInfo), hint);
+    }
+    for (const char* background : {"panScheda", "shpInfo", "panComandi", "panFrecce", "shpSezione1"}) {
+        PointerEnters(Control(s.editor(), QStringLiteral("cmdSalva")));
+        PointerEnters(Control(s.editor(), QLatin1String(background)));
+        QVERIFY2(s.text(panInfo).isEmpty(), background);
+    }
+    // Edits leave it as it is.
+    PointerEnters(Control(s.editor(), QStringLiteral("cmdSalva")));
+    PointerEnters(Control(s.editor(), profile.chain.first()));
+    QCOMPARE(s.text(panInfo), QStringLiteral("Salva la scheda corrente in archivio."));
+}
+
+}  // namespace
+
+void EditorTests::windowAndCommandColumn()
+{
+    std::unique_ptr<RecordEditor> editor(m_profile.make());
+    QCOMPARE(editor->objectName(), m_profile.form);
+    QCOMPARE(editor->windowTitle(), m_profile.caption);
+    QCOMPARE(CommandColumn(editor.get()), m_profile.commandColumn);
+    QCOMPARE(ArrowStrip(editor.get()),
+             QStringList({"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}));
+}
+
+void EditorTests::saveAppendsThenOverwrites() { CheckSaveAppendsThenOverwrites(m_profile); }
+void EditorTests::navigation() { CheckNavigation(m_profile); }
+void EditorTests::emptyArchive() { CheckEmptyArchive(m_profile); }
+void EditorTests::duplicate() { CheckDuplicate(m_profile); }
+void EditorTests::requiredFieldsInOrder() { CheckRequiredFields(m_profile); }
+void EditorTests::archiveRefusedChangesNothing() { CheckArchiveRefused(m_profile); }
+void EditorTests::partialTailIsSkippedAndAppendedAfter() { CheckPartialTail(m_profile); }
+void EditorTests::flagOtherThanYesUnticks() { CheckFlagRule(m_profile); }
+void EditorTests::failedReadKeepsWindow() { CheckFailedReadKeepsWindow(m_profile); }
+void EditorTests::closeAndReopenStartsEmpty() { CheckCloseAndReopen(m_profile); }
+void EditorTests::enterChainAndFocusFrames() { CheckEnterChainAndFrames(m_profile); }
+void EditorTests::maxLengthsFromLayout() { CheckMaxLengths(m_profile); }
+void EditorTests::statusHints() { CheckCommandHints(m_profile); }
+
+void EditorTests::help()
+{
+    EditorSession s(m_profile);
+    const QStringList seen = ClickAndReadDialog(s, QStringLiteral("cmdGuida"),
+                                                {QStringLiteral("lblTitolo"), QStringLiteral("txtGuida")});
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[0], QStringLiteral("frmGuida"));
+    QCOMPARE(seen[1], m_profile.helpTitle);
+    // Paragraphs are separated by an empty line.
+    QCOMPARE(seen[2].split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).size(),
+             m_profile.helpParagraphs);
+}
+
+void EditorTests::typing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    for (const EditorProfile::Typing& t : m_profile.typing)
+        QTest::newRow(t.name) << t.control << t.typed << t.shown;
+}
+
+void EditorTests::typing()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    EditorSession s(m_profile);
+    TypeText(s.editor(), control, typed);
+    QCOMPARE(s.text(control), shown);
+}
+
+}  // namespace motrivo::test

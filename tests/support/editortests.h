@@ -1,0 +1,131 @@
+#pragma once
+// A user's sessions with a record editor, shared by the tests of every
+// section built on RecordEditor. A test describes its editor once (how to
+// make it, its archive, a sample record with where each field lands on disk,
+// its typing rules) and derives from EditorTests, which runs every session
+// on it; the derived class adds the section's own cases.
+#include "common/recordeditor.h"
+#include "recordingseam.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace motrivo::test {
+
+// A record image built byte by byte, independent of the layout codec:
+// zeros, then at each offset a length byte and the Windows-1252 text.
+QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields);
+// The stored text of the field whose length byte sits at offset.
+QByteArray StoredField(const QByteArray& record, int offset);
+// Types any text key by key, also characters outside ASCII.
+void TypeText(QWidget* window, const QString& control, const QString& text);
+// The pointer entering a control, as the status hints see it.
+void PointerEnters(QWidget* control);
+QWidget* FocusedControl();
+
+struct EditorProfile {
+    std::function<RecordEditor*()> make;
+    QString archive;   // file name in the program folder
+    int recordSize;
+    QStringList chain;  // the Enter chain, first field first
+    struct Entry {
+        QString control;
+        QString typed;
+        int offset;         // of the field's length byte
+        QByteArray stored;  // what the archive holds after a save
+    };
+    QList<Entry> sample;       // a record as a user types it
+    int flagOffset;            // the Yes/No field of chkRicontatta
+    int attachmentOffset;      // File01
+    struct Required {
+        QString control;
+        QString message;
+    };
+    QList<Required> required;  // in the order the save tests them
+    QList<std::pair<QString, QString>> hints;  // the section's own controls and their status hints
+    QStringList unlimited;       // edits without a maximum length
+    QString form;                // objectName of the window
+    QString caption;
+    QStringList commandColumn;   // top to bottom
+    QString helpTitle;
+    int helpParagraphs;
+    struct Typing {
+        const char* name;  // what the case shows
+        QString control;
+        QString typed;
+        QString shown;
+    };
+    QList<Typing> typing;  // keys swallowed and passed, case changes
+};
+
+// One editor on its own program folder and recording seam, shown and active.
+class EditorSession {
+public:
+    explicit EditorSession(const EditorProfile& profile);
+    ~EditorSession();
+
+    RecordEditor* editor() const { return m_editor.get(); }
+    RecordingSeam* seam() const { return m_seam; }
+    QString archivePath() const;
+    QString text(const QString& control) const;
+    void click(const QString& control);
+    // The last message as "kind: text", or "" when none was shown since the last call.
+    QString takeMessage();
+    // A three-record archive: record n holds "<first field>n" in the first
+    // sample field, the flag of row n of flags and an attachment on record 2.
+    void writeFixture(const QStringList& flags = {QStringLiteral("No"), QStringLiteral("S\u00EC"), QStringLiteral("No")});
+
+    const EditorProfile& profile;
+
+private:
+    QTemporaryDir m_dir;
+    RecordingSeam* m_seam;
+    std::unique_ptr<RecordEditor> m_editor;
+    qsizetype m_seen = 0;
+};
+
+// Clicks a command that opens a dialog and reads the dialog as the user
+// sees it: its objectName first, then the text of each named control.
+QStringList ClickAndReadDialog(EditorSession& session, const QString& command, const QStringList& controls);
+// The names of the command column, top to bottom, and of the arrow strip.
+QStringList CommandColumn(const RecordEditor* editor);
+QStringList ArrowStrip(const RecordEditor* editor);
+
+// The sessions every record editor passes, as Qt Test functions.
+class EditorTests : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorTests(const EditorProfile& profile) : m_profile(profile) {}
+
+protected:
+    const EditorProfile& m_profile;
+
+private slots:
+    void windowAndCommandColumn();
+    void saveAppendsThenOverwrites();
+    void navigation();
+    void emptyArchive();
+    void duplicate();
+    void requiredFieldsInOrder();
+    void archiveRefusedChangesNothing();
+    void partialTailIsSkippedAndAppendedAfter();
+    void flagOtherThanYesUnticks();
+    void failedReadKeepsWindow();
+    void closeAndReopenStartsEmpty();
+    void enterChainAndFocusFrames();
+    void maxLengthsFromLayout();
+    void statusHints();
+    void help();
+    void typing_data();
+    void typing();
+};
+
+}  // namespace motrivo::test
