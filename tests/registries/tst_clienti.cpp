@@ -136,7 +136,7 @@ private slots:
         EditorSession s(Customers());
         Type(s.editor(), "txtCognome", "Rossi");
         Type(s.editor(), "txtNome", "Mario");
-        TypeText(s.editor(), "txtNote", QString::fromUtf8("Łódź 5€"));
+        Type(s.editor(), "txtNote", QString::fromUtf8("Łódź 5€"));
         s.click("cmdSalva");
         // What the code page cannot hold becomes "?".
         QCOMPARE(StoredField(ReadFile(s.archivePath()), 1243), QByteArray("?\xF3" "d? 5\x80"));

@@ -38,24 +38,6 @@ QByteArray StoredField(const QByteArray& record, int offset)
     return record.mid(offset + 1, static_cast<unsigned char>(record.at(offset)));
 }
 
-void TypeText(QWidget* window, const QString& control, const QString& text)
-{
-    QWidget* w = Control(window, control);
-    if (!w)
-        qFatal("no control %s", qPrintable(control));
-    w->setFocus();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(w, char(c.unicode()));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 void PointerEnters(QWidget* control)
 {
     QEvent enter(QEvent::Enter);
@@ -170,7 +152,7 @@ bool Ticked(const EditorSession& s)
 void TypeSample(EditorSession& s)
 {
     for (const EditorProfile::Entry& e : s.profile.sample)
-        TypeText(s.editor(), e.control, e.typed);
+        Type(s.editor(), e.control, e.typed);
 }
 
 QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, const QByteArray& flag)
@@ -587,7 +569,7 @@ void EditorTests::typing()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     EditorSession s(m_profile);
-    TypeText(s.editor(), control, typed);
+    Type(s.editor(), control, typed);
     QCOMPARE(s.text(control), shown);
 }
 

@@ -25,8 +25,6 @@ namespace motrivo::test {
 QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields);
 // The stored text of the field whose length byte sits at offset.
 QByteArray StoredField(const QByteArray& record, int offset);
-// Types any text key by key, also characters outside ASCII.
-void TypeText(QWidget* window, const QString& control, const QString& text);
 // The pointer entering a control, as the status hints see it.
 void PointerEnters(QWidget* control);
 QWidget* FocusedControl();
