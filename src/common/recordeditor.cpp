@@ -2,9 +2,11 @@
 
 #include "archive.h"
 #include "controls.h"
+#include "exportwindow.h"
 #include "help.h"
 #include "hints.h"
 #include "messages.h"
+#include "recordprint.h"
 #include "seam.h"
 #include "text.h"
 
@@ -580,6 +582,36 @@ void RecordEditor::cmdFileClick()
 void RecordEditor::cmdGuidaClick()
 {
     ShowHelp(this, QString::fromUtf8(m_config.helpTitle), QString::fromUtf8(m_config.helpText));
+}
+
+void RecordEditor::search()
+{
+    if (m_config.search)
+        m_config.search(*this);
+}
+
+void RecordEditor::preview()
+{
+    if (m_config.recordPrint)
+        RecordPreview(m_config.recordPrint(), this);
+}
+
+void RecordEditor::print()
+{
+    if (m_config.recordPrint)
+        RecordPrint(m_config.recordPrint(), this);
+}
+
+void RecordEditor::exportPdf()
+{
+    if (m_config.recordPrint)
+        RecordPdf(m_config.recordPrint(), this);
+}
+
+void RecordEditor::exportArchive()
+{
+    if (m_config.exportDefinition)
+        RunExport(this, m_config.exportDefinition());
 }
 
 }  // namespace motrivo

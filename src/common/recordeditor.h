@@ -26,6 +26,8 @@ namespace motrivo {
 
 class RecordEditor;
 class StatusHints;
+struct ExportDefinition;
+struct RecordPrintConfig;
 
 enum class FieldKind { Edit, Combo, Memo, Check };
 
@@ -94,6 +96,10 @@ struct EditorConfig {
     const char* helpText;  // paragraphs joined by "\r\n\r\n"
     bool attachments = true;
     bool clearListsOnShow = false;  // showing the window also clears the combos' list selection
+    // The windows that other designs build for the section; nullptr: the command does nothing.
+    const RecordPrintConfig& (*recordPrint)() = nullptr;  // print, preview and PDF of the sheet
+    ExportDefinition (*exportDefinition)() = nullptr;     // the section's export window
+    void (*search)(RecordEditor& editor) = nullptr;       // the section's search window
 };
 
 // Joins two constant tables into one (shared rows with a section's own).
@@ -136,12 +142,12 @@ public:
     void cmdGuidaClick();
 
 protected:
-    // Commands that other windows serve; inert until a section fills them.
-    virtual void search() {}
-    virtual void preview() {}
-    virtual void print() {}
-    virtual void exportPdf() {}
-    virtual void exportArchive() {}
+    // Commands that other windows serve, as the configuration names them.
+    virtual void search();
+    virtual void preview();
+    virtual void print();
+    virtual void exportPdf();
+    virtual void exportArchive();
 
     void showEvent(QShowEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "clienti.h"
 
 #include "registryblocks.h"
+#include "registryoutputs.h"
 #include "schede.h"
 
 #include "common/controls.h"
@@ -111,11 +112,17 @@ constexpr auto Buttons = Join(RegistryButtons("Visualizza l'elenco dei clienti d
                                    &ImpAutomezzoClick},
                               }});
 
+ExportDefinition Export()
+{
+    return ClientiExport(TSchedaCliente());
+}
+
 constexpr EditorConfig Config{
     .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive,
     .layout = &TSchedaCliente, .callerTag = "clienti", .fields = Fields, .required = Required, .buttons = Buttons,
     .sectionIcons = SectionIcons,
     .decoration = "clienti", .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpText,
+    .recordPrint = &ClientePrint, .exportDefinition = &Export,
 };
 
 // The vehicle picker writes the chosen fleet vehicle into this editor.

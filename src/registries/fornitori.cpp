@@ -1,6 +1,7 @@
 #include "fornitori.h"
 
 #include "registryblocks.h"
+#include "registryoutputs.h"
 #include "schede.h"
 
 namespace motrivo {
@@ -101,12 +102,17 @@ constexpr RequiredField Required[] = {
 
 constexpr auto Buttons = RegistryButtons("Visualizza l'elenco dei Fornitori da ricontattare.");
 
+ExportDefinition Export()
+{
+    return FornitoriExport(TSchedaFornitore());
+}
+
 constexpr EditorConfig Config{
     .form = "frmFornitori", .title = "Anagrafica Fornitori", .archive = FornitoriArchive,
     .layout = &TSchedaFornitore, .callerTag = "fornitori", .fields = Fields, .required = Required, .buttons = Buttons,
     .sectionIcons = SectionIcons,
     .decoration = "fornitori", .helpTitle = "Anagrafica Fornitori.", .helpText = HelpText,
-    .clearListsOnShow = true,
+    .clearListsOnShow = true, .recordPrint = &FornitorePrint, .exportDefinition = &Export,
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The customer and supplier record prints ("Cliente.pdf", "Fornitore.pdf")
 // and exports ("Clienti.xls", "Fornitori.xls") on stand-in editors.
-#include "../common/printingseam.h"
+#include "printingseam.h"
 #include "fixtures.h"
 #include "registrylayouts.h"
 

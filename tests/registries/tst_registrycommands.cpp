@@ -1,0 +1,76 @@
+// The customer and supplier editors' print, preview, PDF and export
+// commands reach the shared record print and export window.
+#include "fixtures.h"
+#include "printingseam.h"
+
+#include "common/controls.h"
+#include "common/registry.h"
+#include "registries/clienti.h"
+#include "registries/fornitori.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+std::unique_ptr<RecordEditor> MakeEditor(const QString& which)
+{
+    if (which == QLatin1String("clienti"))
+        return std::make_unique<TfrmClienti>();
+    return std::make_unique<TfrmFornitori>();
+}
+
+}  // namespace
+
+class TestRegistryCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outputs_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("exportForm");
+        QTest::newRow("customers") << "clienti" << "txtCognome" << "Cliente.pdf" << "TfrmExpClienti";
+        QTest::newRow("suppliers") << "fornitori" << "txtDitta" << "Fornitore.pdf" << "TfrmExpFornitori";
+    }
+
+    void outputs()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, field);
+        QFETCH(QString, pdf);
+        QFETCH(QString, exportForm);
+        QTemporaryDir dir;
+        PrintingSeam* seam = PrintingSeam::install(dir.path());
+        auto window = MakeEditor(editor);
+        window->show();
+        Type(window.get(), field, QStringLiteral("Ferraresi"));
+
+        // What is on screen, saved or not, goes into the PDF, which then opens.
+        Click(window.get(), QStringLiteral("cmdPDF"));
+        QVERIFY(PdfText(seam->folder + pdf).contains(QStringLiteral("Ferraresi")));
+        QCOMPARE(seam->opened, QStringList{u'"' + seam->folder + pdf + u'"'});
+
+        Click(window.get(), QStringLiteral("cmdAnteprima"));
+        QCOMPARE(seam->previews, 1);
+        QVERIFY(PdfText(seam->previewTo).contains(QStringLiteral("Ferraresi")));
+
+        Click(window.get(), QStringLiteral("cmdStampa"));
+        QVERIFY(PdfText(seam->printTo).contains(QStringLiteral("Ferraresi")));
+
+        Click(window.get(), QStringLiteral("cmdEsporta"));
+        QVERIFY(!seam->modals.isEmpty());
+        QCOMPARE(seam->modals.last().name, exportForm);
+        windows().clear();
+    }
+};
+
+QTEST_MAIN(TestRegistryCommands)
+#include "tst_registrycommands.moc"
