@@ -29,7 +29,10 @@ void RunCheck(QWidget* owner, const QString& value)
 // The key handler of a read-only date field.
 class PickerDateField : public QObject {
 public:
-    PickerDateField(QLineEdit* field, const QString& tag) : QObject(field), m_field(field), m_tag(tag) {}
+    PickerDateField(QLineEdit* field, const QString& tag, PickerEnter enter)
+        : QObject(field), m_field(field), m_tag(tag), m_enter(enter)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -52,7 +55,7 @@ public:
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A field in an Enter chain (the DDT date) moves the focus on.
-            if (QWidget* next = NextInChain(m_field)) {
+            if (QWidget* next = NextInChain(m_field); next && m_enter == PickerEnter::MovesOn) {
                 next->setFocus(Qt::OtherFocusReason);
                 return true;
             }
@@ -67,6 +70,7 @@ public:
 private:
     QLineEdit* m_field;
     QString m_tag;
+    PickerEnter m_enter;
 };
 
 }  // namespace
@@ -112,10 +116,10 @@ void OpenDatePicker(QWidget* owner, const QString& callerTag)
     RunModal(&dialog);
 }
 
-void MakePickerDateField(QLineEdit* field, const QString& callerTag)
+void MakePickerDateField(QLineEdit* field, const QString& callerTag, PickerEnter enter)
 {
     field->setReadOnly(true);
-    field->installEventFilter(new PickerDateField(field, callerTag));
+    field->installEventFilter(new PickerDateField(field, callerTag, enter));
 }
 
 void OpenLogo(QWidget* owner)
