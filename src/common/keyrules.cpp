@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+
 namespace motrivo {
 namespace {
 
@@ -31,6 +33,13 @@ const QString& descriptionStops()
         "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1"
         "\u00F2\u00F3\u00F4\u00F6\u00F9\u00FA\u00FB\u00FC");
     return stops;
+}
+
+QLineEdit* EditOf(QObject* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
 }
 
 // Key rule, Enter chain and focus frame of one field live in one filter.
@@ -61,6 +70,7 @@ public:
     KeyRule rule = KeyRule::None;
     QPointer<QWidget> next;
     QPointer<QWidget> frame;
+    std::function<QString(const QString&)> onLeave;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -80,6 +90,13 @@ public:
         case QEvent::FocusOut:
             if (frame)
                 frame->hide();
+            // After the frame is hidden. An editable combo hands its focus
+            // events to its edit directly, past any filter: take the edit.
+            if (auto* edit = EditOf(watched); edit && onLeave) {
+                const QString text = onLeave(edit->text());
+                if (text != edit->text())
+                    edit->setText(text);
+            }
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -184,6 +201,11 @@ QString FocusFrameName(const QString& fieldName)
         if (fieldName.startsWith(QLatin1String(p)))
             return QStringLiteral("eff") + fieldName.mid(3);
     return QStringLiteral("eff") + fieldName;
+}
+
+void SetLeaveRule(QWidget* field, std::function<QString(const QString&)> rule)
+{
+    FieldBehaviour::of(field)->onLeave = std::move(rule);
 }
 
 QWidget* AddFocusFrame(QWidget* field)

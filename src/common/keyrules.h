@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -37,6 +39,10 @@ void UpperCaseOnTyping(QLineEdit* edit);
 void SetEnterChain(const QList<QWidget*>& chain);
 // The field that Enter in this field moves the focus to, or nullptr.
 QWidget* NextInChain(QWidget* field);
+
+// When the field (an edit or an editable combo) loses the focus, its text
+// becomes rule(text); it runs after the focus frame is hidden.
+void SetLeaveRule(QWidget* field, std::function<QString(const QString&)> rule);
 
 // A hidden yellow frame named "eff" + the field's name without its kind
 // prefix, 4 pixels larger on every side, shown while the field has the focus.

@@ -38,13 +38,13 @@ QString iconPath(const char* name)
 
 // Runs one command's archive work; any failure shows the archive-access
 // message and tells the command to leave the window alone.
-bool ArchiveGuard(const std::function<void()>& work)
+bool ArchiveGuard(MsgType box, const std::function<void()>& work)
 {
     try {
         work();
         return true;
     } catch (const std::exception&) {
-        MessageDlg(MsgType::Error, MsgArchiveAccess);
+        MessageDlg(box, MsgArchiveAccess);
         return false;
     }
 }
@@ -240,6 +240,18 @@ RecordEditor::RecordEditor(const EditorConfig& config, QWidget* parent)
                 m_attachments.append(label);
             }
     }
+    m_droppedByDuplicate = m_attachments;
+    for (const HiddenField& h : m_config.hidden) {
+        auto* label = new QLabel(panel);
+        label->setObjectName(QLatin1String(h.control));
+        label->hide();
+        m_hidden.append(label);
+        if (!h.keptByDuplicate)
+            m_droppedByDuplicate.append(label);
+    }
+    for (const FieldRule& rule : m_config.fieldRules)
+        if (rule.onLeave)
+            SetLeaveRule(Control(this, QLatin1String(rule.control)), rule.onLeave);
 }
 
 void RecordEditor::buildFields(QWidget* panel, QVBoxLayout* column)
@@ -321,9 +333,11 @@ void RecordEditor::buildFields(QWidget* panel, QVBoxLayout* column)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-QToolButton* RecordEditor::addPicture(QWidget* parent, const char* name, const char* icon, const char* hint)
+QToolButton* RecordEditor::addPicture(QWidget* parent, const char* name, const char* icon, const char* hint,
+                                      const char* text)
 {
-    QToolButton* b = MakePicture(parent, QLatin1String(name), iconPath(icon), QString(), 36);
+    QToolButton* b = MakePicture(parent, QLatin1String(name), *icon ? iconPath(icon) : QString(),
+                                 QString::fromUtf8(text), 36);
     m_hints->add(b, QString::fromUtf8(hint));
     return b;
 }
@@ -350,7 +364,8 @@ void RecordEditor::buildButtons(QWidget* column, QVBoxLayout* commands)
         {"cmdEsci", "esci", "Esci da questa schermata di lavoro.", nullptr},
     };
     auto addCommand = [&](const Command& c) {
-        if (!m_config.attachments && QLatin1String(c.name) == QLatin1String("cmdFile"))
+        if ((!m_config.attachments && QLatin1String(c.name) == QLatin1String("cmdFile"))
+            || (!m_config.previewCommand && QLatin1String(c.name) == QLatin1String("cmdAnteprima")))
             return;
         QToolButton* b = addPicture(column, c.name, c.icon, c.hint);
         if (c.click)
@@ -366,7 +381,7 @@ void RecordEditor::buildButtons(QWidget* column, QVBoxLayout* commands)
     for (const EditorButton& own : m_config.buttons) {
         QHBoxLayout* line = own.beside ? m_cells.value(QLatin1String(own.beside)) : nullptr;
         QToolButton* b = addPicture(line ? Control(this, QLatin1String(own.beside))->parentWidget() : column,
-                                    own.name, own.icon, own.hint);
+                                    own.name, own.icon, own.hint, own.text);
         if (line) {
             b->setIconSize(QSize(22, 22));
             line->addWidget(b);
@@ -451,7 +466,9 @@ void RecordEditor::blankRecord()
         else
             SetWidgetText(w, QString());
     }
-    for (QLabel* label : m_attachments)
+    for (const FieldRule& rule : m_config.fieldRules)
+        SetWidgetText(Control(this, QLatin1String(rule.control)), QString::fromUtf8(rule.blank));
+    for (QLabel* label : m_attachments + m_hidden)
         label->clear();
     m_posizione->clear();
 }
@@ -515,7 +532,7 @@ void RecordEditor::navigate(Step step)
     int n = 0;
     std::optional<Record> record;
     // The record is read and decoded whole before any control changes.
-    if (!ArchiveGuard([&] {
+    if (!ArchiveGuard(m_config.accessFailure, [&] {
             Archive archive(archivePath(), layout());
             count = archive.count();
             n = target(count);
@@ -542,10 +559,12 @@ void RecordEditor::cmdSalvaClick()
             return;
         }
     }
+    if (m_config.beforeSave && !m_config.beforeSave(*this))
+        return;
     const int p = position();
     const Record record = CollectRecord(this, layout());
     int n = p;
-    if (!ArchiveGuard([&] {
+    if (!ArchiveGuard(m_config.accessFailure, [&] {
             Archive archive(archivePath(), layout());
             if (p > 0)
                 archive.write(p, record);
@@ -565,9 +584,9 @@ void RecordEditor::cmdDuplicaClick()
     }
     // The archive is opened before the window changes, so that a folder
     // that refuses it leaves the record on screen as it was.
-    if (!ArchiveGuard([&] { RecordFile(archivePath(), layout().size()); }))
+    if (!ArchiveGuard(m_config.accessFailure, [&] { RecordFile(archivePath(), layout().size()); }))
         return;
-    for (QLabel* label : m_attachments)
+    for (QLabel* label : m_droppedByDuplicate)
         label->clear();
     m_posizione->clear();
     focusFirst();

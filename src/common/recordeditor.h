@@ -7,6 +7,7 @@
 // search, prints and export are hooks the section fills in.
 #include "keyrules.h"
 #include "record.h"
+#include "seam.h"
 #include "windowkinds.h"
 
 #include <QHash>
@@ -73,6 +74,23 @@ struct EditorButton {
     const char* hint;
     const char* beside;  // the control it sits at the right of; nullptr: the command column
     void (*click)(RecordEditor& editor) = nullptr;  // nullptr: no action yet
+    const char* text = nullptr;  // a caption on the button ("+", "Calcola"); an empty icon shows it alone
+};
+
+// A field with a text of its own on a blank record ("0", "0,00") and a
+// rewrite of its text when the user leaves it (rounding, zero for blank).
+struct FieldRule {
+    const char* control;
+    const char* blank = "";
+    QString (*onLeave)(const QString& text) = nullptr;
+};
+
+// A hidden label holding a record field outside the table of controls (the
+// attachments have theirs already). A blank record empties it; a duplicate
+// keeps it or empties it.
+struct HiddenField {
+    const char* control;  // memConsumo, lblCartella
+    bool keptByDuplicate;
 };
 
 // A field that must not be empty (trimmed) for a save, with its warning.
@@ -100,6 +118,13 @@ struct EditorConfig {
     const RecordPrintConfig& (*recordPrint)() = nullptr;  // print, preview and PDF of the sheet
     ExportDefinition (*exportDefinition)() = nullptr;     // the section's export window
     void (*search)(RecordEditor& editor) = nullptr;       // the section's search window
+    std::span<const FieldRule> fieldRules = {};
+    std::span<const HiddenField> hidden = {};
+    bool previewCommand = true;  // cmdAnteprima among the commands
+    MsgType accessFailure = MsgType::Error;  // the box of the archive-access message
+    // The section's own save steps, after the required fields and before the
+    // record is collected; false stops the save (the hook has said why).
+    bool (*beforeSave)(RecordEditor& editor) = nullptr;
 };
 
 // Joins two constant tables into one (shared rows with a section's own).
@@ -161,7 +186,8 @@ private:
     void buildFields(QWidget* panel, QVBoxLayout* column);
     void buildButtons(QWidget* column, QVBoxLayout* commands);
     void buildNavigation(QWidget* strip, QHBoxLayout* arrows);
-    QToolButton* addPicture(QWidget* parent, const char* name, const char* icon, const char* hint);
+    QToolButton* addPicture(QWidget* parent, const char* name, const char* icon, const char* hint,
+                            const char* text = nullptr);
 
     const EditorConfig& m_config;
     StatusHints* m_hints = nullptr;
@@ -169,6 +195,8 @@ private:
     QList<QWidget*> m_chain;
     QList<QComboBox*> m_lists;
     QList<QLabel*> m_attachments;
+    QList<QLabel*> m_droppedByDuplicate;  // attachments and hidden fields a duplicate empties
+    QList<QLabel*> m_hidden;
     QHash<QString, QHBoxLayout*> m_cells;  // where a button beside a field goes
 };
 
