@@ -6,6 +6,7 @@
 #include "keyrules.h"
 #include "listprint.h"
 #include "messages.h"
+#include "recordeditor.h"
 #include "registry.h"
 #include "seam.h"
 #include "text.h"
@@ -98,14 +99,20 @@ void WritePick(QWidget* target, const PickTarget& row, const Record& record, int
     if (!target)
         return;
     if (row.wholeRecord) {
-        ShowRecord(target, record);
-        SetControlText(target, QStringLiteral("lblPosizione"), QString::number(number));
+        if (auto* editor = qobject_cast<RecordEditor*>(target)) {
+            editor->showArchived(record, number);
+        } else {
+            ShowRecord(target, record);
+            SetControlText(target, QStringLiteral("lblPosizione"), QString::number(number));
+        }
     }
-    for (const ControlWrite& w : row.writes) {
-        const QString value = w.second ? JoinFields(record.value(QLatin1String(w.field)),
-                                                    record.value(QLatin1String(w.second)))
-                                       : Trim(record.value(QLatin1String(w.field)));
-        SetControlText(target, QLatin1String(w.control), value);
+    for (std::span<const ControlWrite> block : {row.writes, row.more}) {
+        for (const ControlWrite& w : block) {
+            const QString value = w.second ? JoinFields(record.value(QLatin1String(w.field)),
+                                                        record.value(QLatin1String(w.second)))
+                                           : Trim(record.value(QLatin1String(w.field)));
+            SetControlText(target, QLatin1String(w.control), value);
+        }
     }
 }
 

@@ -42,12 +42,14 @@ struct ControlWrite {
 
 // What a pick writes for one caller tag. A whole-record target is a record
 // editor: it gets every field through ShowRecord and lblPosizione = the
-// record's number.
+// record's number. `writes` then `more` are written in this order, so two
+// targets can share a block.
 struct PickTarget {
     const char* tag;
     const char* window;  // class name in windows()
     std::span<const ControlWrite> writes = {};
     bool wholeRecord = false;
+    std::span<const ControlWrite> more = {};
 };
 
 // Writes one record into a target window by its row; a missing control is
@@ -55,20 +57,20 @@ struct PickTarget {
 void WritePick(QWidget* target, const PickTarget& row, const Record& record, int number);
 
 struct ListConfig {
-    QString formName;  // "frmTrovaClienti"
-    QString caption;
-    QString fileName;  // archive in ProgramFolder, e.g. "Clienti.pro"
+    QString formName = {};  // "frmTrovaClienti"
+    QString caption = {};
+    QString fileName = {};  // archive in ProgramFolder, e.g. "Clienti.pro"
     const RecordLayout* layout = nullptr;
     // Search form when non-empty (at most ten); Enter chain in this order.
     std::span<const CriterionSpec> criteria = {};
     std::span<const LinePart> line = {};
     // lblTrovate: prefix + count + " schede." (search forms).
     QString countPrefix = QStringLiteral("Il presente elenco contiene ");
-    QString printTitle;
+    QString printTitle = {};
     bool sorted = true;
     // List form: which records are listed; it may throw, which counts as a
     // read failure.
-    std::function<bool(const Record&)> filter;
+    std::function<bool(const Record&)> filter = {};
     // Search form: the row named by the trimmed caller tag; list form: the
     // first row, whatever the tag.
     std::span<const PickTarget> targets = {};
@@ -77,10 +79,10 @@ struct ListConfig {
     // Replaces the target table when a window's pick does more than write
     // controls (stock withdrawals, imports); gets the window, the record and
     // its number.
-    std::function<void(QWidget*, const Record&, int)> pick;
+    std::function<void(QWidget*, const Record&, int)> pick = {};
     // The archive's full path when it is not a fixed name (year archives);
     // gets the window's owner.
-    std::function<QString(QWidget*)> archivePath;
+    std::function<QString(QWidget*)> archivePath = {};
 };
 
 class ListWindow : public FixedDialog {
@@ -132,5 +134,12 @@ private:
 int RunListWindow(ListWindow& window, const QString& callerTag = QString());
 // Creates a window of a configuration with its owner, runs it and destroys it.
 int OpenListWindow(const ListConfig& config, QWidget* owner, const QString& callerTag = QString());
+// The same for a window class of its own (constructed from its owner).
+template <class Window>
+int OpenListWindow(QWidget* owner, const QString& callerTag = QString())
+{
+    Window window(owner);
+    return RunListWindow(window, callerTag);
+}
 
 }  // namespace motrivo

@@ -9,6 +9,7 @@
 #include "common/registry.h"
 
 #include "fixtures.h"
+#include "listsession.h"
 #include "printingseam.h"
 
 #include <QCheckBox>
@@ -90,17 +91,6 @@ void WriteArchive(const QString& path, std::initializer_list<Person> people)
 
 QListWidget* List(QWidget* w) { return ControlAs<QListWidget>(w, "lstRecords"); }
 
-void DoubleClickRow(QWidget* window, int row)
-{
-    QListWidget* list = List(window);
-    list->setCurrentRow(row);
-    const QRect rect = list->visualItemRect(list->item(row));
-    // A double click as the platform delivers it: press, release, then the
-    // second press as a double click.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 QStringList Lines(QWidget* w)
 {
     QStringList lines;
@@ -110,19 +100,9 @@ QStringList Lines(QWidget* w)
 }
 
 // A stand-in editor with the controls a pick writes.
-QWidget* StandIn(std::initializer_list<const char*> edits)
+QWidget* StandIn(const QStringList& edits)
 {
-    auto* w = new QWidget;
-    for (const char* name : edits) {
-        auto* e = new QLineEdit(w);
-        e->setObjectName(QLatin1String(name));
-        e->setText(QStringLiteral("untouched"));
-    }
-    auto* pos = new QLabel(w);
-    pos->setObjectName(QStringLiteral("lblPosizione"));
-    auto* flag = new QCheckBox(w);
-    flag->setObjectName(QStringLiteral("chkRicontatta"));
-    return w;
+    return StandInWindow(edits + QStringList{"lblPosizione", "chkRicontatta"}, QStringLiteral("untouched"));
 }
 
 }  // namespace
@@ -137,13 +117,7 @@ class TestListWindow : public QObject {
     // Runs the window modally as its opener would; `session` plays the user.
     void Run(const ListConfig& config, const QString& tag, const std::function<void(ListWindow*)>& session)
     {
-        m_seam->onModal([&](QDialog* d) {
-            d->activateWindow();
-            if (!QTest::qWaitForWindowActive(d))
-                qWarning("window not active");
-            session(qobject_cast<ListWindow*>(d));
-            return d->result();
-        });
+        OnListWindow(m_seam, session);
         QWidget owner;
         OpenListWindow(config, &owner, tag);
     }
@@ -362,7 +336,7 @@ private slots:
             Click(w, "btnChiudi");
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(ControlText(windows().get("TfrmScheda"), "lblPosizione"), QString());
+        QCOMPARE(ControlText(windows().get("TfrmScheda"), "lblPosizione"), QStringLiteral("untouched"));
     }
     void listPrintPageModel_data()
     {

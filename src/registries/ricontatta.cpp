@@ -1,0 +1,80 @@
+#include "ricontatta.h"
+
+#include "schede.h"
+#include "trovaclienti.h"
+#include "trovafornitori.h"
+
+#include "common/controls.h"
+#include "common/text.h"
+
+namespace motrivo {
+namespace {
+
+constexpr auto kCustomerLine = CustomerLine("Questioni");
+constexpr auto kSupplierLine = SupplierLine("Questioni");
+
+const PickTarget kCustomerEditor[] = {{"", "TfrmClienti", {}, true}};
+const PickTarget kSupplierEditor[] = {{"", "TfrmFornitori", {}, true}};
+
+// Listed when the trimmed flag is exactly "Sì".
+std::function<bool(const Record&)> FlaggedForCallBack(const RecordLayout& layout)
+{
+    const int flag = layout.indexOf(QStringLiteral("Ricontatta"));
+    return [flag](const Record& r) { return Trim(r.value(flag)) == kYes; };
+}
+
+ListConfig CallBackList(const QString& formName, const QString& title, const char* archive,
+                        const RecordLayout& layout, std::span<const LinePart> line,
+                        std::span<const PickTarget> editor)
+{
+    return ListConfig{
+        .formName = formName,
+        .caption = QStringLiteral(" ") + title,
+        .fileName = QLatin1String(archive),
+        .layout = &layout,
+        .line = line,
+        .printTitle = title,
+        .filter = FlaggedForCallBack(layout),
+        .targets = editor,
+    };
+}
+
+}  // namespace
+
+const ListConfig& TfrmRicontatta::Config()
+{
+    static const ListConfig config =
+        CallBackList(QStringLiteral("frmRicontatta"), QStringLiteral("Riepilogo clienti da ricontattare"),
+                     ClientiArchive, TSchedaCliente(), kCustomerLine, kCustomerEditor);
+    return config;
+}
+
+const ListConfig& TfrmRicontattaFor::Config()
+{
+    static const ListConfig config =
+        CallBackList(QStringLiteral("frmRicontattaFor"), QStringLiteral("Riepilogo fornitori da ricontattare"),
+                     FornitoriArchive, TSchedaFornitore(), kSupplierLine, kSupplierEditor);
+    return config;
+}
+
+TfrmRicontatta::TfrmRicontatta(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenRicontatta(QWidget* owner)
+{
+    OpenListWindow<TfrmRicontatta>(owner);
+}
+
+void OpenRicontattaFor(QWidget* owner)
+{
+    OpenListWindow<TfrmRicontattaFor>(owner);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,178 @@
+// The call-back lists: only records flagged "Sì" are listed, and the picked
+// one is loaded into its editor.
+#include "registries/clienti.h"
+#include "registries/fornitori.h"
+#include "registries/ricontatta.h"
+#include "registries/schede.h"
+
+#include "common/archive.h"
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/recordeditor.h"
+#include "common/registry.h"
+
+#include "fixtures.h"
+#include "listsession.h"
+#include "recordingseam.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+const QString kSi = QStringLiteral("S\u00EC");
+
+void Append(const QString& path, const RecordLayout& layout, const QString& nameField, const QString& name,
+            const QString& flag, const QString& questioni)
+{
+    Record r(layout);
+    r.set(nameField, name);
+    r.set("Ricontatta", flag);
+    r.set("Questioni", questioni);
+    r.set("Recapito", "0123");
+    Archive(path, layout).append(r);
+}
+
+QWidget* Editor(const QString& nameField)
+{
+    return StandInWindow({"txt" + nameField, "txtQuestioni", "lblPosizione", "chkRicontatta"});
+}
+
+QListWidget* List(QWidget* w) { return ControlAs<QListWidget>(w, "lstRecords"); }
+
+}  // namespace
+
+class TestRicontatta : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    RecordingSeam* m_seam = nullptr;
+
+    void Run(void (*open)(QWidget*), const std::function<void(ListWindow*)>& session)
+    {
+        OnListWindow(m_seam, session);
+        QWidget owner;
+        open(&owner);
+    }
+
+private slots:
+    void init()
+    {
+        m_seam = RecordingSeam::install(m_dir.path());
+        windows().clear();
+        windows().put("TfrmClienti", Editor("Cognome"));
+        windows().put("TfrmFornitori", Editor("Ditta"));
+        QFile::remove(m_seam->folder + "Clienti.pro");
+        QFile::remove(m_seam->folder + "Fornitori.pro");
+    }
+    void cleanup() { windows().clear(); }
+
+    void onlyFlaggedRecordsAreListed_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::newRow("customers") << true;
+        QTest::newRow("suppliers") << false;
+    }
+    void onlyFlaggedRecordsAreListed()
+    {
+        QFETCH(bool, customers);
+        const RecordLayout& layout = customers ? TSchedaCliente() : TSchedaFornitore();
+        const QString file = m_seam->folder + (customers ? "Clienti.pro" : "Fornitori.pro");
+        const QString nameField = customers ? "Cognome" : "Ditta";
+        Append(file, layout, nameField, "Zeta", kSi, "richiamare lunedi");
+        Append(file, layout, nameField, "Nullo", "No", "a");
+        Append(file, layout, nameField, "Senza accento", "Si", "b");
+        Append(file, layout, nameField, "Vuoto", "", "c");
+        Append(file, layout, nameField, "Alfa", kSi, "preventivo");
+        Run(customers ? OpenRicontatta : OpenRicontattaFor, [&](ListWindow* w) {
+            QCOMPARE(w->windowTitle(), customers ? QStringLiteral(" Riepilogo clienti da ricontattare")
+                                                 : QStringLiteral(" Riepilogo fornitori da ricontattare"));
+            QCOMPARE(List(w)->count(), 2);
+            QVERIFY(w->lines().at(0).startsWith("Alfa"));
+            QVERIFY(w->lines().at(0).endsWith("  preventivo"));
+            QVERIFY(w->lines().at(1).endsWith("  richiamare lunedi"));
+            QVERIFY(m_seam->messages.isEmpty());
+            DoubleClickRow(w, 1);
+            QVERIFY(!w->isVisible());
+        });
+        QWidget* editor = windows().get(customers ? "TfrmClienti" : "TfrmFornitori");
+        QCOMPARE(ControlText(editor, "txt" + nameField), QStringLiteral("Zeta"));
+        QCOMPARE(ControlText(editor, "txtQuestioni"), QStringLiteral("richiamare lunedi"));
+        QCOMPARE(ControlText(editor, "lblPosizione"), QStringLiteral("1"));
+        QVERIFY(ControlAs<QCheckBox>(editor, "chkRicontatta")->isChecked());
+    }
+
+    void flaggedTwinOfAnUnflaggedRecordLoadsTheFlaggedOne()
+    {
+        // Same line, the flagged record first in the file: the listed line is
+        // the flagged record, and picking it loads that one.
+        const QString file = m_seam->folder + "Clienti.pro";
+        Append(file, TSchedaCliente(), "Cognome", "Rossi", kSi, "gomme");
+        Append(file, TSchedaCliente(), "Cognome", "Rossi", "No", "gomme");
+        Run(OpenRicontatta, [](ListWindow* w) {
+            QCOMPARE(List(w)->count(), 1);
+            DoubleClickRow(w, 0);
+        });
+        QWidget* editor = windows().get("TfrmClienti");
+        QCOMPARE(ControlText(editor, "lblPosizione"), QStringLiteral("1"));
+        QVERIFY(ControlAs<QCheckBox>(editor, "chkRicontatta")->isChecked());
+    }
+
+    void nothingFlaggedGivesAnEmptyList()
+    {
+        Append(m_seam->folder + "Fornitori.pro", TSchedaFornitore(), "Ditta", "Acme", "No", "");
+        Run(OpenRicontattaFor, [this](ListWindow* w) {
+            QCOMPARE(List(w)->count(), 0);
+            Click(w, "btnTrova");
+            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
+        });
+    }
+
+    void unreadableArchiveShowsTheMessageNotAPartialList()
+    {
+        QDir().mkdir(m_seam->folder + "Clienti.pro");
+        Run(OpenRicontatta, [this](ListWindow* w) {
+            QCOMPARE(List(w)->count(), 0);
+            QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
+        });
+        QDir().rmdir(m_seam->folder + "Clienti.pro");
+    }
+    void pickLoadsTheRealEditor_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::newRow("customers into TfrmClienti") << true;
+        QTest::newRow("suppliers into TfrmFornitori") << false;
+    }
+    void pickLoadsTheRealEditor()
+    {
+        QFETCH(bool, customers);
+        windows().clear();
+        windows().add("TfrmClienti", [] { return new TfrmClienti; });
+        windows().add("TfrmFornitori", [] { return new TfrmFornitori; });
+        const RecordLayout& layout = customers ? TSchedaCliente() : TSchedaFornitore();
+        const QString file = m_seam->folder + (customers ? "Clienti.pro" : "Fornitori.pro");
+        const QString nameField = customers ? "Cognome" : "Ditta";
+        Append(file, layout, nameField, "Primo", "No", "");
+        Append(file, layout, nameField, "Secondo", kSi, "da sentire");
+        Run(customers ? OpenRicontatta : OpenRicontattaFor, [](ListWindow* w) { DoubleClickRow(w, 0); });
+        auto* editor = qobject_cast<RecordEditor*>(windows().get(customers ? "TfrmClienti" : "TfrmFornitori"));
+        QVERIFY(editor);
+        QCOMPARE(editor->position(), 2);
+        QCOMPARE(ControlText(editor, "lblPosizione"), QStringLiteral("2"));
+        QCOMPARE(ControlText(editor, "txt" + nameField), QStringLiteral("Secondo"));
+        QCOMPARE(ControlText(editor, "txtQuestioni"), QStringLiteral("da sentire"));
+        QVERIFY(ControlAs<QCheckBox>(editor, "chkRicontatta")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestRicontatta)
+#include "tst_ricontatta.moc"

@@ -1,0 +1,51 @@
+#include "listsession.h"
+
+#include "common/controls.h"
+#include "common/listwindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace motrivo::test {
+
+void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session)
+{
+    seam->onModal([session = std::move(session)](QDialog* d) {
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("list window not active");
+        session(qobject_cast<ListWindow*>(d));
+        return d->result();
+    });
+}
+
+void DoubleClickRow(QWidget* window, int row)
+{
+    auto* list = ControlAs<QListWidget>(window, QStringLiteral("lstRecords"));
+    list->setCurrentRow(row);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    // The first click of the pair selects, the second arrives as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QWidget* StandInWindow(const QStringList& controls, const QString& text)
+{
+    auto* window = new QWidget;
+    for (const QString& name : controls) {
+        QWidget* c = nullptr;
+        if (name.startsWith(QLatin1String("chk")))
+            c = new QCheckBox(window);
+        else if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("mem")))
+            c = new QLabel(text, window);
+        else
+            c = new QLineEdit(text, window);
+        c->setObjectName(name);
+    }
+    return window;
+}
+
+}  // namespace motrivo::test

@@ -1,0 +1,29 @@
+#pragma once
+// Driving the search and list windows in tests: a session scripted for the
+// next modal list window, double clicks on its lines, stand-in targets.
+#include "recordingseam.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace motrivo {
+class ListWindow;
+}
+
+namespace motrivo::test {
+
+// The next modal dialog is a list window: it is activated as the user's
+// window would be, `session` plays the user, and its result is returned.
+void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session);
+// A double click on line `row` of lstRecords, as the platform delivers it.
+void DoubleClickRow(QWidget* window, int row);
+// A stand-in for a long-lived window: one control per name, by its prefix
+// (chk a check box, lbl and mem a label, anything else an edit), each but
+// the check boxes holding `text`.
+QWidget* StandInWindow(const QStringList& controls, const QString& text = QString());
+
+}  // namespace motrivo::test
