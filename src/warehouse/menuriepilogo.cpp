@@ -1,0 +1,110 @@
+#include "menuriepilogo.h"
+
+#include "namedwidget.h"
+#include "riepilogo.h"
+
+#include "common/fonts.h"
+#include "common/help.h"
+#include "common/seam.h"
+#include "shell/dialogparts.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace motrivo {
+
+const QString kInventoryHelpTitle = QStringLiteral("Visualizzazione inventario merce.");
+const QString kInventoryHelpText = QStringLiteral(
+    "Per visualizzare l'inventario di tutti i prodotti del proprio magazzino o soltanto di quelli appartenenti ad "
+    "una tipologia, \u00E8 sufficiente servirsi del pulsante Inventario presente nella schermata di partenza del "
+    "programma, indicare una tipologia nell'apposito campo che compare nella finestra successiva e premere il "
+    "pulsante Visualizza. Per ottenere l'inventario di tutti gli articoli in magazzino, bisogna premere il "
+    "pulsante Visualizza senza indicare alcuna tipologia."
+    "\r\n\r\n"
+    "La finestra dell'inventario mostra in apertura l'elenco dettagliato degli articoli, indicando per ciascuno "
+    "di essi il codice identificativo, la marca e il modello, il costo, la giacenza e il valore ottenuto "
+    "moltiplicando il costo per la giacenza. In calce alla schermata \u00E8 riportato l'ammontare del capitale "
+    "complessivo in magazzino che si ottiene sommando il valore di tutti gli articoli merceologici."
+    "\r\n\r\n"
+    "Per ottenere gli inventari parziali \u00E8 importante compilare il campo \"Tipologia\" nella scheda di ogni "
+    "articolo del Magazzino Autoricambi: esso abbina l'articolo a una categoria merceologica, perci\u00F2 in "
+    "tutti gli articoli che devono comparire nello stesso inventario parziale bisogna scrivere la stessa "
+    "tipologia."
+    "\r\n\r\n"
+    "Il pulsante Stampa inventario permette di ottenere su carta l'elenco della merce visualizzata in quel "
+    "momento con l'indicazione in calce del valore complessivo.");
+
+namespace {
+
+QLabel* Text(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* label = Named<QLabel>(parent, name, text);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
+    : SectionWindow(QStringLiteral("frmMenuRiepilogo"), SectionCaption(QStringLiteral("Inventario Merce")), parent)
+{
+    setWindowState(Qt::WindowMaximized);
+    resize(1024, 768);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    column->addWidget(Text(this, "lblApri",
+                           QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza.")));
+    m_tipologia = new QLineEdit(this);
+    m_tipologia->setObjectName(QStringLiteral("txtTipologia"));
+    m_tipologia->setFont(MappedFont(QStringLiteral("Verdana"), 22, true));
+    QPushButton* visualizza = CommandButton(this, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_tipologia, 1);
+    row->addWidget(visualizza);
+    column->addLayout(row);
+    column->addWidget(Text(this, "lblInformazioni",
+                           QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il "
+                                          "pulsante Visualizza senza indicare alcuna tipologia.")));
+    m_attendere = Text(this, "lblAttendere", QStringLiteral("Caricamento inventario in corso. Attendere..."));
+    m_attendere->hide();
+    column->addWidget(m_attendere);
+    column->addStretch();
+    auto* pictures = new QHBoxLayout;
+    QToolButton* guida = MakePicture(this, QStringLiteral("imgGuida"), QStringLiteral(":/icons/guida.svg"));
+    QToolButton* esci = MakePicture(this, QStringLiteral("imgEsci"), QStringLiteral(":/icons/esci.svg"));
+    pictures->addStretch();
+    pictures->addWidget(guida);
+    pictures->addWidget(esci);
+    column->addLayout(pictures);
+
+    connect(visualizza, &QPushButton::pressed, m_attendere, &QWidget::show);
+    connect(visualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
+    connect(guida, &QToolButton::clicked, this, [this] { ShowHelp(this, kInventoryHelpTitle, kInventoryHelpText); });
+    connect(esci, &QToolButton::clicked, this, &QWidget::close);
+}
+
+QString TfrmMenuRiepilogo::category() const
+{
+    return m_tipologia->text();
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaClick()
+{
+    TfrmRiepilogo inventory(this);
+    RunModal(&inventory);
+    // The wait notice goes with the inventory, however it was closed.
+    m_attendere->hide();
+}
+
+void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        m_tipologia->clear();
+        m_tipologia->setFocus(Qt::OtherFocusReason);
+    }
+    SectionWindow::showEvent(event);
+}
+
+}  // namespace motrivo

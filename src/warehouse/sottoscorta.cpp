@@ -1,0 +1,54 @@
+#include "sottoscorta.h"
+
+#include "schedaarticolo.h"
+#include "trovamagazzino.h"
+
+#include "common/archive.h"
+#include "common/numbers.h"
+
+namespace motrivo {
+namespace {
+
+const PickTarget kEditor[] = {{"", "TfrmMagazzino", {}, true}};
+
+double StoredNumber(const Record& article, const char* field)
+{
+    double value = 0;
+    if (!ParseNumber(article.value(QLatin1String(field)), &value))
+        throw ArchiveError(std::string("not a number in ") + field);
+    return value;
+}
+
+}  // namespace
+
+bool IsLowStock(const Record& article)
+{
+    return StoredNumber(article, "Giacenza") <= StoredNumber(article, "Sottoscorta");
+}
+
+const ListConfig& TfrmSottoscorta::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmSottoscorta"),
+        .caption = QStringLiteral(" Materiali in esaurimento"),
+        .fileName = QLatin1String(MagazzinoArchive),
+        .layout = &TSchedaArticolo(),
+        .line = kArticleLine,
+        .printTitle = QStringLiteral("Materiali in esaurimento"),
+        .filter = &IsLowStock,
+        .targets = kEditor,
+    };
+    return config;
+}
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenSottoscorta(QWidget* owner)
+{
+    OpenListWindow<TfrmSottoscorta>(owner);
+}
+
+}  // namespace motrivo

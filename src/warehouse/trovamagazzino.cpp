@@ -1,0 +1,58 @@
+#include "trovamagazzino.h"
+
+#include "schedaarticolo.h"
+
+namespace motrivo {
+namespace {
+
+const CriterionSpec kCriteria[] = {
+    {"Codice", "Codice articolo:"},
+    {"Tipologia", "Tipologia:"},
+    {"Marca", "Marca:"},
+    {"Modello", "Modello:"},
+    {"Descrizione", "Descrizione:"},
+    {"Accessori", "Accessori:"},
+    {"Fornitore", "Fornitore:"},
+    {"Documento", "Estremi documento di acquisto:"},
+    {"Collocazione", "Collocazione in magazzino:"},
+    {"Note", "Note:"},
+};
+
+const ControlWrite kTyreStorage[] = {
+    {"txtMarca", "Marca"},       {"txtModello", "Modello"}, {"txtConsumo", "Consumo"},
+    {"txtAderenza", "Aderenza"}, {"txtRumore", "Rumore"},   {"txtOnde", "Onde"},
+};
+
+const PickTarget kTargets[] = {
+    {"magazzino", "TfrmMagazzino", {}, true},
+    {"depositopne", "TfrmDepositoPne", kTyreStorage},
+};
+
+}  // namespace
+
+const ListConfig& TfrmTrovaMagazzino::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmTrovaMagazzino"),
+        .caption = QStringLiteral(" Trova articoli in magazzino"),
+        .fileName = QLatin1String(MagazzinoArchive),
+        .layout = &TSchedaArticolo(),
+        .criteria = kCriteria,
+        .line = kArticleLine,
+        .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
+        .targets = kTargets,
+    };
+    return config;
+}
+
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenTrovaMagazzino(QWidget* owner, const QString& callerTag)
+{
+    OpenListWindow<TfrmTrovaMagazzino>(owner, callerTag);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,652 @@
+// The article editor driven as a user: the VAT rates, the three
+// calculations, the rules on leaving a field, the save with its own steps
+// (bytes checked on disk), the stock and tyre-label dialogs, the web search
+// and the commands that open other windows.
+#include "editortests.h"
+#include "fixtures.h"
+
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/registry.h"
+#include "registries/trovafornitori.h"
+#include "warehouse/magazzino.h"
+#include "warehouse/schedaarticolo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+const QStringList kChain = {
+    "txtCodice", "txtTipologia", "txtMarca", "txtModello", "txtDescrizione", "txtAccessori", "txtFornitore",
+    "txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza", "txtSottoscorta", "txtCosto",
+    "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
+};
+
+EditorProfile MakeProfile()
+{
+    EditorProfile p{};
+    p.make = [] { return new TfrmMagazzino; };
+    p.archive = QStringLiteral("Magazzino.pro");
+    p.recordSize = 4805;
+    p.chain = kChain;
+    p.sample = {{"txtCodice", "FLT-01", 0, "FLT-01"}, {"txtMarca", "Bosch", 282, "Bosch"}};
+    p.attachmentOffset = 2797;
+    return p;
+}
+
+const EditorProfile& Articles()
+{
+    static const EditorProfile profile = MakeProfile();
+    return profile;
+}
+
+// Offsets of the fields the tests look at.
+enum Offset {
+    Codice = 0, Tipologia = 31, Marca = 282, Modello = 533, Costo = 1639, Valore = 1655, Prezzo = 2173,
+    PercIva = 2189, PrezzoIva = 2195, Giacenza = 2462, Sottoscorta = 2478, Consumo = 2494, Aderenza = 2507,
+    Rumore = 2520, Onde = 2533, File01 = 2797, Cartella = 4303,
+};
+
+// Leaves the field as a user would, by moving the focus to the code.
+void Leave(EditorSession& s, const QString& control)
+{
+    Control(s.editor(), control)->setFocus();
+    Control(s.editor(), QStringLiteral("txtNote"))->setFocus();
+}
+
+QString Set(EditorSession& s, const QString& control, const QString& text)
+{
+    SetControlText(s.editor(), control, text);
+    return text;
+}
+
+QByteArray Stored(EditorSession& s, int record, int offset)
+{
+    return StoredField(ReadFile(s.archivePath()).mid((record - 1) * 4805, 4805), offset);
+}
+
+QStringList Rates(EditorSession& s)
+{
+    QStringList items;
+    auto* combo = ControlAs<QComboBox>(s.editor(), QStringLiteral("txtPercIva"));
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+}  // namespace
+
+class TestMagazzino : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAndCommands()
+    {
+        EditorSession s(Articles());
+        QCOMPARE(s.editor()->windowTitle(), QStringLiteral(" Motrivo 3.0 - Magazzino Autoricambi"));
+        QCOMPARE(CommandColumn(s.editor()),
+                 (QStringList{"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
+                              "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci"}));
+        // A blank record: stock and minimum "0", the money fields "0,00",
+        // the rate and everything else empty.
+        for (const QString& c : kChain) {
+            const QString expected = c == "txtGiacenza" || c == "txtSottoscorta" ? "0"
+                : QStringList{"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"}.contains(c) ? "0,00"
+                                                                                                   : "";
+            QCOMPARE(s.text(c), expected);
+        }
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
+        QCOMPARE(ControlAs<QLineEdit>(s.editor(), "txtCodice")->maxLength(), 30);
+        QCOMPARE(ControlAs<QLineEdit>(s.editor(), "txtGiacenza")->maxLength(), 15);
+        QCOMPARE(ControlAs<QComboBox>(s.editor(), "txtPercIva")->lineEdit()->maxLength(), QLineEdit().maxLength());
+        for (const auto& [control, hint] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+                 {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+                 {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+                 {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."}}) {
+            PointerEnters(Control(s.editor(), control));
+            QCOMPARE(s.text("panInfo"), QString::fromUtf8(hint));
+        }
+    }
+
+    void vatRates_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("rates");
+        QTest::newRow("missing file: the defaults") << QByteArray() << QStringList{"22,00", "10,00", "5,00"};
+        QTest::newRow("0,00 and a missing entry take the default")
+            << QByteArray("[Aliquote IVA]\r\nAliquota 2=4,00\r\nAliquota 3=0,00\r\n")
+            << QStringList{"22,00", "4,00", "5,00"};
+        QTest::newRow("0 is offered as it is")
+            << QByteArray("[aliquote iva]\r\naliquota 1= 0 \r\n") << QStringList{"0", "10,00", "5,00"};
+        QTest::newRow("another section is not read")
+            << QByteArray("[Altro]\r\nAliquota 1=4\r\n") << QStringList{"22,00", "10,00", "5,00"};
+    }
+
+    void vatRates()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, rates);
+        EditorSession s(Articles());
+        if (!ini.isEmpty())
+            WriteFile(s.seam()->folder + "Quintaris.ini", ini);
+        // Read again each time the window is shown.
+        s.editor()->hide();
+        s.editor()->show();
+        QCOMPARE(Rates(s), rates);
+        QCOMPARE(s.text("memIva02"), rates[1]);
+        QCOMPARE(ControlAs<QComboBox>(s.editor(), "txtPercIva")->currentIndex(), -1);
+    }
+
+    void damagedIniOffersTheDefaults()
+    {
+        EditorSession s(Articles());
+        QVERIFY(QDir().mkpath(s.seam()->folder + "Quintaris.ini"));
+        s.editor()->hide();
+        s.editor()->show();
+        QCOMPARE(Rates(s), (QStringList{"22,00", "10,00", "5,00"}));
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    void calculations_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("before");  // price, rate, price with VAT
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("price 100 at 22%") << "btnCalcola" << QStringList{"100,00", "22,00", ""}
+                                          << QStringList{"100,00", "22,00", "122,00"};
+        QTest::newRow("price 100 at 10%") << "btnCalcola" << QStringList{"100,00", "10,00", ""}
+                                          << QStringList{"100,00", "10,00", "110,00"};
+        QTest::newRow("price 100 at 5%") << "btnCalcola" << QStringList{"100,00", "5,00", ""}
+                                         << QStringList{"100,00", "5,00", "105,00"};
+        QTest::newRow("12,2061 rounds to 12,21") << "btnCalcola" << QStringList{"10,005", "22", ""}
+                                                 << QStringList{"10,005", "22", "12,21"};
+        QTest::newRow("blank price and rate count as zero") << "btnCalcola" << QStringList{"", "", ""}
+                                                            << QStringList{"0,00", "0", "0,00"};
+        QTest::newRow("122 without VAT at 22,00; the rate reads 22")
+            << "btnScorpora" << QStringList{"", "22,00", "122,00"} << QStringList{"100,00", "22", "122,00"};
+        QTest::newRow("8,19672 rounds to 8,20") << "btnScorpora" << QStringList{"", "22", "10,00"}
+                                                << QStringList{"8,20", "22", "10,00"};
+        QTest::newRow("a rate of 10,50 reads 10,5") << "btnScorpora" << QStringList{"", "10,50", "110,50"}
+                                                    << QStringList{"100,00", "10,5", "110,50"};
+    }
+
+    void calculations()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        EditorSession s(Articles());
+        const QStringList fields = {"txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva"};
+        for (int i = 0; i < 3; ++i)
+            Set(s, fields[i], before[i]);
+        s.click(button);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(s.text(fields[i]), after[i]);
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    void unreadablePriceWarnsAndResets_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Calcola") << "btnCalcola"
+                                 << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
+                                    "l'aliquota IVA prima di premere il pulsante Calcola.";
+        QTest::newRow("Scorpora") << "btnScorpora"
+                                  << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
+                                     "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
+    }
+
+    void unreadablePriceWarnsAndResets()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        EditorSession s(Articles());
+        Set(s, "txtPrezzo", "10");
+        Set(s, "txtPercIva", "2x");
+        Set(s, "txtPrezzo_con_Iva", "12");
+        s.click(button);
+        QCOMPARE(s.takeMessage(), "warning: " + message);
+        QCOMPARE(s.text("txtPrezzo"), QStringLiteral("0,00"));
+        QCOMPARE(s.text("txtPercIva"), QStringLiteral("0"));
+        QCOMPARE(s.text("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtPrezzo_con_Iva"));
+    }
+
+    void stockValue_data()
+    {
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QStringList>("after");  // cost, stock, value
+        QTest::newRow("2,5 x 3") << "2,5" << "3" << QStringList{"2,5", "3", "7,50"};
+        QTest::newRow("blank cost") << "" << "4" << QStringList{"0,00", "4", "0,00"};
+        QTest::newRow("unreadable: silent zeros") << "abc" << "4" << QStringList{"0,00", "0", "0,00"};
+    }
+
+    void stockValue()
+    {
+        QFETCH(QString, cost);
+        QFETCH(QString, stock);
+        QFETCH(QStringList, after);
+        EditorSession s(Articles());
+        Set(s, "txtCosto", cost);
+        Set(s, "txtGiacenza", stock);
+        s.click("btnValore");
+        QCOMPARE((QStringList{s.text("txtCosto"), s.text("txtGiacenza"), s.text("txtValore")}), after);
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    void leavingAField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cost 12") << "txtCosto" << "12" << "12,00";
+        QTest::newRow("cost ,5") << "txtCosto" << ",5" << "0,50";
+        QTest::newRow("cost 3,") << "txtCosto" << "3," << "3,00";
+        QTest::newRow("cost to four decimals") << "txtCosto" << "1,23456" << "1,2346";
+        QTest::newRow("blank cost") << "txtCosto" << "" << "0,00";
+        QTest::newRow("price with VAT blank") << "txtPrezzo_con_Iva" << "" << "0,00";
+        QTest::newRow("rate 22") << "txtPercIva" << "22" << "22,00";
+        QTest::newRow("blank rate stays blank") << "txtPercIva" << "" << "";
+        QTest::newRow("stock 2,5 left by a withdrawal") << "txtGiacenza" << "2,5" << "3";
+        QTest::newRow("negative whole stock unchanged") << "txtGiacenza" << "-3" << "-3";
+        QTest::newRow("blank minimum stock") << "txtSottoscorta" << "" << "0";
+    }
+
+    void leavingAField()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        EditorSession s(Articles());
+        Set(s, control, typed);
+        Leave(s, control);
+        QCOMPARE(s.text(control), shown);
+    }
+
+    void keysOfTheNumberFields()
+    {
+        EditorSession s(Articles());
+        Set(s, "txtGiacenza", "");
+        Type(s.editor(), "txtGiacenza", "1a2,3");
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("123"));
+        Set(s, "txtCosto", "");
+        Type(s.editor(), "txtCosto", "1a2,3");
+        QCOMPARE(s.text("txtCosto"), QStringLiteral("12,3"));
+    }
+
+    void saveWithOnlyTheCode()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtCodice", "FLT-01");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
+        QCOMPARE(s.text("lblPosizione"), QStringLiteral("1"));
+        QCOMPARE(ReadFile(s.archivePath()),
+                 RecordImage(4805, {{Codice, "FLT-01"}, {Costo, "0,00"}, {Valore, "0,00"}, {Prezzo, "0,00"},
+                                    {PercIva, "0"}, {PrezzoIva, "0,00"}, {Giacenza, "0"}, {Sottoscorta, "0"}}));
+    }
+
+    void savePricedArticleThenOverwrite()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtCodice", " OLIO-5W30 ");
+        Type(s.editor(), "txtTipologia", "Olio motore");
+        Set(s, "txtPrezzo", "100,00");
+        Set(s, "txtPercIva", "22,00");
+        Set(s, "txtCosto", "2,5");
+        Set(s, "txtGiacenza", "2,5");  // rounded by the save, kept whole
+        Set(s, "txtSottoscorta", "");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
+        QCOMPARE(s.text("txtPrezzo_con_Iva"), QStringLiteral("122,00"));
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("3"));
+        QCOMPARE(s.text("txtValore"), QStringLiteral("7,50"));
+        QCOMPARE(ReadFile(s.archivePath()),
+                 RecordImage(4805, {{Codice, "OLIO-5W30"}, {Tipologia, "Olio motore"}, {Costo, "2,5"},
+                                    {Valore, "7,50"}, {Prezzo, "100,00"}, {PercIva, "22,00"},
+                                    {PrezzoIva, "122,00"}, {Giacenza, "3"}, {Sottoscorta, "0"}}));
+
+        // A rate of 100,00 keeps its first five characters; the second save
+        // overwrites record 1.
+        Set(s, "txtPercIva", "100,00");
+        Set(s, "txtGiacenza", "4");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(s.text("lblPosizione"), QStringLiteral("1"));
+        QCOMPARE(QFileInfo(s.archivePath()).size(), qint64(4805));
+        QCOMPARE(Stored(s, 1, PercIva), QByteArray("100,0"));
+        QCOMPARE(Stored(s, 1, PrezzoIva), QByteArray("200,00"));
+        QCOMPARE(Stored(s, 1, Valore), QByteArray("10,00"));
+    }
+
+    void navigateAndSaveRecomputesAStaleValue()
+    {
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(),
+                  RecordImage(4805, {{Codice, "A1"}, {Costo, "2,00"}, {Giacenza, "5"}, {Valore, "1,00"},
+                                     {Consumo, "B"}, {File01, "a.pdf"}, {Cartella, "dir"}})
+                      + RecordImage(4805, {{Codice, "A2"}, {Giacenza, "1"}, {Prezzo, "10,00"}}));
+        s.click("cmdUltimo");
+        QCOMPARE(s.text("txtCodice"), QStringLiteral("A2"));
+        QCOMPARE(s.text("lblPosizione"), QStringLiteral("2"));
+        s.click("cmdPrimo");
+        QCOMPARE(s.text("txtCodice"), QStringLiteral("A1"));
+        QCOMPARE(s.text("memConsumo"), QStringLiteral("B"));
+        QCOMPARE(s.text("lblCartella"), QStringLiteral("dir"));
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(Stored(s, 1, Valore), QByteArray("10,00"));
+        QCOMPARE(Stored(s, 1, Consumo), QByteArray("B"));
+        QCOMPARE(Stored(s, 1, Cartella), QByteArray("dir"));
+        QCOMPARE(Stored(s, 1, File01), QByteArray("a.pdf"));
+        QCOMPARE(Stored(s, 2, Codice), QByteArray("A2"));
+
+        // A duplicate keeps the tyre label, drops attachments and folder.
+        s.click("cmdDuplica");
+        QCOMPARE(s.takeMessage(), "information: " + MsgDuplicateReady);
+        QCOMPARE(s.text("memConsumo"), QStringLiteral("B"));
+        QCOMPARE(s.text("lblFile01"), QString());
+        QCOMPARE(s.text("lblCartella"), QString());
+        s.click("cmdNuovo");
+        QCOMPARE(s.text("memConsumo"), QString());
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("0"));
+    }
+
+    void saveThatCannotComputeWritesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rate") << "txtPercIva" << "2x"
+                              << "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo "
+                                 "e l'aliquota IVA prima di salvare la scheda.";
+        QTest::newRow("cost") << "txtCosto" << "abc"
+                              << "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e "
+                                 "la giacenza prima di salvare la scheda.";
+        QTest::newRow("stock") << "txtGiacenza" << "tre" << "warning: " + MsgArchiveAccess;
+        QTest::newRow("minimum stock") << "txtSottoscorta" << "1-" << "warning: " + MsgArchiveAccess;
+    }
+
+    void saveThatCannotComputeWritesNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}, {Valore, "9,00"}}));
+        s.click("cmdPrimo");
+        Set(s, control, text);
+        Set(s, "txtPrezzo", "5");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), message);
+        QCOMPARE(ReadFile(s.archivePath()), RecordImage(4805, {{Codice, "A1"}, {Valore, "9,00"}}));
+        QCOMPARE(s.text(control), text);
+        QCOMPARE(s.text("txtPrezzo"), QStringLiteral("5"));
+    }
+
+    void saveWithoutCode()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtMarca", "Bosch");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(),
+                 QStringLiteral("warning: Attenzione: per salvare la scheda \u00E8 necessario indicare il codice "
+                                "articolo."));
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
+        QVERIFY(!QFile::exists(s.archivePath()));
+    }
+
+    void archiveRefusedIsAWarning()
+    {
+        EditorSession s(Articles());
+        QVERIFY(QDir().mkpath(s.archivePath()));
+        Type(s.editor(), "txtCodice", "A1");
+        for (const char* command : {"cmdSalva", "cmdPrimo", "cmdAvanti"}) {
+            s.click(command);
+            QCOMPARE(s.takeMessage(), "warning: " + MsgArchiveAccess);
+            QCOMPARE(s.text("lblPosizione"), QString());
+        }
+    }
+
+    void stockDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("3 + 5") << "btnAggiungi" << "3" << "5" << "Quantit\u00E0 da aggiungere:" << "8";
+        QTest::newRow("3 - 5 goes below zero") << "btnSottrai" << "3" << "5" << "Quantit\u00E0 da sottrarre:" << "-2";
+        QTest::newRow("2,5 + 1 is not rounded") << "btnAggiungi" << "2,5" << "1" << "Quantit\u00E0 da aggiungere:" << "3,5";
+        QTest::newRow("blank stock counts as 0") << "btnSottrai" << "" << "4" << "Quantit\u00E0 da sottrarre:" << "-4";
+    }
+
+    void stockDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, stock);
+        QFETCH(QString, quantity);
+        QFETCH(QString, label);
+        QFETCH(QString, total);
+        EditorSession s(Articles());
+        Set(s, "txtGiacenza", stock);
+        Set(s, "txtValore", "1,00");
+        QStringList seen;
+        s.seam()->onModal([&](QDialog* d) {
+            seen << d->objectName() << d->windowTitle() << ControlText(d, "lblAggiunta") << ControlText(d, "txtGiacenza")
+                 << ControlText(d, "txtTotale");
+            SetControlText(d, "txtAggiunta", quantity);
+            Click(d, "btnTotale");
+            seen << ControlText(d, "txtTotale");
+            Click(d, "btnAggiorna");
+            return d->result();
+        });
+        s.click(button);
+        const QString prefilled = stock.isEmpty() ? "0" : stock;
+        QCOMPARE(seen, (QStringList{"frmGiacenza", " Aggiornamento giacenza", label, prefilled, prefilled, total}));
+        QCOMPARE(s.text("txtGiacenza"), total);
+        QCOMPARE(s.text("txtValore"), QStringLiteral("1,00"));  // not recomputed
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    void stockDialogQuantityFieldRules()
+    {
+        EditorSession s(Articles());
+        Set(s, "txtGiacenza", "2,5");
+        QStringList seen;
+        s.seam()->onModal([&](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            if (!QTest::qWaitForWindowActive(d))
+                qWarning("the dialog did not become active");
+            auto* aggiunta = ControlAs<QLineEdit>(d, "txtAggiunta");
+            aggiunta->clear();
+            Type(d, "txtAggiunta", "1234567890123456");
+            Type(d, "txtAggiunta", "7");  // the 17th keystroke starts the field again
+            seen << aggiunta->text();
+            // Leaving the stock field rounds it; a blank quantity becomes 0.
+            Control(d, "txtGiacenza")->setFocus();
+            QTest::keyClick(Control(d, "txtGiacenza"), Qt::Key_Return);
+            seen << ControlText(d, "txtGiacenza");
+            aggiunta->clear();
+            QTest::keyClick(aggiunta, Qt::Key_Return);
+            seen << ControlText(d, "txtAggiunta") << d->focusWidget()->objectName();
+            Click(d, "btnChiudi");
+            return d->result();
+        });
+        s.click("btnAggiungi");
+        QCOMPARE(seen, (QStringList{"7", "3", "0", "btnTotale"}));
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("2,5"));  // Annulla
+    }
+
+    void stockDialogNeverTurnsBadStockIntoZero()
+    {
+        EditorSession s(Articles());
+        Set(s, "txtGiacenza", "tre");
+        bool stillOpen = false;
+        s.seam()->onModal([&](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            if (!QTest::qWaitForWindowActive(d))
+                qWarning("the dialog did not become active");
+            Control(d, "txtGiacenza")->setFocus();
+            Control(d, "txtAggiunta")->setFocus();  // leaving keeps the unreadable text
+            Click(d, "btnAggiorna");
+            stillOpen = d->result() == 0 && ControlText(d, "txtGiacenza") == "tre";
+            Click(d, "btnChiudi");
+            return d->result();
+        });
+        s.click("btnAggiungi");
+        QVERIFY(stillOpen);
+        QCOMPARE(s.takeMessage(),
+                 QStringLiteral("warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza e "
+                                "la quantit\u00E0 prima di calcolare il totale."));
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("tre"));
+    }
+
+    void tyreLabelRoundTrip()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtCodice", "PN-01");
+        Set(s, "txtMarca", " Michelin ");
+        Set(s, "txtModello", "Primacy 4");
+        Set(s, "memConsumo", "C");
+        QStringList prefilled;
+        s.seam()->onModal([&](QDialog* d) {
+            for (const char* c : {"txtMarca", "txtModello", "txtConsumo", "txtAderenza", "txtRumore", "txtOnde"})
+                prefilled << ControlText(d, c);
+            prefilled << d->focusWidget()->objectName();
+            SetControlText(d, "txtAderenza", "A");
+            SetControlText(d, "txtRumore", " 72 ");
+            SetControlText(d, "txtOnde", "H");  // free text, not checked
+            Click(d, "btnApplica");
+            return d->result();
+        });
+        s.click("btnPneumatici");
+        QCOMPARE(s.seam()->modals.last().name, QStringLiteral("frmDatiPneumatici"));
+        QCOMPARE(prefilled, (QStringList{"Michelin", "Primacy 4", "C", "", "", "", "txtMarca"}));
+        QCOMPARE(s.text("txtMarca"), QStringLiteral("Michelin"));
+        QCOMPARE(s.text("memRumore"), QStringLiteral("72"));
+        s.click("cmdSalva");
+        QCOMPARE(Stored(s, 1, Marca), QByteArray("Michelin"));
+        QCOMPARE(Stored(s, 1, Modello), QByteArray("Primacy 4"));
+        QCOMPARE(Stored(s, 1, Consumo), QByteArray("C"));
+        QCOMPARE(Stored(s, 1, Aderenza), QByteArray("A"));
+        QCOMPARE(Stored(s, 1, Rumore), QByteArray("72"));
+        QCOMPARE(Stored(s, 1, Onde), QByteArray("H"));
+
+        // Annulla leaves the editor as it was.
+        s.seam()->onModal([](QDialog* d) {
+            SetControlText(d, "txtMarca", "Pirelli");
+            Click(d, "btnAnnulla");
+            return d->result();
+        });
+        s.click("btnPneumatici");
+        QCOMPARE(s.text("txtMarca"), QStringLiteral("Michelin"));
+    }
+
+    void webSearch_data()
+    {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("make and model") << "ABC" << "X1" << "\"https://www.google.com/search?q=ABC%20X1\"";
+        QTest::newRow("no model leaves a trailing blank") << "ABC" << "" << "\"https://www.google.com/search?q=ABC%20\"";
+        QTest::newRow("& + # stay in the query") << " A&B " << "C+D#1"
+                                                 << "\"https://www.google.com/search?q=A%26B%20C%2BD%231\"";
+    }
+
+    void webSearch()
+    {
+        QFETCH(QString, make);
+        QFETCH(QString, model);
+        QFETCH(QString, opened);
+        EditorSession s(Articles());
+        Set(s, "txtMarca", make);
+        Set(s, "txtModello", model);
+        s.click("cmdWeb");
+        QCOMPARE(s.seam()->opened, QStringList{opened});
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    void webSearchNeedsAMake()
+    {
+        EditorSession s(Articles());
+        Set(s, "txtModello", "X1");
+        s.click("cmdWeb");
+        QCOMPARE(s.takeMessage(),
+                 QStringLiteral("warning: Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario "
+                                "compilare il campo relativo alla marca dell'articolo."));
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtMarca"));
+        QVERIFY(s.seam()->opened.isEmpty());
+    }
+
+    void windowsOpenedWithTheirTags_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("article picker") << "cmdTrova" << "frmTrovaMagazzino" << "magazzino";
+        QTest::newRow("supplier picker") << "impFornitore" << "frmTrovaFornitori" << "magazzino";
+        QTest::newRow("attachments") << "cmdFile" << "frmAllegaCartella" << "magazzino";
+        QTest::newRow("low-stock list") << "cmdSottoscorta" << "frmSottoscorta" << "";
+        QTest::newRow("export") << "cmdEsporta" << "TfrmExpMagazzino" << "";
+    }
+
+    void windowsOpenedWithTheirTags()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QFETCH(QString, tag);
+        EditorSession s(Articles());
+        QCOMPARE(ClickAndReadDialog(s, command, {"lblMemory"}), (QStringList{dialog, tag}));
+    }
+
+    void supplierPickWritesThreeFields()
+    {
+        EditorSession s(Articles());
+        windows().put("TfrmMagazzino", s.editor());
+        Record supplier(*TfrmTrovaFornitori::Config().layout);
+        supplier.set("Ditta", " Ricambi Srl ");
+        supplier.set("Recapito", "02 123456");
+        supplier.set("Ordine", "Telefono");
+        supplier.set("Note", "non copiato");
+        const PickTarget* row = ResolveTag(QStringLiteral("magazzino"), TfrmTrovaFornitori::Config().targets);
+        QVERIFY(row);
+        WritePick(windows().get(QLatin1String(row->window)), *row, supplier, 7);
+        QCOMPARE(s.text("txtFornitore"), QStringLiteral("Ricambi Srl"));
+        QCOMPARE(s.text("txtRecapiti"), QStringLiteral("02 123456"));
+        QCOMPARE(s.text("txtOrdine"), QStringLiteral("Telefono"));
+        QCOMPARE(s.text("txtNote"), QString());
+        QCOMPARE(s.text("lblPosizione"), QString());
+        windows().put("TfrmMagazzino", nullptr);
+    }
+
+    void recordPdf()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtCodice", "FLT-01");
+        Set(s, "txtSottoscorta", "5");
+        Set(s, "memRumore", "71");
+        s.seam()->answers.push_back(MsgAnswer::No);
+        s.click("cmdPDF");
+        QCOMPARE(s.takeMessage(), "confirmation: " + MsgPdfDone);
+        const QString text = PdfText(s.seam()->folder + "Articolo.pdf").simplified();
+        QVERIFY2(text.contains("SCHEDA ARTICOLO"), qPrintable(text));
+        QVERIFY(text.contains("Codice articolo: FLT-01"));
+        QVERIFY(text.contains("Preavviso sottoscorta: 5 "));
+        QVERIFY(text.contains(QString::fromUtf8("Rumorosità pneumatici: 71")));
+        QVERIFY(s.seam()->opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMagazzino)
+#include "tst_magazzino.moc"
