@@ -42,9 +42,14 @@ int RecordFile::append(const QByteArray& bytes)
 
 QByteArray RecordFile::readAllRecords()
 {
-    const qint64 total = qint64(count()) * m_size;
-    if (!m_file.seek(0))
-        throw ArchiveError("cannot seek");
+    return readRecords(1, count());
+}
+
+QByteArray RecordFile::readRecords(int first, int n)
+{
+    const qint64 total = qint64(n) * m_size;
+    if (first < 1 || n < 0 || first + n - 1 > count() || !m_file.seek(qint64(first - 1) * m_size))
+        throw ArchiveError("no records " + std::to_string(first) + "+" + std::to_string(n));
     QByteArray bytes = m_file.read(total);
     if (bytes.size() != total)
         throw ArchiveError("short read");
@@ -53,11 +58,17 @@ QByteArray RecordFile::readAllRecords()
 
 void Archive::forEach(const std::function<void(int, const Record&)>& visit)
 {
-    const QByteArray all = m_file.readAllRecords();
+    // Read in slices rather than whole: an archive of many thousand records
+    // would otherwise be copied into one buffer of tens of megabytes.
     const int size = m_layout.size();
-    const int n = int(all.size() / size);
-    for (int i = 0; i < n; ++i)
-        visit(i + 1, m_layout.decode(all.constData() + qsizetype(i) * size));
+    const int total = m_file.count();
+    const int perSlice = qMax(1, (1 << 20) / size);
+    for (int first = 1; first <= total; first += perSlice) {
+        const int n = qMin(perSlice, total - first + 1);
+        const QByteArray slice = m_file.readRecords(first, n);
+        for (int i = 0; i < n; ++i)
+            visit(first + i, m_layout.decode(slice.constData() + qsizetype(i) * size));
+    }
 }
 
 }  // namespace motrivo

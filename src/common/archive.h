@@ -33,6 +33,8 @@ public:
     int append(const QByteArray& bytes);
     // Every whole record in file order, read in one pass.
     QByteArray readAllRecords();
+    // n records from the 1-based first, read in one pass.
+    QByteArray readRecords(int first, int n);
 
 private:
     QFile m_file;

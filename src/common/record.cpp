@@ -45,10 +45,7 @@ QString RecordLayout::fieldText(const char* data, int index) const
 
 Record RecordLayout::decode(const char* data) const
 {
-    Record r(*this);
-    for (int i = 0; i < m_fields.size(); ++i)
-        r.set(i, fieldText(data, i));
-    return r;
+    return Record(*this, data);
 }
 
 QByteArray RecordLayout::encode(const Record& record) const
@@ -65,8 +62,36 @@ QByteArray RecordLayout::encode(const Record& record) const
 }
 
 Record::Record(const RecordLayout& layout)
-    : m_layout(&layout), m_values(layout.fieldCount())
+    : m_layout(&layout), m_values(layout.fieldCount()), m_decoded(layout.fieldCount(), true)
 {
+}
+
+Record::Record(const RecordLayout& layout, const char* data)
+    : m_layout(&layout), m_stored(data, layout.size()), m_values(layout.fieldCount()),
+      m_decoded(layout.fieldCount(), false)
+{
+}
+
+QString Record::value(int index) const
+{
+    if (!m_decoded.at(index)) {
+        m_values[index] = m_layout->fieldText(m_stored.constData(), index);
+        m_decoded[index] = true;
+    }
+    return m_values.at(index);
+}
+
+void Record::set(int index, const QString& text)
+{
+    m_values[index] = text;
+    m_decoded[index] = true;
+}
+
+const QVector<QString>& Record::values() const
+{
+    for (int i = 0; i < m_values.size(); ++i)
+        value(i);
+    return m_values;
 }
 
 QString Record::value(const QString& name) const
@@ -74,7 +99,7 @@ QString Record::value(const QString& name) const
     const int i = m_layout->indexOf(name);
     if (i < 0)
         throw std::invalid_argument("no field " + name.toStdString());
-    return m_values.at(i);
+    return value(i);
 }
 
 void Record::set(const QString& name, const QString& text)
@@ -82,7 +107,7 @@ void Record::set(const QString& name, const QString& text)
     const int i = m_layout->indexOf(name);
     if (i < 0)
         throw std::invalid_argument("no field " + name.toStdString());
-    m_values[i] = text;
+    set(i, text);
 }
 
 }  // namespace motrivo

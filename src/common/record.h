@@ -76,21 +76,26 @@ private:
     int m_size = 0;
 };
 
-// The field texts of one record, as stored (not trimmed).
+// The field texts of one record, as stored (not trimmed). A record read
+// from an archive keeps its bytes and decodes each field when first asked:
+// lists and searches over thousands of records read only a few fields.
 class Record {
 public:
     explicit Record(const RecordLayout& layout);
+    Record(const RecordLayout& layout, const char* data);  // layout.size() bytes
 
     const RecordLayout& layout() const { return *m_layout; }
-    QString value(int index) const { return m_values.at(index); }
+    QString value(int index) const;
     QString value(const QString& name) const;
-    void set(int index, const QString& text) { m_values[index] = text; }
+    void set(int index, const QString& text);
     void set(const QString& name, const QString& text);
-    const QVector<QString>& values() const { return m_values; }
+    const QVector<QString>& values() const;
 
 private:
     const RecordLayout* m_layout;
-    QVector<QString> m_values;
+    QByteArray m_stored;  // empty for a record made in memory
+    mutable QVector<QString> m_values;
+    mutable QVector<bool> m_decoded;
 };
 
 }  // namespace motrivo

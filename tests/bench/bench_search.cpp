@@ -57,7 +57,9 @@ private slots:
     {
         QBENCHMARK {
             int n = 0;
-            Archive(m_path, TSchedaCliente()).forEach([&n](int, const Record&) { ++n; });
+            // Every field decoded: records are decoded lazily, so a read
+            // alone would decode nothing.
+            Archive(m_path, TSchedaCliente()).forEach([&n](int, const Record& r) { n += r.values().isEmpty() ? 0 : 1; });
             QCOMPARE(n, 20000);
         }
     }
