@@ -2,6 +2,8 @@
 
 #include "registryblocks.h"
 #include "registryoutputs.h"
+#include "ricontatta.h"
+#include "trovaclienti.h"
 #include "schede.h"
 
 #include "common/controls.h"
@@ -106,11 +108,23 @@ constexpr RequiredField Required[] = {
     {"txtNome", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
 };
 
-constexpr auto Buttons = Join(RegistryButtons("Visualizza l'elenco dei clienti da ricontattare."),
+void CallBackList(RecordEditor& editor);
+
+constexpr auto Buttons = Join(RegistryButtons("Visualizza l'elenco dei clienti da ricontattare.", &CallBackList),
                               std::array<EditorButton, 1>{{
                                   {"impAutomezzo", "importa", "Importa i dati dal parco automezzi.", "txtTarga",
                                    &ImpAutomezzoClick},
                               }});
+
+void Search(RecordEditor& editor)
+{
+    OpenTrovaClienti(&editor, editor.callerTag());
+}
+
+void CallBackList(RecordEditor& editor)
+{
+    OpenRicontatta(&editor);
+}
 
 ExportDefinition Export()
 {
@@ -122,7 +136,7 @@ constexpr EditorConfig Config{
     .layout = &TSchedaCliente, .callerTag = "clienti", .fields = Fields, .required = Required, .buttons = Buttons,
     .sectionIcons = SectionIcons,
     .decoration = "clienti", .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpText,
-    .recordPrint = &ClientePrint, .exportDefinition = &Export,
+    .recordPrint = &ClientePrint, .exportDefinition = &Export, .search = &Search,
 };
 
 // The vehicle picker writes the chosen fleet vehicle into this editor.

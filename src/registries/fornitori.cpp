@@ -2,6 +2,8 @@
 
 #include "registryblocks.h"
 #include "registryoutputs.h"
+#include "ricontatta.h"
+#include "trovafornitori.h"
 #include "schede.h"
 
 namespace motrivo {
@@ -100,7 +102,19 @@ constexpr RequiredField Required[] = {
     {"txtDitta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."},
 };
 
-constexpr auto Buttons = RegistryButtons("Visualizza l'elenco dei Fornitori da ricontattare.");
+void CallBackList(RecordEditor& editor);
+
+constexpr auto Buttons = RegistryButtons("Visualizza l'elenco dei Fornitori da ricontattare.", &CallBackList);
+
+void Search(RecordEditor& editor)
+{
+    OpenTrovaFornitori(&editor, editor.callerTag());
+}
+
+void CallBackList(RecordEditor& editor)
+{
+    OpenRicontattaFor(&editor);
+}
 
 ExportDefinition Export()
 {
@@ -112,7 +126,7 @@ constexpr EditorConfig Config{
     .layout = &TSchedaFornitore, .callerTag = "fornitori", .fields = Fields, .required = Required, .buttons = Buttons,
     .sectionIcons = SectionIcons,
     .decoration = "fornitori", .helpTitle = "Anagrafica Fornitori.", .helpText = HelpText,
-    .clearListsOnShow = true, .recordPrint = &FornitorePrint, .exportDefinition = &Export,
+    .clearListsOnShow = true, .recordPrint = &FornitorePrint, .exportDefinition = &Export, .search = &Search,
 };
 
 }  // namespace

@@ -43,10 +43,11 @@ constexpr std::array<EditorField, 5> PaymentFields(KeyRule codeRule, unsigned co
 }
 
 // The buttons of a registry editor: the contact buttons beside their fields
-// and the call-back list among the commands (not part of the program yet).
-constexpr std::array<EditorButton, 6> RegistryButtons(const char* callBackHint)
+// and the call-back list among the commands.
+constexpr std::array<EditorButton, 6> RegistryButtons(const char* callBackHint, void (*callBack)(RecordEditor&))
 {
-    return Join(ContactButtons, std::array<EditorButton, 1>{{{"cmdRicontatta", "ricontatta", callBackHint, nullptr}}});
+    return Join(ContactButtons,
+                std::array<EditorButton, 1>{{{"cmdRicontatta", "ricontatta", callBackHint, nullptr, callBack}}});
 }
 
 }  // namespace motrivo

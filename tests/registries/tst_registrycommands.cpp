@@ -37,8 +37,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<QString>("exportForm");
-        QTest::newRow("customers") << "clienti" << "txtCognome" << "Cliente.pdf" << "TfrmExpClienti";
-        QTest::newRow("suppliers") << "fornitori" << "txtDitta" << "Fornitore.pdf" << "TfrmExpFornitori";
+        QTest::addColumn<QString>("searchForm");
+        QTest::addColumn<QString>("callBackForm");
+        QTest::newRow("customers") << "clienti" << "txtCognome" << "Cliente.pdf" << "TfrmExpClienti"
+                                   << "frmTrovaClienti" << "frmRicontatta";
+        QTest::newRow("suppliers") << "fornitori" << "txtDitta" << "Fornitore.pdf" << "TfrmExpFornitori"
+                                   << "frmTrovaFornitori" << "frmRicontattaFor";
     }
 
     void outputs()
@@ -47,6 +51,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, pdf);
         QFETCH(QString, exportForm);
+        QFETCH(QString, searchForm);
+        QFETCH(QString, callBackForm);
         QTemporaryDir dir;
         PrintingSeam* seam = PrintingSeam::install(dir.path());
         auto window = MakeEditor(editor);
@@ -68,6 +74,15 @@ private slots:
         Click(window.get(), QStringLiteral("cmdEsporta"));
         QVERIFY(!seam->modals.isEmpty());
         QCOMPARE(seam->modals.last().name, exportForm);
+
+        // The search and the call-back list open with the editor's caller tag.
+        QString tag;
+        seam->onModal([&tag](QDialog* d) { tag = ControlText(d, QStringLiteral("lblMemory")); return 0; });
+        Click(window.get(), QStringLiteral("cmdTrova"));
+        QCOMPARE(seam->modals.last().name, searchForm);
+        QCOMPARE(tag, editor);
+        Click(window.get(), QStringLiteral("cmdRicontatta"));
+        QCOMPARE(seam->modals.last().name, callBackForm);
         windows().clear();
     }
 };
