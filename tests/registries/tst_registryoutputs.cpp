@@ -2,7 +2,7 @@
 // and exports ("Clienti.xls", "Fornitori.xls") on stand-in editors.
 #include "printingseam.h"
 #include "fixtures.h"
-#include "registrylayouts.h"
+#include "registries/schede.h"
 
 #include "common/archive.h"
 #include "common/controls.h"
@@ -112,7 +112,7 @@ private slots:
 
     void customerSheet()
     {
-        auto editor = StandIn(CustomerLayout());
+        auto editor = StandIn(TSchedaCliente());
         const PreparedReport r = PrepareRecordPrint(ClientePrint(), editor.get());
         QCOMPARE(r.pages.first().find(QStringLiteral("txtTitolo"))->text(), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
         QCOMPARE(Rows(r, "titCampo"),
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(bool, callBack);
         QFETCH(QString, row23);
-        auto editor = StandIn(SupplierLayout());
+        auto editor = StandIn(TSchedaFornitore());
         ControlAs<QCheckBox>(editor.get(), QStringLiteral("chkRicontatta"))->setChecked(callBack);
         const PreparedReport r = PrepareRecordPrint(FornitorePrint(), editor.get());
         QCOMPARE(r.pages.first().find(QStringLiteral("txtTitolo"))->text(),
@@ -178,8 +178,8 @@ private slots:
 
     void customerExport()
     {
-        writeOne(QStringLiteral("Clienti.pro"), CustomerLayout());
-        const ExportDefinition definition = ClientiExport(CustomerLayout());
+        writeOne(QStringLiteral("Clienti.pro"), TSchedaCliente());
+        const ExportDefinition definition = ClientiExport(TSchedaCliente());
         const QByteArray bytes = exported(definition);
         QVERIFY(bytes.contains("<x:Name>Riepilogo Clienti</x:Name>"));
         QCOMPARE(m_seam->modals.first().name, QStringLiteral("TfrmExpClienti"));
@@ -204,8 +204,8 @@ private slots:
 
     void supplierExport()
     {
-        writeOne(QStringLiteral("Fornitori.pro"), SupplierLayout());
-        const QByteArray bytes = exported(FornitoriExport(SupplierLayout()));
+        writeOne(QStringLiteral("Fornitori.pro"), TSchedaFornitore());
+        const QByteArray bytes = exported(FornitoriExport(TSchedaFornitore()));
         QVERIFY(bytes.contains("<x:Name>Riepilogo Fornitori</x:Name>"));
         QCOMPARE(m_seam->modals.first().caption, QStringLiteral(" Esporta archivio fornitori in Microsoft Excel"));
         const QByteArray titles = TitleRow({
