@@ -284,9 +284,11 @@ void ListWindow::fill()
         // A partial list would pass for the whole one.
         showEntries({});
         ShowMessage(MsgArchiveAccess);
+        filled(false);
         return;
     }
     showEntries(entries);
+    filled(true);
     m_txtTrova->setFocus();
 }
 
@@ -331,7 +333,7 @@ void ListWindow::pickRow(int row)
 
 void ListWindow::print()
 {
-    ListPrint(m_config.printTitle, m_lines);
+    ListPrint(printTitle(), m_lines);
 }
 
 void ListWindow::showEvent(QShowEvent* event)

@@ -106,6 +106,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // A list form has filled itself: complete is false when the archive
+    // could not be read (or the filter refused a record), and the list was
+    // emptied. Windows with a figure under the list (a total) set it here.
+    virtual void filled(bool complete) { Q_UNUSED(complete); }
+    // The list print's title; fixed by the configuration unless a window
+    // puts a figure of its own in it.
+    virtual QString printTitle() const { return m_config.printTitle; }
 
 private:
     QString archivePath() const;

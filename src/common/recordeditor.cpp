@@ -312,11 +312,10 @@ void RecordEditor::buildFields(QWidget* panel, QVBoxLayout* column)
         m_cells.insert(name, line);
         tabOrder.append(control);
 
-        if (f.kind == FieldKind::Check) {
-            if (f.hint)
-                m_hints->add(control, QString::fromUtf8(f.hint));
+        if (f.hint)
+            m_hints->add(control, QString::fromUtf8(f.hint));
+        if (f.kind == FieldKind::Check)
             continue;
-        }
         SetKeyRule(control, f.rule);
         if (QLineEdit* edit = LineOf(control); edit && (f.typing & Typing::UpperOnKey))
             UpperCaseOnTyping(edit);
@@ -365,7 +364,8 @@ void RecordEditor::buildButtons(QWidget* column, QVBoxLayout* commands)
     };
     auto addCommand = [&](const Command& c) {
         if ((!m_config.attachments && QLatin1String(c.name) == QLatin1String("cmdFile"))
-            || (!m_config.previewCommand && QLatin1String(c.name) == QLatin1String("cmdAnteprima")))
+            || (!m_config.previewCommand && QLatin1String(c.name) == QLatin1String("cmdAnteprima"))
+            || (!m_config.pdfCommand && QLatin1String(c.name) == QLatin1String("cmdPDF")))
             return;
         QToolButton* b = addPicture(column, c.name, c.icon, c.hint);
         if (c.click)

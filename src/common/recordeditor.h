@@ -64,7 +64,7 @@ struct EditorField {
     KeyRule rule = KeyRule::None;
     unsigned typing = 0;
     const char* items = nullptr;  // a combo's list, blank-separated
-    const char* hint = nullptr;   // status hint (check boxes)
+    const char* hint = nullptr;   // status hint under the pointer
 };
 
 // A command or button of the section's own, with its picture and hint.
@@ -121,6 +121,7 @@ struct EditorConfig {
     std::span<const FieldRule> fieldRules = {};
     std::span<const HiddenField> hidden = {};
     bool previewCommand = true;  // cmdAnteprima among the commands
+    bool pdfCommand = true;      // cmdPDF among the commands
     MsgType accessFailure = MsgType::Error;  // the box of the archive-access message
     // The section's own save steps, after the required fields and before the
     // record is collected; false stops the save (the hook has said why).

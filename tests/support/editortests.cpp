@@ -106,6 +106,7 @@ void EditorSession::writeFixture(const QStringList& flags)
             {profile.flagOffset, flags.value(n - 1) == QStringLiteral("S\u00EC") ? QByteArray("S\xEC")
                                                                                   : flags.value(n - 1).toLatin1()},
         };
+        fields.append(profile.fixtureFields);
         if (n == 2)
             fields.append({profile.attachmentOffset, "doc2.pdf"});
         file += RecordImage(profile.recordSize, fields);
@@ -146,14 +147,41 @@ QString Refused() { return QStringLiteral("error: ") + MsgArchiveAccess; }
 
 bool Ticked(const EditorSession& s)
 {
-    return ControlAs<QCheckBox>(s.editor(), QStringLiteral("chkRicontatta"))->isChecked();
+    return ControlAs<QCheckBox>(s.editor(), s.profile.flag)->isChecked();
 }
+
+}  // namespace
+
+// The text of a control on a blank record.
+QString BlankText(const RecordEditor* editor, const QString& control)
+{
+    for (const FieldRule& rule : editor->config().fieldRules)
+        if (control == QLatin1String(rule.control))
+            return QString::fromUtf8(rule.blank);
+    return QString();
+}
+
+void Fill(EditorSession& s, const QString& control, const QString& text)
+{
+    auto* edit = ControlAs<QLineEdit>(s.editor(), control);
+    if (edit && edit->isReadOnly()) {
+        edit->setText(text);
+        return;
+    }
+    // What a blank record puts in a field ("0,00") is selected and typed over.
+    if (edit && !BlankText(s.editor(), control).isEmpty())
+        edit->selectAll();
+    Type(s.editor(), control, text);
+}
+
+namespace {
 
 void TypeSample(EditorSession& s)
 {
     for (const EditorProfile::Entry& e : s.profile.sample)
-        Type(s.editor(), e.control, e.typed);
+        Fill(s, e.control, e.typed);
 }
+
 
 QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, const QByteArray& flag)
 {
@@ -182,7 +210,7 @@ void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
 {
     EditorSession s(profile);
     TypeSample(s);
-    s.click(QStringLiteral("chkRicontatta"));
+    s.click(profile.flag);
     QStringList typed;
     for (const EditorProfile::Entry& e : profile.sample)
         typed << s.text(e.control);
@@ -197,7 +225,7 @@ void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
     for (qsizetype i = 0; i < profile.sample.size(); ++i)
         QCOMPARE(s.text(profile.sample[i].control), typed[i]);
 
-    s.click(QStringLiteral("chkRicontatta"));
+    s.click(profile.flag);
     s.click(QStringLiteral("cmdSalva"));
     QCOMPARE(s.takeMessage(), Saved());
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
@@ -307,6 +335,9 @@ void CheckDuplicate(const EditorProfile& profile)
 void CheckRequiredFields(const EditorProfile& profile)
 {
     EditorSession s(profile);
+    // Fields that a blank record fills ("0,00") are emptied first.
+    for (const EditorProfile::Required& r : profile.required)
+        SetControlText(s.editor(), r.control, QString());
     // Blanks alone do not fill a field.
     Type(s.editor(), profile.required.first().control, QStringLiteral("   "));
     for (const EditorProfile::Required& missing : profile.required) {
@@ -314,7 +345,7 @@ void CheckRequiredFields(const EditorProfile& profile)
         QCOMPARE(s.takeMessage(), QStringLiteral("warning: ") + missing.message);
         QCOMPARE(FocusedControl(), Control(s.editor(), missing.control));
         QVERIFY(!QFile::exists(s.archivePath()));
-        Type(s.editor(), missing.control, QStringLiteral("A"));
+        Fill(s, missing.control, QStringLiteral("1"));
     }
     s.click(QStringLiteral("cmdSalva"));
     QCOMPARE(s.takeMessage(), Inserted());
@@ -415,7 +446,7 @@ void CheckCloseAndReopen(const EditorProfile& profile)
     QApplication::setActiveWindow(s.editor());
     QVERIFY(QTest::qWaitForWindowActive(s.editor()));
     for (const QString& field : profile.chain)
-        QCOMPARE(s.text(field), QString());
+        QCOMPARE(s.text(field), BlankText(s.editor(), field));
     QVERIFY(!Ticked(s));
     QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
@@ -442,6 +473,14 @@ void CheckEnterChainAndFrames(const EditorProfile& profile)
         QVERIFY2(field, qPrintable(profile.chain[i]));
         QCOMPARE(FocusedControl(), field);
         QVERIFY2(Control(s.editor(), FocusFrameName(field->objectName()))->isVisible(), qPrintable(profile.chain[i]));
+        if (profile.enterOpensDialog.contains(profile.chain[i])) {
+            const qsizetype modals = s.seam()->modals.size();
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(s.seam()->modals.size(), modals + 1);
+            QCOMPARE(FocusedControl(), field);
+            next->setFocus();
+            continue;
+        }
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(FocusedControl(), next);
         if (next != field)
@@ -494,6 +533,11 @@ void CheckCommandHints(const EditorProfile& profile)
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     };
     for (const auto& h : hints) {
+        // Commands a section goes without (no preview, no PDF) are not there at all.
+        if (!profile.commandColumn.contains(QLatin1String(h[0])) && !ArrowStrip(s.editor()).contains(QLatin1String(h[0]))) {
+            QVERIFY2(!Control(s.editor(), QLatin1String(h[0])), h[0]);
+            continue;
+        }
         PointerEnters(Control(s.editor(), QLatin1String(h[0])));
         QCOMPARE(s.text(panInfo), QString::fromUtf8(h[1]));
         // The background, the position and the status strip empty it.
@@ -569,7 +613,7 @@ void EditorTests::typing()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     EditorSession s(m_profile);
-    Type(s.editor(), control, typed);
+    Fill(s, control, typed);
     QCOMPARE(s.text(control), shown);
 }
 

@@ -41,7 +41,7 @@ struct EditorProfile {
         QByteArray stored;  // what the archive holds after a save
     };
     QList<Entry> sample;       // a record as a user types it
-    int flagOffset;            // the Yes/No field of chkRicontatta
+    int flagOffset;            // the Yes/No field of the flag check box
     int attachmentOffset;      // File01
     struct Required {
         QString control;
@@ -62,6 +62,13 @@ struct EditorProfile {
         QString shown;
     };
     QList<Typing> typing;  // keys swallowed and passed, case changes
+    QString flag = QStringLiteral("chkRicontatta");  // the check box of the Yes/No field
+    // Fields every fixture record holds besides the first two sample fields,
+    // so that a record loaded from the fixture can be saved again.
+    QList<std::pair<int, QByteArray>> fixtureFields = {};
+    // Fields where Enter opens a dialog (a read-only date) instead of
+    // moving the focus on.
+    QStringList enterOpensDialog = {};
 };
 
 // One editor on its own program folder and recording seam, shown and active.
@@ -89,6 +96,13 @@ private:
     std::unique_ptr<RecordEditor> m_editor;
     qsizetype m_seen = 0;
 };
+
+// Fills a field as the user would: typed (over what a blank record put
+// there, "0,00"), or, in a read-only field, written as the dialog that
+// serves it writes it.
+void Fill(EditorSession& s, const QString& control, const QString& text);
+// The text a control holds on a blank record.
+QString BlankText(const RecordEditor* editor, const QString& control);
 
 // Clicks a command that opens a dialog and reads the dialog as the user
 // sees it: its objectName first, then the text of each named control.
