@@ -1,0 +1,15 @@
+#pragma once
+// The equipment sheet "SCHEDA ATTREZZATURA" (print only) and the equipment
+// export "Attrezzature.xls": tables for the shared record-print sheet and
+// export window.
+#include "common/exportwindow.h"
+#include "common/recordprint.h"
+
+namespace motrivo {
+
+// Twenty rows from TfrmAttrezzature's edits, four empty; no preview, no PDF.
+const RecordPrintConfig& AttrezzaturaPrint();
+// TfrmExpAttrezzature: "Attrezzature.pro" into "Attrezzature.xls".
+ExportDefinition AttrezzatureExport();
+
+}  // namespace motrivo
