@@ -7,6 +7,9 @@
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
 #include "shell/password.h"
+#include "warehouse/attrezzature.h"
+#include "warehouse/magazzino.h"
+#include "warehouse/menuriepilogo.h"
 
 #include <QApplication>
 
@@ -60,6 +63,9 @@ void RegisterWindows()
     add<TfrmAvvio>();
     add<TfrmClienti>();
     add<TfrmFornitori>();
+    add<TfrmMagazzino>();
+    add<TfrmMenuRiepilogo>();
+    add<TfrmAttrezzature>();
     for (const PendingSection& s : kPendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -3,7 +3,7 @@
 // (target: under 1 s together), and one record sheet written as PDF
 // (target: under 200 ms). Run on demand: ./bench_export
 #include "recordingseam.h"
-#include "../registries/registrylayouts.h"
+#include "registries/schede.h"
 
 #include "common/archive.h"
 #include "common/exportwindow.h"
@@ -22,7 +22,7 @@ using namespace motrivo;
 
 namespace {
 
-const RecordLayout& kCustomer = test::CustomerLayout();
+const RecordLayout& kCustomer = TSchedaCliente();
 
 }  // namespace
 
@@ -31,7 +31,7 @@ class BenchExport : public QObject {
 
     QTemporaryDir m_dir;
     RecordingSeam* m_seam = nullptr;
-    ExportDefinition m_definition = ClientiExport(test::CustomerLayout());
+    ExportDefinition m_definition = ClientiExport(TSchedaCliente());
 
 private slots:
     void initTestCase()
