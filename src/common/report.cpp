@@ -76,7 +76,13 @@ QStringList WrapLine(const QString& line, const QFont& font, double widthPx)
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-        l.setLineWidth(widthPx);
+        l.setLineWidth(qMax(widthPx, 1.0));
+        // A line that takes no character (no room at all) would repeat
+        // forever: the rest of the text goes on one last line instead.
+        if (l.textLength() <= 0) {
+            out.append(line.mid(l.textStart()));
+            break;
+        }
         QString piece = line.mid(l.textStart(), l.textLength());
         while (piece.endsWith(u' '))
             piece.chop(1);

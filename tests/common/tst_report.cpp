@@ -119,7 +119,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, whole);
-        const PreparedObject* o = OneMemo(text).prepare().pages.first().find(QStringLiteral("txtValore"));
+        const PreparedReport prepared = OneMemo(text).prepare();
+        const PreparedObject* o = prepared.pages.first().find(QStringLiteral("txtValore"));
         QCOMPARE(o->lines.size(), 1);
         QVERIFY(text.startsWith(o->lines.first()));
         QCOMPARE(o->lines.first() == text, whole);
@@ -140,7 +141,8 @@ private slots:
             text += QStringLiteral("parola%1 ").arg(i);
         ReportTemplate t = OneMemo(Trim(text), wrap);
         t.find(QStringLiteral("txtValore"))->rect.setHeight(100);
-        const PreparedObject* o = t.prepare().pages.first().find(QStringLiteral("txtValore"));
+        const PreparedReport prepared = t.prepare();
+        const PreparedObject* o = prepared.pages.first().find(QStringLiteral("txtValore"));
         QVERIFY(o->lines.size() > 2);
         QCOMPARE(o->lines.join(u' '), Trim(text));
         for (const QString& line : o->lines)
