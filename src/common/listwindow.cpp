@@ -316,6 +316,8 @@ void ListWindow::pickRow(int row)
         Archive archive(archivePath(), *m_config.layout);
         record = archive.read(number);
     } catch (const std::exception&) {
+        // Closing without a word would pass for a pick that worked while the
+        // target was left as it was: say so and let the user try again.
         ShowMessage(MsgArchiveAccess);
         return;
     }

@@ -176,6 +176,79 @@ private slots:
         QVERIFY(PdfText(m_seam->folder + QStringLiteral("Fornitore.pdf")).contains(QStringLiteral("SCHEDA ANAGRAFICA FORNITORE")));
     }
 
+    // The grid of each export window: name, header, width and whether the
+    // user may type into the column ("RO" read-only, "RW" editable).
+    void exportGrids_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QString>("people");
+        QTest::newRow("customers")
+            << true
+            << QStringList{"colCliente|Cognome e nome cliente|250|RO", "colDitta|Denominazione Ditta|250|RO",
+                           "colSesso|Sesso|100|RO", "colRecapito|Telefono preferenziale|200|RO",
+                           "colIndirizzoRes|Indirizzo di residenza|250|RO", "colComuneRes|Comune di residenza|250|RW",
+                           "colCap|CAP|100|RO", "colTelCasa|Tel. casa|200|RO", "colTelUff|Tel. ufficio|200|RO",
+                           "colTelCel|Tel. cellulare|200|RO", "colPec|Indirizzo PEC|250|RO", "colEmail|E-mail|250|RO",
+                           "colCodFisc|Codice fiscale|150|RO", "colPartitaIva|Partita IVA|150|RW",
+                           "colCarta|Carta di credito n.|250|RO", "colIban|IBAN|250|RW",
+                           "colVeicolo|Tipo veicolo|250|RW", "colMarca|Marca e modello|250|RW",
+                           "colColore|Telaio|250|RO", "colImmatricolazione|Data immatricolazione|200|RW",
+                           "colAlimentazione|Alimentazione|250|RO", "colTarga|Targa|150|RO",
+                           "colQuestioni|Questioni in sospeso|300|RW", "colNote|Note|350|RW",
+                           "colCodiceDest|Codice Destinatario|160|RW"}
+            << "clienti";
+        QTest::newRow("suppliers")
+            << false
+            << QStringList{"colDitta|Denominazione Ditta|250|RO", "colTitolare|Titolare o responsabile|250|RO",
+                           "colRecapito|Recapito preferenziale|200|RO", "colIndirizzoRes|Indirizzo|250|RO",
+                           "colComuneRes|Citt\u00E0|250|RW", "colCapRes|CAP|100|RW",
+                           "colPagamento|Modalit\u00E0 di pagamento|250|RO", "colTelCasa|Tel. casa|200|RO",
+                           "colTelUff|Tel. ufficio|200|RO", "colTelCel|Tel. cellulare|200|RO", "colFax|Fax|200|RO",
+                           "colEmail|E-mail|250|RO", "colCodFisc|Codice fiscale|150|RO",
+                           "colPartitaIva|Partita IVA|150|RW", "colCarta|Carta di credito n.|250|RO",
+                           "colScadeCarta|Scadenza|160|RW", "colIban|IBAN|250|RW",
+                           "colArticoli|Articoli forniti|300|RW", "colOfferte|Offerte e sconti|300|RW",
+                           "colOrdine|Modalit\u00E0 di ordine merce|250|RO",
+                           "colQuestioni|Questioni in sospeso|300|RW", "colNote|Note|350|RW"}
+            << "fornitori";
+    }
+    void exportGrids()
+    {
+        QFETCH(bool, customers);
+        QFETCH(QStringList, columns);
+        QFETCH(QString, people);
+        const ExportDefinition definition =
+            customers ? ClientiExport(TSchedaCliente()) : FornitoriExport(TSchedaFornitore());
+        const auto inspect = [&columns](TfrmExport* w) {
+            ExportGridModel* m = w->model();
+            QCOMPARE(m->columnCount(), int(columns.size()) + 1);
+            QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("N."));
+            QCOMPARE(w->grid()->columnWidth(0), 60);
+            QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));
+            for (int i = 0; i < columns.size(); ++i) {
+                const QStringList c = columns.at(i).split(u'|');
+                QCOMPARE(w->column(c.at(0)), i + 1);
+                QCOMPARE(m->headerData(i + 1, Qt::Horizontal, Qt::DisplayRole).toString(), c.at(1));
+                QCOMPARE(w->grid()->columnWidth(i + 1), c.at(2).toInt());
+                QCOMPARE(bool(m->flags(m->index(0, i + 1)) & Qt::ItemIsEditable), c.at(3) == QLatin1String("RW"));
+            }
+            QCOMPARE(ControlText(w, QStringLiteral("panInfo")), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+        };
+        m_seam->onModal([&inspect](QDialog* d) {
+            inspect(qobject_cast<TfrmExport*>(d));
+            return 0;
+        });
+        RunExport(nullptr, definition);
+        QCOMPARE(m_seam->modals.size(), 1);
+        QCOMPARE(definition.helpTitle, "Esportazione archivio " + people + " in Microsoft Excel.");
+        QCOMPARE(definition.helpIntro,
+                 "Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i " + people
+                     + QStringLiteral(" in un foglio di lavoro di Microsoft Excel, che potr\u00E0 essere aperto con "
+                                      "qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con "
+                                      "Open Office, Libre Office o Microsoft Office)."));
+    }
+
     void customerExport()
     {
         writeOne(QStringLiteral("Clienti.pro"), TSchedaCliente());

@@ -1,9 +1,12 @@
 // The call-back lists: only records flagged "Sì" are listed, and the picked
-// one is loaded into its editor.
+// one is loaded into its editor; the list prints of the call-back lists and
+// of the pickers.
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "registries/ricontatta.h"
 #include "registries/schede.h"
+#include "registries/trovaclienti.h"
+#include "registries/trovafornitori.h"
 
 #include "common/archive.h"
 #include "common/controls.h"
@@ -13,7 +16,7 @@
 
 #include "fixtures.h"
 #include "listsession.h"
-#include "recordingseam.h"
+#include "printingseam.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,13 +51,29 @@ QWidget* Editor(const QString& nameField)
 
 QListWidget* List(QWidget* w) { return ControlAs<QListWidget>(w, "lstRecords"); }
 
+// The four registry list windows and the title their list print carries.
+struct ListWindowCase {
+    const char* name;
+    void (*open)(QWidget*);
+    bool searchForm;
+    const char* title;
+};
+const ListWindowCase kListWindows[] = {
+    {"customer call-back list", OpenRicontatta, false, "Riepilogo clienti da ricontattare"},
+    {"supplier call-back list", OpenRicontattaFor, false, "Riepilogo fornitori da ricontattare"},
+    {"customer picker", [](QWidget* o) { OpenTrovaClienti(o, QStringLiteral("clienti")); }, true,
+     "Riepilogo clienti"},
+    {"supplier picker", [](QWidget* o) { OpenTrovaFornitori(o, QStringLiteral("fornitori")); }, true,
+     "Riepilogo fornitori"},
+};
+
 }  // namespace
 
 class TestRicontatta : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    RecordingSeam* m_seam = nullptr;
+    PrintingSeam* m_seam = nullptr;
 
     void Run(void (*open)(QWidget*), const std::function<void(ListWindow*)>& session)
     {
@@ -66,7 +85,7 @@ class TestRicontatta : public QObject {
 private slots:
     void init()
     {
-        m_seam = RecordingSeam::install(m_dir.path());
+        m_seam = PrintingSeam::install(m_dir.path());
         windows().clear();
         windows().put("TfrmClienti", Editor("Cognome"));
         windows().put("TfrmFornitori", Editor("Ditta"));
@@ -146,6 +165,31 @@ private slots:
         });
         QDir().rmdir(m_seam->folder + "Clienti.pro");
     }
+    void listPrintCarriesTheWindowsTitle_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kListWindows)); ++i)
+            QTest::newRow(kListWindows[i].name) << i;
+    }
+    void listPrintCarriesTheWindowsTitle()
+    {
+        QFETCH(int, index);
+        const ListWindowCase& c = kListWindows[index];
+        Append(m_seam->folder + "Clienti.pro", TSchedaCliente(), "Cognome", "Zeta", kSi, "gomme");
+        Append(m_seam->folder + "Fornitori.pro", TSchedaFornitore(), "Ditta", "Zeta", kSi, "gomme");
+        Run(c.open, [&c](ListWindow* w) {
+            if (c.searchForm)
+                Click(w, "btnCerca");
+            QCOMPARE(List(w)->count(), 1);
+            Click(w, "btnStampa");
+        });
+        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("printdialog"));
+        const QStringList printed = PdfText(m_seam->printTo).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(printed.size() >= 3);
+        QCOMPARE(printed.first().trimmed(), QString::fromUtf8(c.title));
+        QVERIFY2(printed.at(1).startsWith(QStringLiteral("Zeta")), qPrintable(printed.at(1)));
+    }
+
     void pickLoadsTheRealEditor_data()
     {
         QTest::addColumn<bool>("customers");
