@@ -16,11 +16,15 @@
 #include "common/text.h"
 #include "registries/trovafornitori.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cmath>
+#include <utility>
 
 namespace motrivo {
 namespace {
@@ -134,11 +138,11 @@ constexpr EditorField Fields[] = {
     {"txtDocumento", "Estremi documento di acquisto:", 2, 2},
     {"txtOrdine", "Modalit\u00E0 di ordine merce:", 2, 3},
     {"txtGiacenza", "Giacenza:", 3, 1, Edit, Digits},
-    {"txtSottoscorta", "Avviso sottoscorta n. (pezzi rimasti)", 3, 1, Edit, Digits},
+    {"txtSottoscorta", "Avviso sottoscorta n.", 3, 1, Edit, Digits},
     {"txtCosto", "Costo:", 3, 2, Edit, Amount},
     {"txtValore", "Valore (costo x giacenza):", 3, 2, Edit, Amount},
     {"txtPrezzo", "Prezzo:", 3, 3, Edit, Amount},
-    {"txtPercIva", "Perc. IVA: (%)", 3, 3, Combo, Amount, ClearListOnFocus | NoMaxLength},
+    {"txtPercIva", "Perc. IVA:", 3, 3, Combo, Amount, ClearListOnFocus | NoMaxLength},
     {"txtPrezzo_con_Iva", "Prezzo con IVA:", 3, 3, Edit, Amount},
     {"txtCollocazione", "Collocazione in magazzino:", 4, 1},
     {"txtNote", "Note:", 4, 2},
@@ -154,6 +158,12 @@ constexpr FieldRule Rules[] = {
 constexpr HiddenField Hidden[] = {
     {"memConsumo", true}, {"memAderenza", true}, {"memRumore", true}, {"memOnde", true},
     {"lblCartella", false}, {"lblCartellaDesc", false},
+};
+
+// The words that stand after a field, as a unit does.
+constexpr std::pair<const char*, const char*> AfterField[] = {
+    {"txtSottoscorta", "pezzi rimasti."},
+    {"txtPercIva", "%"},
 };
 
 constexpr RequiredField Required[] = {
@@ -211,10 +221,25 @@ void ResetPrices(QWidget* editor, const QString& warning)
 }
 
 // A computed number in the general format, rounded to 2 decimals and
-// completed as an amount.
-QString TwoDecimals(long double value)
+// completed as an amount. A division by a rate of -100 has no result: it
+// is refused like a text that does not read, never shown as a price of 0.
+std::optional<QString> TwoDecimals(long double value)
 {
+    if (!std::isfinite(value))
+        return std::nullopt;
     return NormalizeAmountText(FormatGeneral(value), 2);
+}
+
+// The row of boxes a field sits in, searched from the frame's layout.
+QBoxLayout* LineHolding(QLayout* layout, QWidget* field)
+{
+    if (layout->indexOf(field) >= 0)
+        return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            if (QBoxLayout* found = LineHolding(inner, field))
+                return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -281,6 +306,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
         auto* rate = new QLabel(this);
         rate->setObjectName(QStringLiteral("memIva") + TwoDigits(i));
         rate->hide();
+    }
+    for (const auto& [control, text] : AfterField) {
+        QWidget* field = Control(this, QLatin1String(control));
+        auto* label = new QLabel(QString::fromUtf8(text), field->parentWidget());
+        label->setObjectName(QStringLiteral("lblDopo") + QLatin1String(control).mid(3));
+        if (QBoxLayout* line = LineHolding(field->parentWidget()->layout(), field))
+            line->insertWidget(line->indexOf(field) + 1, label);
     }
 }
 

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace motrivo;
@@ -108,12 +110,91 @@ private slots:
         QCOMPARE(ControlAs<QComboBox>(s.editor(), "txtPercIva")->lineEdit()->maxLength(), QLineEdit().maxLength());
         for (const auto& [control, hint] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+                 {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
                  {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+                 {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
                  {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+                 {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+                 {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+                                 "all'aliquota IVA indicata."},
+                 {"btnPneumatici", "Indica i dati relativi agli pneumatici."},
                  {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."}}) {
             PointerEnters(Control(s.editor(), control));
             QCOMPARE(s.text("panInfo"), QString::fromUtf8(hint));
+            PointerEnters(Control(s.editor(), "lblPosizione"));
+            QCOMPARE(s.text("panInfo"), QString());
         }
+    }
+
+    void captionsAndWordsAfterFields_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("after");  // the label right of the field, "" for none
+        QTest::newRow("code") << "txtCodice" << "Codice articolo:" << "";
+        QTest::newRow("purchase date") << "txtData" << "Data di acquisto:" << "";
+        QTest::newRow("ordering") << "txtOrdine" << "Modalit\u00E0 di ordine merce:" << "";
+        QTest::newRow("value") << "txtValore" << "Valore (costo x giacenza):" << "";
+        QTest::newRow("minimum stock: pieces after the field") << "txtSottoscorta" << "Avviso sottoscorta n."
+                                                               << "pezzi rimasti.";
+        QTest::newRow("rate: percent after the field") << "txtPercIva" << "Perc. IVA:" << "%";
+    }
+
+    void captionsAndWordsAfterFields()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QString, after);
+        EditorSession s(Articles());
+        QWidget* field = Control(s.editor(), control);
+        QString seenCaption;
+        QString seenAfter;
+        for (QLabel* label : s.editor()->findChildren<QLabel*>()) {
+            if (label->buddy() == field)
+                seenCaption = label->text();
+            const QRect f = field->geometry();
+            const QRect l = label->geometry();
+            if (label->isVisible() && label->parentWidget() == field->parentWidget() && l.left() >= f.right()
+                && l.left() - f.right() < 30 && l.top() < f.bottom() && l.bottom() > f.top())
+                seenAfter = label->text();
+        }
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenAfter, after);
+    }
+
+    void enterChainAndFocusFrames()
+    {
+        EditorSession s(Articles());
+        for (qsizetype i = 0; i < kChain.size(); ++i) {
+            QWidget* field = Control(s.editor(), kChain[i]);
+            QCOMPARE(FocusedControl(), field);
+            QVERIFY2(Control(s.editor(), "eff" + kChain[i].mid(3))->isVisible(), qPrintable(kChain[i]));
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY2(!Control(s.editor(), "eff" + kChain[i].mid(3))->isVisible(), qPrintable(kChain[i]));
+        }
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
+        QVERIFY(!QFile::exists(s.archivePath()));
+    }
+
+    void rateListSelectionDropsOnFocus()
+    {
+        EditorSession s(Articles());
+        auto* combo = ControlAs<QComboBox>(s.editor(), "txtPercIva");
+        combo->setCurrentIndex(1);
+        QCOMPARE(combo->currentText(), QStringLiteral("10,00"));
+        Control(s.editor(), "txtCodice")->setFocus();
+        combo->setFocus();
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QStringLiteral("10,00"));
+    }
+
+    void help()
+    {
+        EditorSession s(Articles());
+        const QStringList seen = ClickAndReadDialog(s, "cmdGuida", {"lblTitolo", "txtGuida"});
+        QCOMPARE(seen.value(1), QStringLiteral("Applicazione Magazzino Autoricambi."));
+        // The paragraphs, each on a line of its own after an empty one.
+        QCOMPARE(seen.value(2).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts).size(), 12);
     }
 
     void vatRates_data()
@@ -196,22 +277,25 @@ private slots:
     void unreadablePriceWarnsAndResets_data()
     {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Calcola") << "btnCalcola"
-                                 << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
-                                    "l'aliquota IVA prima di premere il pulsante Calcola.";
-        QTest::newRow("Scorpora") << "btnScorpora"
-                                  << "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
-                                     "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
+        const QString calcola = "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
+                                "l'aliquota IVA prima di premere il pulsante Calcola.";
+        const QString scorpora = "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA "
+                                 "inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
+        QTest::newRow("Calcola") << "btnCalcola" << "2x" << calcola;
+        QTest::newRow("Scorpora") << "btnScorpora" << "2x" << scorpora;
+        QTest::newRow("Scorpora at -100% has no price, not 0,00") << "btnScorpora" << "-100" << scorpora;
     }
 
     void unreadablePriceWarnsAndResets()
     {
         QFETCH(QString, button);
+        QFETCH(QString, rate);
         QFETCH(QString, message);
         EditorSession s(Articles());
         Set(s, "txtPrezzo", "10");
-        Set(s, "txtPercIva", "2x");
+        Set(s, "txtPercIva", rate);
         Set(s, "txtPrezzo_con_Iva", "12");
         s.click(button);
         QCOMPARE(s.takeMessage(), "warning: " + message);
