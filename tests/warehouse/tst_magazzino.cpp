@@ -446,6 +446,22 @@ private slots:
         QCOMPARE(s.text("txtGiacenza"), QStringLiteral("0"));
     }
 
+    void partialTailIsLeftBehindTheNewRecord()
+    {
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}}) + QByteArray(100, 'Z'));
+        s.click("cmdUltimo");
+        QCOMPARE(s.text("lblPosizione"), QStringLiteral("1"));
+        s.click("cmdNuovo");
+        Type(s.editor(), "txtCodice", "A2");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
+        QCOMPARE(s.text("lblPosizione"), QStringLiteral("2"));
+        const QByteArray bytes = ReadFile(s.archivePath());
+        QCOMPARE(bytes.size(), 2 * 4805);
+        QCOMPARE(Stored(s, 2, Codice), QByteArray("A2"));
+    }
+
     void saveThatCannotComputeWritesNothing_data()
     {
         QTest::addColumn<QString>("control");
@@ -635,6 +651,44 @@ private slots:
         });
         s.click("btnPneumatici");
         QCOMPARE(s.text("txtMarca"), QStringLiteral("Michelin"));
+    }
+
+    void tyreDialogControls()
+    {
+        EditorSession s(Articles());
+        const QStringList chain = {"txtMarca", "txtModello", "txtConsumo", "txtAderenza", "txtRumore", "txtOnde"};
+        QStringList seen;
+        s.seam()->onModal([&](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            if (!QTest::qWaitForWindowActive(d))
+                qWarning("the dialog did not become active");
+            seen << d->windowTitle() << ControlText(d, "lblIstruzioni");
+            for (const char* list : {"txtConsumo", "txtOnde"}) {
+                auto* combo = ControlAs<QComboBox>(d, list);
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items << combo->itemText(i);
+                seen << items.join(u' ') << QString::number(combo->lineEdit()->maxLength());
+            }
+            seen << QString::number(ControlAs<QLineEdit>(d, "txtModello")->maxLength())
+                 << QString::number(ControlAs<QLineEdit>(d, "txtRumore")->maxLength());
+            // Enter walks the six fields and back to the make, each framed while focused.
+            for (const QString& name : chain) {
+                QWidget* field = Control(d, name);
+                seen << QString::number(d->focusWidget() == field || field->isAncestorOf(d->focusWidget()))
+                     << QString::number(Control(d, "eff" + name.mid(3))->isVisible());
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+            seen << d->focusWidget()->objectName();
+            Click(d, "btnAnnulla");
+            return d->result();
+        });
+        s.click("btnPneumatici");
+        QCOMPARE(seen, (QStringList{" Dati pneumatici",
+                                    "Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per "
+                                    "salvare le modifiche.",
+                                    "A B C D E F G", "12", "1 2 3", "12", "250", "12",
+                                    "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "txtMarca"}));
     }
 
     void webSearch_data()
