@@ -123,6 +123,14 @@ private slots:
         windows().clear();
     }
 
+    void tabOrderTakesTheFlagBeforeTheNote()
+    {
+        EditorSession s(Customers());
+        QStringList expected = Customers().chain;
+        expected.insert(expected.indexOf("txtNote"), "chkRicontatta");
+        QCOMPARE(TabWalk(s, int(expected.size())), expected);
+    }
+
     void companyAloneIsNotEnough()
     {
         EditorSession s(Customers());

@@ -104,6 +104,14 @@ private slots:
         windows().clear();
     }
 
+    void tabOrderTakesTheFlagBeforeTheNote()
+    {
+        EditorSession s(Suppliers());
+        QStringList expected = Suppliers().chain;
+        expected.insert(expected.indexOf("txtNote"), "chkRicontatta");
+        QCOMPARE(TabWalk(s, int(expected.size())), expected);
+    }
+
     void ownerAloneIsNotEnough()
     {
         EditorSession s(Suppliers());

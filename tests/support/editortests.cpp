@@ -204,6 +204,20 @@ QStringList ArrowStrip(const RecordEditor* editor)
     return LaidOut(Control(editor, QStringLiteral("panFrecce")));
 }
 
+QStringList TabWalk(EditorSession& session, int count)
+{
+    QWidget* first = Control(session.editor(), session.profile.chain.first());
+    first->setFocus(Qt::OtherFocusReason);
+    QStringList visited;
+    for (QWidget* w = FocusedControl(); w && visited.size() < count; w = FocusedControl()) {
+        visited << w->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (FocusedControl() == first)
+            break;
+    }
+    return visited;
+}
+
 namespace {
 
 void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)

@@ -109,6 +109,9 @@ QString BlankText(const RecordEditor* editor, const QString& control);
 QStringList ClickAndReadDialog(EditorSession& session, const QString& command, const QStringList& controls);
 // The names of the command column, top to bottom, and of the arrow strip.
 QStringList CommandColumn(const RecordEditor* editor);
+// The controls that Tab visits from the first field of the Enter chain,
+// that one first, until the focus comes back to it (or count controls).
+QStringList TabWalk(EditorSession& session, int count);
 QStringList ArrowStrip(const RecordEditor* editor);
 
 // The sessions every record editor passes, as Qt Test functions.
