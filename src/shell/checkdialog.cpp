@@ -14,18 +14,35 @@
 namespace motrivo {
 namespace {
 
-// Limits what the user types or pastes; QLineEdit::setText is not validated,
-// so the opener's value reaches the check whole (setMaxLength would cut it).
+// Limits what the user types or pastes, as a maximum length does: of an
+// insertion only what fits is kept, and a full field takes nothing more. The
+// opener's value is set past it and reaches the check whole (setMaxLength
+// would cut it).
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
-    State validate(QString& input, int&) const override
+    TypingLimit(int limit, QLineEdit* edit) : QValidator(edit), m_limit(limit), m_before(edit->text())
     {
-        return input.size() <= m_limit ? Acceptable : Invalid;
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // Within the limit, or shorter than before (an over-long value from
+        // the opener can still be corrected).
+        if (input.size() <= m_limit || input.size() <= m_before.size())
+            return Acceptable;
+        // The inserted text ends at the cursor; its tail is what does not fit.
+        const qsizetype excess = input.size() - m_limit;
+        if (m_before.size() >= m_limit || pos < excess)
+            return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= int(excess);
+        return Acceptable;
     }
 
 private:
     int m_limit;
+    QString m_before;  // the text before the change being validated
 };
 
 }  // namespace
@@ -64,6 +81,8 @@ CheckDialog::CheckDialog(const CheckDialogLayout& layout, Check check, QWidget* 
     buttons->addWidget(chiudi);
     box->addLayout(buttons);
 
+    PressOnEnter(m_controlla);
+    PressOnEnter(chiudi);
     connect(m_edit, &QLineEdit::returnPressed, m_controlla, [this] { m_controlla->setFocus(); });
     connect(m_controlla, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,7 +91,11 @@ CheckDialog::CheckDialog(const CheckDialogLayout& layout, Check check, QWidget* 
 
 void CheckDialog::setValue(const QString& value)
 {
+    // setText is validated too: the typing limit stands aside meanwhile.
+    const QValidator* limit = m_edit->validator();
+    m_edit->setValidator(nullptr);
     m_edit->setText(value);
+    m_edit->setValidator(limit);
 }
 
 void CheckDialog::showEvent(QShowEvent* event)

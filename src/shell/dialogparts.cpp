@@ -1,6 +1,8 @@
 #include "dialogparts.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +14,34 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& 
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+namespace {
+
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), m_button(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_button->click();
+        return true;
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+}  // namespace
+
+void PressOnEnter(QPushButton* button)
+{
+    button->installEventFilter(new EnterPresses(button));
 }
 
 QLabel* PictureLabel(QWidget* parent, const QString& name, const QString& icon, int size)

@@ -403,6 +403,76 @@ private slots:
         QVERIFY(m_seam->messages.isEmpty());  // Enter itself checks nothing
     }
 
+    // The focus that Enter hands to "Controlla" is there to be used: a
+    // second Enter runs the check.
+    void secondEnterRunsTheCheck_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fiscal code") << int(Opener::FiscalCode) << "RSSMRA85T10A562S" << kCfValid;
+        QTest::newRow("VAT number") << int(Opener::VatNumber) << "00743110157" << kPivaValid + "Milano 1.";
+        QTest::newRow("card, empty") << int(Opener::Card) << "" << kCardEmpty;
+        QTest::newRow("IBAN") << int(Opener::Iban) << "IT60X0542811101000000123456" << kIbanValid;
+    }
+    void secondEnterRunsTheCheck()
+    {
+        QFETCH(int, opener);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        m_seam->clear();
+        m_seam->onModal([&](QDialog* d) {
+            QLineEdit* edit = d->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt"))).value(0);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            return d->result();
+        });
+        open(Opener(opener), value);
+        QCOMPARE(m_seam->messages.size(), 1);
+        QCOMPARE(m_seam->lastMessage().text, text);
+    }
+
+    // A paste longer than the edit keeps what fits, as a maximum length
+    // does; an over-long value from the opener can still be shortened.
+    void pasteKeepsWhatFits_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("IBAN with a trailing blank")
+            << int(Opener::Iban) << "" << "IT60X0542811101000000123456 " << "IT60X0542811101000000123456";
+        QTest::newRow("fiscal code too long")
+            << int(Opener::FiscalCode) << "" << "RSSMRA85T10A562SXYZ" << "RSSMRA85T10A562S";
+        QTest::newRow("VAT number after two digits")
+            << int(Opener::VatNumber) << "" << "00743110157999" << "00743110157";
+        QTest::newRow("full field takes nothing")
+            << int(Opener::Card) << QString(30, u'4') << "123" << QString(30, u'4');
+        QTest::newRow("over-long opener value shortened")
+            << int(Opener::FiscalCode) << "RSSMRA85T10A562SX" << "<Backspace>" << "RSSMRA85T10A562S";
+    }
+    void pasteKeepsWhatFits()
+    {
+        QFETCH(int, opener);
+        QFETCH(QString, value);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        m_seam->clear();
+        QString text;
+        m_seam->onModal([&](QDialog* d) {
+            QLineEdit* edit = d->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt"))).value(0);
+            edit->setCursorPosition(edit->text().size());
+            if (pasted == QStringLiteral("<Backspace>"))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                edit->insert(pasted);
+            text = edit->text();
+            return d->result();
+        });
+        open(Opener(opener), value);
+        QCOMPARE(text, kept);
+    }
+
     void closeWritesNothing()
     {
         m_seam->clear();
