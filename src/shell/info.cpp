@@ -16,7 +16,7 @@ namespace {
 
 const LinkWindow::Design kInfo = {"frmInfo", " Informazioni su Motrivo 3.0", ":/icons/logo.svg", QSize(360, 80),
                                   "imgEmail", ":/icons/email.svg"};
-const LinkWindow::Design kSplash = {"frmSplash", " Motrivo 3.0 - Motrivo Software", ":/icons/splash.svg",
+const LinkWindow::Design kSplash = {"frmSplash", " Motrivo 3.0 - Verdanel Software", ":/icons/splash.svg",
                                     QSize(625, 380), "imgWeb", ":/icons/web.svg"};
 
 }  // namespace

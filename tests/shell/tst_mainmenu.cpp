@@ -125,7 +125,7 @@ void TestMainMenu::informationWindowsAreModal_data()
     QTest::newRow("imgInfo") << QStringLiteral("imgInfo") << QStringLiteral("frmInfo")
                              << QStringLiteral(" Informazioni su Motrivo 3.0");
     QTest::newRow("imgCopyright") << QStringLiteral("imgCopyright") << QStringLiteral("frmSplash")
-                                  << QStringLiteral(" Motrivo 3.0 - Motrivo Software");
+                                  << QStringLiteral(" Motrivo 3.0 - Verdanel Software");
     QTest::newRow("imgGuida") << QStringLiteral("imgGuida") << QStringLiteral("frmGuida")
                               << QStringLiteral(" Guida all'utilizzo del software");
 }
