@@ -111,6 +111,38 @@ private:
     unsigned m_flags;
 };
 
+// A limit on what the user types or pastes that leaves text set by the
+// program alone (setMaxLength would cut that too). An edit that makes the
+// text longer than the limit, or than it already was, loses the characters
+// just inserted beyond it.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* edit, int limit) : QObject(edit), m_edit(edit), m_limit(limit)
+    {
+        // textEdited comes before textChanged, so m_before is still the
+        // length before the user's edit when the cut is made.
+        connect(edit, &QLineEdit::textEdited, this, [this] { cut(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = int(m_edit->text().size()); });
+    }
+
+private:
+    void cut()
+    {
+        QString text = m_edit->text();
+        const int excess = int(text.size()) - qMax(m_limit, m_before);
+        if (excess <= 0)
+            return;
+        const int from = qMax(0, m_edit->cursorPosition() - excess);
+        text.remove(from, excess);
+        m_edit->setText(text);
+        m_edit->setCursorPosition(from);
+    }
+
+    QLineEdit* m_edit;
+    int m_limit;
+    int m_before = 0;
+};
+
 // The control for one field, with its maximum length (0: none).
 QWidget* MakeField(QWidget* parent, const EditorField& f, int maxLength)
 {
@@ -118,7 +150,9 @@ QWidget* MakeField(QWidget* parent, const EditorField& f, int maxLength)
     switch (f.kind) {
     case FieldKind::Edit: {
         auto* e = new QLineEdit(parent);
-        if (maxLength > 0)
+        if (maxLength > 0 && (f.typing & Typing::TypingLimitOnly))
+            new TypingLimit(e, maxLength);
+        else if (maxLength > 0)
             e->setMaxLength(maxLength);
         w = e;
         break;

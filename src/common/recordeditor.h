@@ -42,6 +42,9 @@ constexpr unsigned TrimOnLeave = 1u << 4;         // trimmed when the field lose
 constexpr unsigned UpperTrimOnLeave = 1u << 5;    // trimmed and upper-cased when it loses the focus
 constexpr unsigned ClearListOnFocus = 1u << 6;    // a combo's list selection goes as it takes the focus
 constexpr unsigned NoMaxLength = 1u << 7;         // typing is not limited; the save cuts the text
+// The width limits typing only: a longer text that a picker writes stays
+// whole on screen (and in the prints), and the save cuts it.
+constexpr unsigned TypingLimitOnly = 1u << 8;
 }  // namespace Typing
 
 // The words of a section's tables, for `using namespace EditorTables;`.

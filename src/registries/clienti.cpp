@@ -88,7 +88,8 @@ constexpr EditorField PersonAndContacts[] = {
 
 constexpr EditorField VehicleAndNotes[] = {
     {"txtVeicolo", "Tipo veicolo:", 4, 1},
-    {"txtMarca", "Marca e modello:", 4, 1, Edit, Registry},
+    // The vehicle picker writes make and model joined, which may be longer.
+    {"txtMarca", "Marca e modello:", 4, 1, Edit, Registry, TypingLimitOnly},
     {"txtColore", "Telaio:", 4, 1, Edit, Registry},
     {"txtImmatricolazione", "Data immatricolazione:", 4, 2},
     {"txtAlimentazione", "Alimentazione:", 4, 2},

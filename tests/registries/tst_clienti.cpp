@@ -11,7 +11,10 @@
 #include "common/text.h"
 #include "registries/clienti.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,7 +71,7 @@ const EditorProfile& Customers()
             {"impAutomezzo", "Importa i dati dal parco automezzi."},
             {"chkRicontatta", QString::fromUtf8("Annota che il cliente è da ricontattare per questioni in sospeso.")},
         },
-        {},
+        {"txtMarca"},  // its width limits typing only
         "frmClienti",
         " Motrivo 3.0 - Anagrafica Clienti",
         {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa", "cmdPDF",
@@ -80,6 +83,7 @@ const EditorProfile& Customers()
             {"surname keeps apostrophe, blanks and case", "txtCognome", "D'Amico rossi", "D'Amico rossi"},
             {"name stops at its width", "txtNome", QString(55, 'a'), QString(50, 'a')},
             {"make swallows ampersand", "txtMarca", "Fiat & Panda", "Fiat  Panda"},
+            {"make stops at its width", "txtMarca", QString(52, 'm'), QString(50, 'm')},
             {"plate upper-cased, & and degree swallowed", "txtTarga", QString::fromUtf8("ab&°12"), "AB12"},
             {"plate loses a trailing blank at once", "txtTarga", "ab c", "ABC"},
             {"recipient code swallows & but takes degree", "txtCodiceDest", QString::fromUtf8("a&°b"), QString::fromUtf8("A°B")},
@@ -278,6 +282,8 @@ private slots:
         QCOMPARE(s.text("lblPosizione"), QStringLiteral("2"));
         QCOMPARE(s.text("txtCognome"), QStringLiteral("Scheda2"));
         QCOMPARE(s.text("lblFile01"), QStringLiteral("doc2.pdf"));
+        // Make and model stay whole on screen; the save cuts them.
+        QCOMPARE(s.text("txtMarca"), longMake);
 
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
@@ -292,6 +298,26 @@ private slots:
         QCOMPARE(StoredField(record, 910), QByteArray("Benzina"));
         QCOMPARE(StoredField(record, 961), QByteArray("FG456HJ"));
         QCOMPARE(StoredField(record, 1505), QByteArray("doc2.pdf"));
+    }
+
+    void makeLimitsTypingNotThePicker()
+    {
+        EditorSession s(Customers());
+        auto* make = ControlAs<QLineEdit>(s.editor(), "txtMarca");
+        // A paste is cut where the width ends.
+        Type(s.editor(), "txtMarca", "Fiat ");
+        QApplication::clipboard()->setText(QString(60, 'p'));
+        QTest::keySequence(make, QKeySequence::Paste);
+        QCOMPARE(make->text(), "Fiat " + QString(45, 'p'));
+        // A longer text written by the picker stays whole; typing adds
+        // nothing to it, deleting still works.
+        const QString picked = "Alfa Romeo " + QString(60, 'G');
+        SetControlText(s.editor(), "txtMarca", picked);
+        make->end(false);
+        TypeKeys(make, "xy");
+        QCOMPARE(make->text(), picked);
+        TypeKeys(make, "\b");
+        QCOMPARE(make->text(), picked.chopped(1));
     }
 
     void vehiclePickerWithoutChoiceChangesNothing()
