@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -49,6 +50,15 @@ FixedDialog::FixedDialog(const QString& formName, const QString& caption, QWidge
     setObjectName(formName);
     setWindowTitle(caption);
     setModal(true);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QPushButton* FixedDialog::makeChiudi()

@@ -37,6 +37,8 @@ public:
 protected:
     // The "Chiudi" button (btnChiudi) that closes the dialog.
     QPushButton* makeChiudi();
+    // Escape does not close it: only its own buttons do.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A clickable picture (commands, tiles, icons).
