@@ -306,7 +306,7 @@ void RecordEditor::buildFields(QWidget* panel, QVBoxLayout* column)
         QFrame*& frame = frames[f.section];
         if (!frame) {
             frame = new QFrame(panel);
-            frame->setObjectName(QStringLiteral("shpSezione%1").arg(f.section));
+            frame->setObjectName(QStringLiteral("shpSezione%1").arg(f.section, 2, 10, QLatin1Char('0')));
             frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #dcdcdc; border-radius: 6px; }")
                                      .arg(frame->objectName()));
             auto* inside = new QHBoxLayout(frame);

@@ -562,7 +562,7 @@ void CheckCommandHints(const EditorProfile& profile)
         PointerEnters(Control(s.editor(), control));
         QCOMPARE(s.text(panInfo), hint);
     }
-    for (const char* background : {"panScheda", "shpInfo", "panComandi", "panFrecce", "shpSezione1"}) {
+    for (const char* background : {"panScheda", "shpInfo", "panComandi", "panFrecce", "shpSezione01"}) {
         PointerEnters(Control(s.editor(), QStringLiteral("cmdSalva")));
         PointerEnters(Control(s.editor(), QLatin1String(background)));
         QVERIFY2(s.text(panInfo).isEmpty(), background);
