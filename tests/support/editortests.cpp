@@ -103,9 +103,11 @@ void EditorSession::writeFixture(const QStringList& flags)
         QList<std::pair<int, QByteArray>> fields = {
             {first.offset, "Scheda" + QByteArray::number(n)},
             {second.offset, "  Campo " + QByteArray::number(n) + "  "},
-            {profile.flagOffset, flags.value(n - 1) == QStringLiteral("S\u00EC") ? QByteArray("S\xEC")
-                                                                                  : flags.value(n - 1).toLatin1()},
         };
+        if (!profile.flag.isEmpty())
+            fields.append({profile.flagOffset, flags.value(n - 1) == QStringLiteral("S\u00EC")
+                                                   ? QByteArray("S\xEC")
+                                                   : flags.value(n - 1).toLatin1()});
         fields.append(profile.fixtureFields);
         if (n == 2)
             fields.append({profile.attachmentOffset, "doc2.pdf"});
@@ -143,11 +145,20 @@ QStringList LaidOut(const QWidget* container)
 QString Inserted() { return QStringLiteral("information: ") + MsgRecordInserted; }
 QString Saved() { return QStringLiteral("information: ") + MsgChangesSaved; }
 QString Empty() { return QStringLiteral("information: ") + MsgArchiveEmpty; }
-QString Refused() { return QStringLiteral("error: ") + MsgArchiveAccess; }
+QString Refused(const EditorProfile& profile) { return profile.accessBox + QStringLiteral(": ") + MsgArchiveAccess; }
+
+bool HasFlag(const EditorProfile& profile) { return !profile.flag.isEmpty(); }
 
 bool Ticked(const EditorSession& s)
 {
     return ControlAs<QCheckBox>(s.editor(), s.profile.flag)->isChecked();
+}
+
+// Ticks or unticks the flag, when the editor has one.
+void ClickFlag(EditorSession& s)
+{
+    if (HasFlag(s.profile))
+        s.click(s.profile.flag);
 }
 
 }  // namespace
@@ -188,7 +199,8 @@ QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, cons
     QList<std::pair<int, QByteArray>> fields;
     for (const EditorProfile::Entry& e : profile.sample)
         fields.append({e.offset, e.stored});
-    fields.append({profile.flagOffset, flag});
+    if (HasFlag(profile))
+        fields.append({profile.flagOffset, flag});
     return fields;
 }
 
@@ -224,7 +236,7 @@ void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
 {
     EditorSession s(profile);
     TypeSample(s);
-    s.click(profile.flag);
+    ClickFlag(s);
     QStringList typed;
     for (const EditorProfile::Entry& e : profile.sample)
         typed << s.text(e.control);
@@ -239,7 +251,7 @@ void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
     for (qsizetype i = 0; i < profile.sample.size(); ++i)
         QCOMPARE(s.text(profile.sample[i].control), typed[i]);
 
-    s.click(profile.flag);
+    ClickFlag(s);
     s.click(QStringLiteral("cmdSalva"));
     QCOMPARE(s.takeMessage(), Saved());
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
@@ -279,10 +291,10 @@ void CheckNavigation(const EditorProfile& profile)
     QCOMPARE(s.text(second), QStringLiteral("Campo 1"));
     s.click(QStringLiteral("cmdAvanti"));
     QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("doc2.pdf"));
-    QVERIFY(Ticked(s));
+    QVERIFY(!HasFlag(profile) || Ticked(s));
     s.click(QStringLiteral("cmdAvanti"));
     QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
-    QVERIFY(!Ticked(s));
+    QVERIFY(!HasFlag(profile) || !Ticked(s));
 }
 
 void CheckEmptyArchive(const EditorProfile& profile)
@@ -329,7 +341,7 @@ void CheckDuplicate(const EditorProfile& profile)
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
     QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
     QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda2"));
-    QVERIFY(Ticked(s));
+    QVERIFY(!HasFlag(profile) || Ticked(s));
     QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));
 
     s.click(QStringLiteral("cmdSalva"));
@@ -342,7 +354,8 @@ void CheckDuplicate(const EditorProfile& profile)
     const QByteArray copy = after.mid(3 * r);
     QCOMPARE(StoredField(copy, profile.sample.at(0).offset), QByteArray("Scheda2"));
     QCOMPARE(StoredField(copy, profile.sample.at(1).offset), QByteArray("Campo 2"));
-    QCOMPARE(StoredField(copy, profile.flagOffset), QByteArray("S\xEC"));
+    if (HasFlag(profile))
+        QCOMPARE(StoredField(copy, profile.flagOffset), QByteArray("S\xEC"));
     QCOMPARE(StoredField(copy, profile.attachmentOffset), QByteArray());
 }
 
@@ -375,7 +388,7 @@ void CheckArchiveRefused(const EditorProfile& profile)
     SetControlText(s.editor(), QStringLiteral("lblFile01"), QStringLiteral("a.pdf"));
     for (const char* command : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva", "cmdDuplica"}) {
         s.click(QLatin1String(command));
-        QCOMPARE(s.takeMessage(), Refused());
+        QCOMPARE(s.takeMessage(), Refused(profile));
         QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
         QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("a.pdf"));
         for (const EditorProfile::Entry& e : profile.sample)
@@ -385,7 +398,7 @@ void CheckArchiveRefused(const EditorProfile& profile)
     s.click(QStringLiteral("cmdNuovo"));
     TypeSample(s);
     s.click(QStringLiteral("cmdSalva"));
-    QCOMPARE(s.takeMessage(), Refused());
+    QCOMPARE(s.takeMessage(), Refused(profile));
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
 }
 
@@ -414,6 +427,8 @@ void CheckPartialTail(const EditorProfile& profile)
 
 void CheckFlagRule(const EditorProfile& profile)
 {
+    if (!HasFlag(profile))
+        return;
     EditorSession s(profile);
     s.writeFixture({QStringLiteral("S\u00EC"), QStringLiteral("X"), QString()});
     s.click(QStringLiteral("cmdPrimo"));
@@ -434,7 +449,7 @@ void CheckFailedReadKeepsWindow(const EditorProfile& profile)
     // Another copy of the program cut the archive to its first record.
     WriteFile(s.archivePath(), ReadFile(s.archivePath()).left(profile.recordSize));
     s.click(QStringLiteral("cmdIndietro"));
-    QCOMPARE(s.takeMessage(), Refused());
+    QCOMPARE(s.takeMessage(), Refused(profile));
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
     QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda3"));
     QCOMPARE(s.text(profile.sample.at(1).control), QStringLiteral("Campo 3"));
@@ -461,7 +476,7 @@ void CheckCloseAndReopen(const EditorProfile& profile)
     QVERIFY(QTest::qWaitForWindowActive(s.editor()));
     for (const QString& field : profile.chain)
         QCOMPARE(s.text(field), BlankText(s.editor(), field));
-    QVERIFY(!Ticked(s));
+    QVERIFY(!HasFlag(profile) || !Ticked(s));
     QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
     QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));

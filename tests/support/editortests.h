@@ -41,7 +41,7 @@ struct EditorProfile {
         QByteArray stored;  // what the archive holds after a save
     };
     QList<Entry> sample;       // a record as a user types it
-    int flagOffset;            // the Yes/No field of the flag check box
+    int flagOffset;            // the Yes/No field of the flag check box, if any
     int attachmentOffset;      // File01
     struct Required {
         QString control;
@@ -62,13 +62,16 @@ struct EditorProfile {
         QString shown;
     };
     QList<Typing> typing;  // keys swallowed and passed, case changes
-    QString flag = QStringLiteral("chkRicontatta");  // the check box of the Yes/No field
+    // The check box of the Yes/No field; empty for an editor without one.
+    QString flag = QStringLiteral("chkRicontatta");
     // Fields every fixture record holds besides the first two sample fields,
     // so that a record loaded from the fixture can be saved again.
     QList<std::pair<int, QByteArray>> fixtureFields = {};
     // Fields where Enter opens a dialog (a read-only date) instead of
     // moving the focus on.
     QStringList enterOpensDialog = {};
+    // The kind of box that tells the archive cannot be opened.
+    QString accessBox = QStringLiteral("error");
 };
 
 // One editor on its own program folder and recording seam, shown and active.

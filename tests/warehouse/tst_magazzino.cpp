@@ -1,7 +1,7 @@
-// The article editor driven as a user: the VAT rates, the three
-// calculations, the rules on leaving a field, the save with its own steps
-// (bytes checked on disk), the stock and tyre-label dialogs, the web search
-// and the commands that open other windows.
+// The article editor driven as a user: the shared editor sessions, the
+// VAT rates, the three calculations, the rules on leaving a field, the save
+// with its own steps (bytes checked on disk), the stock and tyre-label
+// dialogs, the web search and the commands that open other windows.
 #include "editortests.h"
 #include "fixtures.h"
 
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace motrivo;
@@ -39,8 +38,49 @@ EditorProfile MakeProfile()
     p.archive = QStringLiteral("Magazzino.pro");
     p.recordSize = 4805;
     p.chain = kChain;
-    p.sample = {{"txtCodice", "FLT-01", 0, "FLT-01"}, {"txtMarca", "Bosch", 282, "Bosch"}};
+    // The money and stock fields are typed as the save leaves them, so the
+    // window keeps what was typed.
+    p.sample = {
+        {"txtCodice", " FLT-01 ", 0, "FLT-01"},
+        {"txtMarca", "Bosch", 282, "Bosch"},
+        {"txtTipologia", "Filtro olio", 31, "Filtro olio"},
+        {"txtGiacenza", "3", 2462, "3"},
+        {"txtSottoscorta", "2", 2478, "2"},
+        {"txtCosto", "2,50", 1639, "2,50"},
+        {"txtValore", "7,50", 1655, "7,50"},
+        {"txtPrezzo", "100,00", 2173, "100,00"},
+        {"txtPercIva", "22,00", 2189, "22,00"},
+        {"txtPrezzo_con_Iva", "122,00", 2195, "122,00"},
+        {"txtNote", QString::fromUtf8("Sconto 5€ "), 2546, "Sconto 5\x80"},
+    };
+    p.flagOffset = 0;
     p.attachmentOffset = 2797;
+    p.required = {{"txtCodice", "Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo."}};
+    p.hints = {
+        {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+        {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+        {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+        {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
+        {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+        {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+        {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+                        "all'aliquota IVA indicata."},
+        {"btnPneumatici", "Indica i dati relativi agli pneumatici."},
+        {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
+    };
+    p.unlimited = {"txtPercIva"};
+    p.form = QStringLiteral("frmMagazzino");
+    p.caption = QStringLiteral(" Motrivo 3.0 - Magazzino Autoricambi");
+    p.commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
+                       "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci"};
+    p.helpTitle = QStringLiteral("Applicazione Magazzino Autoricambi.");
+    p.helpParagraphs = 12;
+    p.typing = {
+        {"stock takes digits only", "txtGiacenza", "1a2,3", "123"},
+        {"cost takes digits and comma only", "txtCosto", "1a2,3", "12,3"},
+    };
+    p.flag = QString();
+    p.accessBox = QStringLiteral("warning");
     return p;
 }
 
@@ -86,16 +126,15 @@ QStringList Rates(EditorSession& s)
 
 }  // namespace
 
-class TestMagazzino : public QObject {
+class TestMagazzino : public EditorTests {
     Q_OBJECT
+public:
+    TestMagazzino() : EditorTests(Articles()) {}
+
 private slots:
-    void windowAndCommands()
+    void blankRecord()
     {
         EditorSession s(Articles());
-        QCOMPARE(s.editor()->windowTitle(), QStringLiteral(" Motrivo 3.0 - Magazzino Autoricambi"));
-        QCOMPARE(CommandColumn(s.editor()),
-                 (QStringList{"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
-                              "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci"}));
         // A blank record: stock and minimum "0", the money fields "0,00",
         // the rate and everything else empty.
         for (const QString& c : kChain) {
@@ -103,26 +142,6 @@ private slots:
                 : QStringList{"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"}.contains(c) ? "0,00"
                                                                                                    : "";
             QCOMPARE(s.text(c), expected);
-        }
-        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
-        QCOMPARE(ControlAs<QLineEdit>(s.editor(), "txtCodice")->maxLength(), 30);
-        QCOMPARE(ControlAs<QLineEdit>(s.editor(), "txtGiacenza")->maxLength(), 15);
-        QCOMPARE(ControlAs<QComboBox>(s.editor(), "txtPercIva")->lineEdit()->maxLength(), QLineEdit().maxLength());
-        for (const auto& [control, hint] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
-                 {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
-                 {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
-                 {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
-                 {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
-                 {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
-                 {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
-                                 "all'aliquota IVA indicata."},
-                 {"btnPneumatici", "Indica i dati relativi agli pneumatici."},
-                 {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."}}) {
-            PointerEnters(Control(s.editor(), control));
-            QCOMPARE(s.text("panInfo"), QString::fromUtf8(hint));
-            PointerEnters(Control(s.editor(), "lblPosizione"));
-            QCOMPARE(s.text("panInfo"), QString());
         }
     }
 
@@ -162,20 +181,6 @@ private slots:
         QCOMPARE(seenAfter, after);
     }
 
-    void enterChainAndFocusFrames()
-    {
-        EditorSession s(Articles());
-        for (qsizetype i = 0; i < kChain.size(); ++i) {
-            QWidget* field = Control(s.editor(), kChain[i]);
-            QCOMPARE(FocusedControl(), field);
-            QVERIFY2(Control(s.editor(), "eff" + kChain[i].mid(3))->isVisible(), qPrintable(kChain[i]));
-            QTest::keyClick(field, Qt::Key_Return);
-            QVERIFY2(!Control(s.editor(), "eff" + kChain[i].mid(3))->isVisible(), qPrintable(kChain[i]));
-        }
-        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
-        QVERIFY(!QFile::exists(s.archivePath()));
-    }
-
     void rateListSelectionDropsOnFocus()
     {
         EditorSession s(Articles());
@@ -186,15 +191,6 @@ private slots:
         combo->setFocus();
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QStringLiteral("10,00"));
-    }
-
-    void help()
-    {
-        EditorSession s(Articles());
-        const QStringList seen = ClickAndReadDialog(s, "cmdGuida", {"lblTitolo", "txtGuida"});
-        QCOMPARE(seen.value(1), QStringLiteral("Applicazione Magazzino Autoricambi."));
-        // The paragraphs, each on a line of its own after an empty one.
-        QCOMPARE(seen.value(2).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts).size(), 12);
     }
 
     void vatRates_data()
@@ -357,17 +353,6 @@ private slots:
         QCOMPARE(s.text(control), shown);
     }
 
-    void keysOfTheNumberFields()
-    {
-        EditorSession s(Articles());
-        Set(s, "txtGiacenza", "");
-        Type(s.editor(), "txtGiacenza", "1a2,3");
-        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("123"));
-        Set(s, "txtCosto", "");
-        Type(s.editor(), "txtCosto", "1a2,3");
-        QCOMPARE(s.text("txtCosto"), QStringLiteral("12,3"));
-    }
-
     void saveWithOnlyTheCode()
     {
         EditorSession s(Articles());
@@ -446,22 +431,6 @@ private slots:
         QCOMPARE(s.text("txtGiacenza"), QStringLiteral("0"));
     }
 
-    void partialTailIsLeftBehindTheNewRecord()
-    {
-        EditorSession s(Articles());
-        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}}) + QByteArray(100, 'Z'));
-        s.click("cmdUltimo");
-        QCOMPARE(s.text("lblPosizione"), QStringLiteral("1"));
-        s.click("cmdNuovo");
-        Type(s.editor(), "txtCodice", "A2");
-        s.click("cmdSalva");
-        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
-        QCOMPARE(s.text("lblPosizione"), QStringLiteral("2"));
-        const QByteArray bytes = ReadFile(s.archivePath());
-        QCOMPARE(bytes.size(), 2 * 4805);
-        QCOMPARE(Stored(s, 2, Codice), QByteArray("A2"));
-    }
-
     void saveThatCannotComputeWritesNothing_data()
     {
         QTest::addColumn<QString>("control");
@@ -492,30 +461,6 @@ private slots:
         QCOMPARE(ReadFile(s.archivePath()), RecordImage(4805, {{Codice, "A1"}, {Valore, "9,00"}}));
         QCOMPARE(s.text(control), text);
         QCOMPARE(s.text("txtPrezzo"), QStringLiteral("5"));
-    }
-
-    void saveWithoutCode()
-    {
-        EditorSession s(Articles());
-        Type(s.editor(), "txtMarca", "Bosch");
-        s.click("cmdSalva");
-        QCOMPARE(s.takeMessage(),
-                 QStringLiteral("warning: Attenzione: per salvare la scheda \u00E8 necessario indicare il codice "
-                                "articolo."));
-        QCOMPARE(FocusedControl(), Control(s.editor(), "txtCodice"));
-        QVERIFY(!QFile::exists(s.archivePath()));
-    }
-
-    void archiveRefusedIsAWarning()
-    {
-        EditorSession s(Articles());
-        QVERIFY(QDir().mkpath(s.archivePath()));
-        Type(s.editor(), "txtCodice", "A1");
-        for (const char* command : {"cmdSalva", "cmdPrimo", "cmdAvanti"}) {
-            s.click(command);
-            QCOMPARE(s.takeMessage(), "warning: " + MsgArchiveAccess);
-            QCOMPARE(s.text("lblPosizione"), QString());
-        }
     }
 
     void stockDialog_data()
