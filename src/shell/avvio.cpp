@@ -15,16 +15,16 @@
 namespace motrivo {
 
 const SectionTile kSectionTiles[12] = {
-    {"AUTOMEZZI", "Automezzi", "menu_automezzi", "TfrmFlotta"},
-    {"CLIENTI", "Clienti", "menu_clienti", "TfrmClienti"},
-    {"FORNITORI", "Fornitori", "menu_fornitori", "TfrmFornitori"},
+    {"AUTOMEZZI", "Automezzi", "automezzi", "TfrmFlotta"},
+    {"CLIENTI", "Clienti", "clienti", "TfrmClienti"},
+    {"FORNITORI", "Fornitori", "fornitori", "TfrmFornitori"},
     {"PREVENTIVI", "Preventivi", "preventivi", "TfrmPreventiviBrevi"},
-    {"SCHEDE LAVORO", "Lavoro", "menu_lavoro", "TfrmMenuLavoro"},
-    {"AUTORICAMBI", "Magazzino", "menu_magazzino", "TfrmMagazzino"},
+    {"SCHEDE LAVORO", "Lavoro", "lavoro", "TfrmMenuLavoro"},
+    {"AUTORICAMBI", "Magazzino", "magazzino", "TfrmMagazzino"},
     {"INVENTARIO", "Inventario", "inventario", "TfrmMenuRiepilogo"},
-    {"D.D.T.", "DDT", "menu_ddt", "TfrmMenuDDT"},
-    {"SCADENZARIO", "Scadenzario", "menu_scadenzario", "TfrmScadenzario"},
-    {"PROFORMA", "Proforma", "menu_proforma", "TfrmMenuFatture"},
+    {"D.D.T.", "DDT", "ddt", "TfrmMenuDDT"},
+    {"SCADENZARIO", "Scadenzario", "scadenzario", "TfrmScadenzario"},
+    {"PROFORMA", "Proforma", "proforma", "TfrmMenuFatture"},
     {"PNEUMATICI", "Pneumatici", "pneumatici", "TfrmDepositoPne"},
     {"ATTREZZATURE", "Attrezzature", "attrezzature", "TfrmAttrezzature"},
 };
@@ -85,7 +85,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         {"imgInfo", "info", &TfrmAvvio::imgInfoClick},
         {"imgGuida", "guida", &TfrmAvvio::imgGuidaClick},
         {"imgCopyright", "copyright", &TfrmAvvio::imgCopyrightClick},
-        {"imgEsci", "menu_esci", &TfrmAvvio::imgEsciClick},
+        {"imgEsci", "esci", &TfrmAvvio::imgEsciClick},
     };
     for (const auto& i : icons) {
         auto* b = MakePicture(panel, QLatin1String(i.name), iconPath(i.icon), QString(), 36);
