@@ -298,10 +298,15 @@ void ListWindow::findNext()
         ShowMessage(MsgSearchEmptyList);
         return;
     }
-    const int selected = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
-    const int row = FindNext(m_lines, selected, m_txtTrova->text(), m_lastSearch);
-    m_list->setCurrentRow(row);
-    m_list->scrollToItem(m_list->item(row));
+    SelectNextMatch(m_list, m_lines, m_txtTrova->text(), m_lastSearch);
+}
+
+void SelectNextMatch(QListWidget* list, const QStringList& lines, const QString& typed, QString& lastSearch)
+{
+    const int selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+    const int row = FindNext(lines, selected, typed, lastSearch);
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
 }
 
 void ListWindow::pickRow(int row)

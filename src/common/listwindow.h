@@ -56,6 +56,10 @@ struct PickTarget {
 // skipped.
 void WritePick(QWidget* target, const PickTarget& row, const Record& record, int number);
 
+// The find box's step on a shown list: selects the next line holding the
+// typed text (FindNext) and scrolls to it. The caller handles an empty list.
+void SelectNextMatch(QListWidget* list, const QStringList& lines, const QString& typed, QString& lastSearch);
+
 struct ListConfig {
     QString formName = {};  // "frmTrovaClienti"
     QString caption = {};

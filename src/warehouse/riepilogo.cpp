@@ -9,7 +9,7 @@
 #include "common/fonts.h"
 #include "common/help.h"
 #include "common/listprint.h"
-#include "common/listrules.h"
+#include "common/listwindow.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/seam.h"
@@ -159,10 +159,7 @@ void TfrmRiepilogo::btnTrovaClick()
         MessageDlg(MsgType::Information, MsgSearchEmptyList);
         return;
     }
-    const int selected = m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
-    const int row = FindNext(m_lines, selected, m_trova->text(), m_lastSearch);
-    m_list->setCurrentRow(row);
-    m_list->scrollToItem(m_list->item(row));
+    SelectNextMatch(m_list, m_lines, m_trova->text(), m_lastSearch);
 }
 
 QString TfrmRiepilogo::printTitle() const
