@@ -7,13 +7,16 @@
 #include "schede.h"
 
 #include "common/controls.h"
+#include "common/exportwindow.h"
 #include "common/seam.h"
 #include "vehicles/trovaflotta.h"
+
+#include <QAbstractButton>
 
 namespace motrivo {
 namespace {
 
-using namespace EditorTables;
+using namespace FieldTables;
 
 constexpr const char* HelpText =
     "L'applicazione Anagrafica Clienti velocizza la compilazione delle schede di lavoro, dei preventivi, dei "
@@ -55,104 +58,119 @@ constexpr const char* HelpText =
     "Ogni scheda può essere stampata o salvata in un file PDF, e l'intero archivio può essere esportato in "
     "un file di Microsoft Excel.";
 
-void ImpAutomezzoClick(RecordEditor& editor);
-
 // The province lists: upper-cased as typed and on leaving, list selection
 // dropped as they take the focus.
-constexpr unsigned Province = UpperOnKey | UpperTrimOnLeave | ClearListOnFocus;
+constexpr TypingRules Province = UpperOnKey | UpperOnLeave | TrimOnLeave | ClearListOnFocus;
 
-// The pictures of the frames, top to bottom.
-constexpr const char* SectionIcons[] = {"clienti", "email", "controlla", "automezzi", "ricontatta"};
-
-// The controls in Tab order: the frames before and after the fiscal and
-// payment frame that both registries share.
-constexpr EditorField PersonAndContacts[] = {
-    {"txtCognome", "Cognome:", 1, 1, Edit, Registry},
-    {"txtNome", "Nome:", 1, 1, Edit, Registry},
-    {"txtDitta", "Denominazione Ditta:", 1, 1, Edit, Registry},
-    {"txtSesso", "Sesso:", 1, 2, Edit, None, UpperOnRelease},
-    {"txtRecapito", "Telefono preferenziale:", 1, 2, Edit, Registry},
-    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 1, 2, Edit, Registry},
-    {"txtProvRes", "Prov.", 1, 2, Combo, Registry, Province, ProvinceCodes},
-    {"txtComuneRes", "Comune di residenza:", 1, 3, Edit, Registry},
-    {"txtCapRes", "CAP:", 1, 3, Edit, Digits, UpperOnKey},
-    {"txtDataNasc", "Data di nascita:", 1, 3},
-    {"txtComuneNasc", "Comune di nascita:", 1, 3},
-    {"txtProvNasc", "Prov.", 1, 3, Combo, None, Province, ProvinceCodes},
-    {"txtTelCasa", "Tel. casa:", 2, 1},
-    {"txtTelUff", "Tel. ufficio:", 2, 1},
-    {"txtTelCel", "Tel. cellulare:", 2, 1},
-    {"txtPec", "Indirizzo PEC:", 2, 2, Edit, Registry, UpperOnKey},
-    {"txtEmail", "E-mail:", 2, 2, Edit, None, TrimOnRelease | TrimOnLeave},
+// The frames top to bottom, each with its controls in Tab order, which is
+// also the Enter chain.
+constexpr EditorField Person[] = {
+    {.control = "txtCognome", .caption = "Cognome:", .rule = Registry},
+    {.control = "txtNome", .caption = "Nome:", .rule = Registry},
+    {.control = "txtDitta", .caption = "Denominazione Ditta:", .rule = Registry},
+    NextLine,
+    {.control = "txtSesso", .caption = "Sesso:", .typing = UpperOnRelease},
+    {.control = "txtRecapito", .caption = "Telefono preferenziale:", .rule = Registry},
+    {.control = "txtIndirizzoRes", .caption = "Residente in Via / Piazza e numero civico:", .rule = Registry},
+    {.control = "txtProvRes", .caption = "Prov.", .kind = Combo, .rule = Registry, .typing = Province,
+     .items = ProvinceCodes},
+    NextLine,
+    {.control = "txtComuneRes", .caption = "Comune di residenza:", .rule = Registry},
+    {.control = "txtCapRes", .caption = "CAP:", .rule = Digits, .typing = UpperOnKey},
+    {"txtDataNasc", "Data di nascita:"},
+    {"txtComuneNasc", "Comune di nascita:"},
+    {.control = "txtProvNasc", .caption = "Prov.", .kind = Combo, .typing = Province, .items = ProvinceCodes},
 };
 
-constexpr EditorField VehicleAndNotes[] = {
-    {"txtVeicolo", "Tipo veicolo:", 4, 1},
+constexpr EditorField Contacts[] = {
+    {"txtTelCasa", "Tel. casa:"},
+    {"txtTelUff", "Tel. ufficio:"},
+    {"txtTelCel", "Tel. cellulare:"},
+    NextLine,
+    {.control = "txtPec", .caption = "Indirizzo PEC:", .rule = Registry, .typing = UpperOnKey},
+    {.control = "txtEmail", .caption = "E-mail:", .typing = TrimOnRelease | TrimOnLeave},
+};
+
+constexpr auto Payment = PaymentFields(Registry, UpperOnKey);
+
+constexpr EditorField Vehicle[] = {
+    {"txtVeicolo", "Tipo veicolo:"},
     // The vehicle picker writes make and model joined, which may be longer.
-    {"txtMarca", "Marca e modello:", 4, 1, Edit, Registry, TypingLimitOnly},
-    {"txtColore", "Telaio:", 4, 1, Edit, Registry},
-    {"txtImmatricolazione", "Data immatricolazione:", 4, 2},
-    {"txtAlimentazione", "Alimentazione:", 4, 2},
-    {"txtTarga", "Targa:", 4, 2, Edit, Registry, UpperOnKey},
-    {"txtQuestioni", "Questioni in sospeso:", 5, 1},
-    {"chkRicontatta", "Da ricontattare", 5, 1, Check, None, 0, nullptr,
-     "Annota che il cliente è da ricontattare per questioni in sospeso."},
-    {"txtNote", "Note:", 5, 2},
-    {"txtCodiceDest", "Codice Destinatario:", 5, 2, Edit, Description, UpperOnKey},
+    {.control = "txtMarca", .caption = "Marca e modello:", .rule = Registry, .limit = TypingOnly},
+    {.control = "txtColore", .caption = "Telaio:", .rule = Registry},
+    NextLine,
+    {"txtImmatricolazione", "Data immatricolazione:"},
+    {"txtAlimentazione", "Alimentazione:"},
+    {.control = "txtTarga", .caption = "Targa:", .rule = Registry, .typing = UpperOnKey},
+};
+constexpr EditorButton VehicleButtons[] = {
+    {.name = "impAutomezzo", .beside = "txtTarga", .icon = "importa", .hint = "Importa i dati dal parco automezzi.",
+     .kind = ButtonKind::Picture},
 };
 
-constexpr auto Fields =
-    Join(Join(std::to_array(PersonAndContacts), PaymentFields(Registry, UpperOnKey)), std::to_array(VehicleAndNotes));
+constexpr EditorField Notes[] = {
+    {"txtQuestioni", "Questioni in sospeso:"},
+    {.control = "chkRicontatta", .caption = "Da ricontattare", .kind = Check,
+     .hint = "Annota che il cliente è da ricontattare per questioni in sospeso."},
+    NextLine,
+    {"txtNote", "Note:"},
+    {.control = "txtCodiceDest", .caption = "Codice Destinatario:", .rule = Description, .typing = UpperOnKey},
+};
+
+constexpr EditorFrame Frames[] = {
+    {"clienti", Person},
+    {"email", Contacts, EmailButton},
+    PaymentFrame(Payment),
+    {"automezzi", Vehicle, VehicleButtons},
+    {"ricontatta", Notes},
+};
 
 constexpr RequiredField Required[] = {
     {"txtCognome", "Attenzione: per salvare la scheda è necessario indicare il cognome del cliente."},
     {"txtNome", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
 };
 
-void CallBackList(RecordEditor& editor);
-
-constexpr auto Buttons = Join(RegistryButtons("Visualizza l'elenco dei clienti da ricontattare.", &CallBackList),
-                              std::array<EditorButton, 1>{{
-                                  {"impAutomezzo", "importa", "Importa i dati dal parco automezzi.", "txtTarga",
-                                   &ImpAutomezzoClick},
-                              }});
-
-void Search(RecordEditor& editor)
-{
-    OpenTrovaClienti(&editor, editor.callerTag());
-}
-
-void CallBackList(RecordEditor& editor)
-{
-    OpenRicontatta(&editor);
-}
-
-ExportDefinition Export()
-{
-    return ClientiExport(TSchedaCliente());
-}
-
-constexpr EditorConfig Config{
-    .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive,
-    .layout = &TSchedaCliente, .callerTag = "clienti", .fields = Fields, .required = Required, .buttons = Buttons,
-    .sectionIcons = SectionIcons,
-    .decoration = "clienti", .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpText,
-    .recordPrint = &ClientePrint, .exportDefinition = &Export, .search = &Search,
+constexpr PictureCommand Commands[] = {
+    {"cmdRicontatta", "ricontatta", "Da ricontattare", "Visualizza l'elenco dei clienti da ricontattare."},
 };
 
-// The vehicle picker writes the chosen fleet vehicle into this editor.
-void ImpAutomezzoClick(RecordEditor& editor)
-{
-    TfrmTrovaFlotta picker(&editor);
-    SetControlText(&picker, QStringLiteral("lblMemory"), editor.callerTag());
-    RunModal(&picker);
-}
+constexpr EditorConfig Config{
+    .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive, .layout = &TSchedaCliente,
+    .callerTag = "clienti", .decoration = "clienti", .frames = Frames, .required = Required, .commands = Commands,
+    .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpText,
+};
+static_assert(ControlsNameFields(Frames, Required, {}, TSchedaClienteFields));
 
 }  // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : RecordEditor(Config, parent)
+    : RegistryEditor(Config, parent)
 {
+    connect(button("cmdRicontatta"), &QAbstractButton::clicked, this, [this] { OpenRicontatta(this); });
+    connect(button("impAutomezzo"), &QAbstractButton::clicked, this, &TfrmClienti::impAutomezzoClick);
+}
+
+// The vehicle picker writes the chosen fleet vehicle into this editor.
+void TfrmClienti::impAutomezzoClick()
+{
+    TfrmTrovaFlotta picker(this);
+    SetControlText(&picker, QStringLiteral("lblMemory"), callerTag());
+    RunModal(&picker);
+}
+
+void TfrmClienti::search()
+{
+    OpenTrovaClienti(this, callerTag());
+}
+
+void TfrmClienti::exportArchive()
+{
+    RunExport(this, ClientiExport(TSchedaCliente()));
+}
+
+const RecordPrintConfig* TfrmClienti::recordPrint() const
+{
+    return &ClientePrint();
 }
 
 }  // namespace motrivo

@@ -1,13 +1,20 @@
 #pragma once
 // The customer registry's editor over "Clienti.pro".
-#include "common/recordeditor.h"
+#include "registryblocks.h"
 
 namespace motrivo {
 
-class TfrmClienti : public RecordEditor {
+class TfrmClienti : public RegistryEditor {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
+
+    void impAutomezzoClick();
+
+protected:
+    void search() override;
+    void exportArchive() override;
+    const RecordPrintConfig* recordPrint() const override;
 };
 
 }  // namespace motrivo

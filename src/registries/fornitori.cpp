@@ -6,10 +6,14 @@
 #include "trovafornitori.h"
 #include "schede.h"
 
+#include "common/exportwindow.h"
+
+#include <QAbstractButton>
+
 namespace motrivo {
 namespace {
 
-using namespace EditorTables;
+using namespace FieldTables;
 
 constexpr const char* HelpText =
     "L'applicazione Anagrafica Fornitori è utile per velocizzare la compilazione delle schede del Magazzino "
@@ -63,77 +67,95 @@ constexpr const char* HelpText =
     "La scheda di ogni singolo fornitore può essere stampata su carta o salvata in un file PDF, mentre "
     "l'intero archivio può essere esportato in un file di Microsoft Excel.";
 
-// The pictures of the frames, top to bottom.
-constexpr const char* SectionIcons[] = {"fornitori", "email", "controlla", "magazzino", "ricontatta"};
-
-// The controls in Tab order: the frames before and after the fiscal and
-// payment frame that both registries share.
-constexpr EditorField CompanyAndContacts[] = {
-    {"txtDitta", "Denominazione Ditta:", 1, 1},
-    {"txtTitolare", "Titolare o responsabile:", 1, 1},
-    {"txtRecapito", "Recapito preferenziale:", 1, 2},
-    {"txtIndirizzoRes", "Via / Piazza e numero civico:", 1, 2},
+// The frames top to bottom, each with its controls in Tab order, which is
+// also the Enter chain.
+constexpr EditorField Company[] = {
+    {"txtDitta", "Denominazione Ditta:"},
+    {"txtTitolare", "Titolare o responsabile:"},
+    NextLine,
+    {"txtRecapito", "Recapito preferenziale:"},
+    {"txtIndirizzoRes", "Via / Piazza e numero civico:"},
     // No length limit: the save keeps the first two characters.
-    {"txtProvRes", "Prov.", 1, 2, Combo, None, UpperTrimOnRelease | UpperTrimOnLeave | NoMaxLength, ProvinceCodes},
-    {"txtComuneRes", "Città:", 1, 3},
-    {"txtCapRes", "CAP:", 1, 3},
-    {"txtPagamento", "Modalità di pagamento:", 1, 3},
-    {"txtTelCasa", "Tel. casa:", 2, 1},
-    {"txtTelUff", "Tel. ufficio:", 2, 1},
-    {"txtTelCel", "Tel. cellulare:", 2, 1},
-    {"txtFax", "Fax:", 2, 2},
-    {"txtEmail", "E-mail:", 2, 2, Edit, None, TrimOnRelease | TrimOnLeave},
+    {.control = "txtProvRes", .caption = "Prov.", .kind = Combo,
+     .typing = UpperOnRelease | TrimOnRelease | UpperOnLeave | TrimOnLeave, .limit = Unlimited,
+     .items = ProvinceCodes},
+    NextLine,
+    {"txtComuneRes", "Città:"},
+    {"txtCapRes", "CAP:"},
+    {"txtPagamento", "Modalità di pagamento:"},
 };
 
-constexpr EditorField GoodsAndNotes[] = {
-    {"txtArticoli", "Articoli forniti:", 4, 1},
-    {"txtOfferte", "Offerte e sconti:", 4, 2},
-    {"txtOrdine", "Modalità di ordine merce:", 4, 2},
-    {"txtQuestioni", "Questioni in sospeso:", 5, 1},
-    {"chkRicontatta", "Da ricontattare", 5, 1, Check, None, 0, nullptr,
-     "Annota che il Fornitore è da ricontattare per questioni in sospeso."},
-    {"txtNote", "Note:", 5, 2},
+constexpr EditorField Contacts[] = {
+    {"txtTelCasa", "Tel. casa:"},
+    {"txtTelUff", "Tel. ufficio:"},
+    {"txtTelCel", "Tel. cellulare:"},
+    NextLine,
+    {"txtFax", "Fax:"},
+    {.control = "txtEmail", .caption = "E-mail:", .typing = TrimOnRelease | TrimOnLeave},
 };
 
-constexpr auto Fields =
-    Join(Join(std::to_array(CompanyAndContacts), PaymentFields(None, UpperTrimOnRelease)), std::to_array(GoodsAndNotes));
+constexpr auto Payment = PaymentFields(None, UpperOnRelease | TrimOnRelease);
+
+constexpr EditorField Goods[] = {
+    {"txtArticoli", "Articoli forniti:"},
+    NextLine,
+    {"txtOfferte", "Offerte e sconti:"},
+    {"txtOrdine", "Modalità di ordine merce:"},
+};
+
+constexpr EditorField Notes[] = {
+    {"txtQuestioni", "Questioni in sospeso:"},
+    {.control = "chkRicontatta", .caption = "Da ricontattare", .kind = Check,
+     .hint = "Annota che il Fornitore è da ricontattare per questioni in sospeso."},
+    NextLine,
+    {"txtNote", "Note:"},
+};
+
+constexpr EditorFrame Frames[] = {
+    {"fornitori", Company},
+    {"email", Contacts, EmailButton},
+    PaymentFrame(Payment),
+    {"magazzino", Goods},
+    {"ricontatta", Notes},
+};
 
 constexpr RequiredField Required[] = {
     {"txtDitta", "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."},
 };
 
-void CallBackList(RecordEditor& editor);
-
-constexpr auto Buttons = RegistryButtons("Visualizza l'elenco dei Fornitori da ricontattare.", &CallBackList);
-
-void Search(RecordEditor& editor)
-{
-    OpenTrovaFornitori(&editor, editor.callerTag());
-}
-
-void CallBackList(RecordEditor& editor)
-{
-    OpenRicontattaFor(&editor);
-}
-
-ExportDefinition Export()
-{
-    return FornitoriExport(TSchedaFornitore());
-}
+constexpr PictureCommand Commands[] = {
+    {"cmdRicontatta", "ricontatta", "Da ricontattare", "Visualizza l'elenco dei Fornitori da ricontattare."},
+};
 
 constexpr EditorConfig Config{
     .form = "frmFornitori", .title = "Anagrafica Fornitori", .archive = FornitoriArchive,
-    .layout = &TSchedaFornitore, .callerTag = "fornitori", .fields = Fields, .required = Required, .buttons = Buttons,
-    .sectionIcons = SectionIcons,
-    .decoration = "fornitori", .helpTitle = "Anagrafica Fornitori.", .helpText = HelpText,
-    .clearListsOnShow = true, .recordPrint = &FornitorePrint, .exportDefinition = &Export, .search = &Search,
+    .layout = &TSchedaFornitore, .callerTag = "fornitori", .decoration = "fornitori", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Anagrafica Fornitori.", .helpText = HelpText,
+    .clearListsOnShow = true,
 };
+static_assert(ControlsNameFields(Frames, Required, {}, TSchedaFornitoreFields));
 
 }  // namespace
 
 TfrmFornitori::TfrmFornitori(QWidget* parent)
-    : RecordEditor(Config, parent)
+    : RegistryEditor(Config, parent)
 {
+    connect(button("cmdRicontatta"), &QAbstractButton::clicked, this, [this] { OpenRicontattaFor(this); });
+}
+
+void TfrmFornitori::search()
+{
+    OpenTrovaFornitori(this, callerTag());
+}
+
+void TfrmFornitori::exportArchive()
+{
+    RunExport(this, FornitoriExport(TSchedaFornitore()));
+}
+
+const RecordPrintConfig* TfrmFornitori::recordPrint() const
+{
+    return &FornitorePrint();
 }
 
 }  // namespace motrivo

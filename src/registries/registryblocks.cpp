@@ -1,21 +1,14 @@
 #include "registryblocks.h"
 
-#include "common/controls.h"
 #include "common/help.h"
 #include "common/text.h"
 #include "shell/shareddialogs.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QUrl>
 
 namespace motrivo {
-namespace {
-
-QString TrimmedText(const RecordEditor& editor, const char* control)
-{
-    return Trim(ControlText(&editor, QLatin1String(control)));
-}
-
-}  // namespace
 
 QString MailtoCommand(const QString& address)
 {
@@ -27,29 +20,44 @@ QString MailtoCommand(const QString& address)
     return u'"' + url.toString(QUrl::FullyEncoded) + u'"';
 }
 
-void EmailClick(RecordEditor& editor)
+RegistryEditor::RegistryEditor(const EditorConfig& config, QWidget* parent)
+    : RecordEditor(config, parent),
+      m_email(field<QLineEdit>("txtEmail")),
+      m_codFisc(field<QLineEdit>("txtCodFisc")),
+      m_partitaIva(field<QLineEdit>("txtPartitaIva")),
+      m_carta(field<QLineEdit>("txtCarta")),
+      m_iban(field<QLineEdit>("txtIban"))
 {
-    TMisc::Open(MailtoCommand(TrimmedText(editor, "txtEmail")));
+    connect(button("btnEmail"), &QAbstractButton::clicked, this, &RegistryEditor::btnEmailClick);
+    connect(button("btnCodFisc"), &QAbstractButton::clicked, this, &RegistryEditor::btnCodFiscClick);
+    connect(button("btnPartitaIva"), &QAbstractButton::clicked, this, &RegistryEditor::btnPartitaIvaClick);
+    connect(button("btnCarta"), &QAbstractButton::clicked, this, &RegistryEditor::btnCartaClick);
+    connect(button("btnIban"), &QAbstractButton::clicked, this, &RegistryEditor::btnIbanClick);
 }
 
-void CodFiscClick(RecordEditor& editor)
+void RegistryEditor::btnEmailClick()
 {
-    OpenFiscalCodeCheck(&editor, TrimmedText(editor, "txtCodFisc"));
+    TMisc::Open(MailtoCommand(Trim(m_email->text())));
 }
 
-void PartitaIvaClick(RecordEditor& editor)
+void RegistryEditor::btnCodFiscClick()
 {
-    OpenVatNumberCheck(&editor, TrimmedText(editor, "txtPartitaIva"));
+    OpenFiscalCodeCheck(this, Trim(m_codFisc->text()));
 }
 
-void CartaClick(RecordEditor& editor)
+void RegistryEditor::btnPartitaIvaClick()
 {
-    OpenCardCheck(&editor, TrimmedText(editor, "txtCarta"));
+    OpenVatNumberCheck(this, Trim(m_partitaIva->text()));
 }
 
-void IbanClick(RecordEditor& editor)
+void RegistryEditor::btnCartaClick()
 {
-    OpenIbanCheck(&editor, TrimmedText(editor, "txtIban"));
+    OpenCardCheck(this, Trim(m_carta->text()));
+}
+
+void RegistryEditor::btnIbanClick()
+{
+    OpenIbanCheck(this, Trim(m_iban->text()));
 }
 
 }  // namespace motrivo

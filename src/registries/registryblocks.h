@@ -1,7 +1,7 @@
 #pragma once
-// What both registry editors share: the fiscal and payment frame, the
-// buttons beside their contact and payment fields (the e-mail draft and the
-// four checks) and the call-back list among the commands.
+// What both registry editors share: the fiscal and payment frame with its
+// four check buttons, the e-mail button beside the contact address, and the
+// editor that wires those buttons.
 #include "common/recordeditor.h"
 
 #include <QString>
@@ -14,40 +14,61 @@ namespace motrivo {
 // after "mailto:", the whole in double quotes.
 QString MailtoCommand(const QString& address);
 
-void EmailClick(RecordEditor& editor);
-void CodFiscClick(RecordEditor& editor);
-void PartitaIvaClick(RecordEditor& editor);
-void CartaClick(RecordEditor& editor);
-void IbanClick(RecordEditor& editor);
+// The e-mail button, beside txtEmail of the contacts frame.
+inline constexpr EditorButton EmailButton[] = {
+    {.name = "btnEmail", .beside = "txtEmail", .icon = "email", .hint = "Invia una e-mail all'indirizzo indicato."},
+};
 
-inline constexpr std::array<EditorButton, 5> ContactButtons = {{
-    {"btnEmail", "email", "Invia una e-mail all'indirizzo indicato.", "txtEmail", &EmailClick},
-    {"btnCodFisc", "controlla", "Controlla il codice fiscale.", "txtCodFisc", &CodFiscClick},
-    {"btnCarta", "controlla", "Controlla il numero di carta di credito.", "txtCarta", &CartaClick},
-    {"btnPartitaIva", "controlla", "Controlla il numero di partita IVA.", "txtPartitaIva", &PartitaIvaClick},
-    {"btnIban", "controlla", "Controlla l'IBAN.", "txtIban", &IbanClick},
-}};
-
-// The fiscal and payment frame (the third); the fiscal code and the IBAN
+// The fiscal and payment frame's fields; the fiscal code and the IBAN
 // follow the registry's own key and typing rules.
-constexpr std::array<EditorField, 5> PaymentFields(KeyRule codeRule, unsigned codeTyping)
+constexpr std::array<EditorField, 6> PaymentFields(KeyRule codeRule, TypingRules codeTyping)
 {
-    using namespace EditorTables;
+    using namespace FieldTables;
     return {{
-        {"txtCodFisc", "Codice fiscale:", 3, 1, Edit, codeRule, codeTyping},
-        {"txtCarta", "Carta di credito n.", 3, 1, Edit, Digits},
-        {"txtScadeCarta", "Scadenza:", 3, 1},
-        {"txtPartitaIva", "Partita IVA:", 3, 2, Edit, Digits},
-        {"txtIban", "IBAN:", 3, 2, Edit, codeRule, codeTyping},
+        {.control = "txtCodFisc", .caption = "Codice fiscale:", .rule = codeRule, .typing = codeTyping},
+        {.control = "txtCarta", .caption = "Carta di credito n.", .rule = Digits},
+        {"txtScadeCarta", "Scadenza:"},
+        NextLine,
+        {.control = "txtPartitaIva", .caption = "Partita IVA:", .rule = Digits},
+        {.control = "txtIban", .caption = "IBAN:", .rule = codeRule, .typing = codeTyping},
     }};
 }
 
-// The buttons of a registry editor: the contact buttons beside their fields
-// and the call-back list among the commands.
-constexpr std::array<EditorButton, 6> RegistryButtons(const char* callBackHint, void (*callBack)(RecordEditor&))
+// The check buttons beside the payment frame's fields.
+inline constexpr EditorButton PaymentButtons[] = {
+    {.name = "btnCodFisc", .beside = "txtCodFisc", .icon = "controlla", .hint = "Controlla il codice fiscale."},
+    {.name = "btnCarta", .beside = "txtCarta", .icon = "controlla",
+     .hint = "Controlla il numero di carta di credito."},
+    {.name = "btnPartitaIva", .beside = "txtPartitaIva", .icon = "controlla",
+     .hint = "Controlla il numero di partita IVA."},
+    {.name = "btnIban", .beside = "txtIban", .icon = "controlla", .hint = "Controlla l'IBAN."},
+};
+
+// The payment frame, wherever a registry puts it.
+constexpr EditorFrame PaymentFrame(std::span<const EditorField> fields)
 {
-    return Join(ContactButtons,
-                std::array<EditorButton, 1>{{{"cmdRicontatta", "ricontatta", callBackHint, nullptr, callBack}}});
+    return {"controlla", fields, PaymentButtons};
 }
+
+// A registry editor: the record editor with the e-mail and check buttons
+// wired. The call-back list (cmdRicontatta) is each registry's own.
+class RegistryEditor : public RecordEditor {
+    Q_OBJECT
+public:
+    explicit RegistryEditor(const EditorConfig& config, QWidget* parent = nullptr);
+
+    void btnEmailClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnCartaClick();
+    void btnIbanClick();
+
+private:
+    QLineEdit* m_email;
+    QLineEdit* m_codFisc;
+    QLineEdit* m_partitaIva;
+    QLineEdit* m_carta;
+    QLineEdit* m_iban;
+};
 
 }  // namespace motrivo

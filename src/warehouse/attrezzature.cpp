@@ -8,17 +8,19 @@
 #include "valoretotale.h"
 
 #include "common/controls.h"
+#include "common/exportwindow.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "registries/trovafornitori.h"
 #include "shell/shareddialogs.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 namespace motrivo {
 namespace {
 
-using namespace EditorTables;
+using namespace FieldTables;
 
 constexpr const char* HelpText =
     "L'applicazione Inventario Attrezzature conserva le schede tecniche degli strumenti di lavoro di cui "
@@ -69,43 +71,63 @@ constexpr const char* HelpText =
     "La scheda di ciascuna attrezzatura può essere stampata su carta mentre l'intero inventario delle "
     "attrezzature può essere esportato in un file di Microsoft Excel.";
 
-constexpr const char* CallerTag = "attrezzature";
-
-// The pictures of the frames, top to bottom.
-constexpr const char* SectionIcons[] = {"attrezzature", "inventario", "calendario", "fornitori"};
-
-constexpr EditorField Fields[] = {
-    {"txtCodice", "Codice attrezzatura:", 1, 1},
-    {"txtTipologia", "Tipologia:", 1, 1},
-    {"txtEuro", "Valore in euro:", 1, 1, Edit, Amount},
-    {"txtMarca", "Marca e modello:", 1, 2},
-    {"txtDescrizione", "Descrizione:", 1, 2},
-    {"txtMatricola", "Matricola n.", 1, 3},
-    {"txtAlimentazione", "Alimentazione:", 1, 3},
-    {"txtDimensioni", "Dimensioni:", 1, 3},
-    {"txtUtilizzo", "Modalità di utilizzo:", 2, 1},
-    {"txtDocumento", "Documento di acquisto:", 2, 2},
-    {"txtDataAcq", "Data di acquisto:", 2, 2},
-    {"txtGaranzia", "Garanzia:", 2, 3},
-    {"txtPersona", "Persona di contatto:", 2, 3},
-    {"txtTelAss", "Tel. assistenza tecnica:", 2, 3},
-    {"txtDataSca", "Data prossima revisione:", 3, 1, Edit, None, 0, nullptr,
-     "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
-    {"txtPreavviso", "Giorni di preavviso:", 3, 1, Edit, Digits},
-    {"chkEffettuata", "Revisione effettuata", 3, 1, Check, None, 0, nullptr,
-     "Spunta questa casella per indicare che la revisione è stata effettuata."},
-    {"txtDitta", "Ditta fornitrice:", 4, 1},
-    {"txtTitolare", "Titolare o responsabile:", 4, 1},
-    {"txtRecapito", "Recapito preferenziale:", 4, 2},
-    {"txtPagamento", "Modalità di pagamento:", 4, 2},
-    {"txtNote", "Note:", 4, 3},
+// The frames top to bottom, each with its controls in Tab order, which is
+// also the Enter chain. A blank record shows a value of "0,00" and no days
+// of notice; leaving either edit (or saving while in it) puts its text in
+// shape.
+constexpr EditorField Identification[] = {
+    {"txtCodice", "Codice attrezzatura:"},
+    {"txtTipologia", "Tipologia:"},
+    {.control = "txtEuro", .caption = "Valore in euro:", .rule = Amount, .blank = "0,00",
+     .onLeave = &NormalizeEquipmentValue},
+    NextLine,
+    {"txtMarca", "Marca e modello:"},
+    {"txtDescrizione", "Descrizione:"},
+    NextLine,
+    {"txtMatricola", "Matricola n."},
+    {"txtAlimentazione", "Alimentazione:"},
+    {"txtDimensioni", "Dimensioni:"},
 };
 
-// A blank record shows a value of "0,00" and no days of notice; leaving
-// either edit (or saving) puts its text in shape.
-constexpr FieldRule Rules[] = {
-    {"txtEuro", "0,00", &NormalizeEquipmentValue},
-    {"txtPreavviso", "0", &NormalizeNoticeDays},
+constexpr EditorField UseAndPurchase[] = {
+    {"txtUtilizzo", "Modalità di utilizzo:"},
+    NextLine,
+    {"txtDocumento", "Documento di acquisto:"},
+    {"txtDataAcq", "Data di acquisto:"},
+    NextLine,
+    {"txtGaranzia", "Garanzia:"},
+    {"txtPersona", "Persona di contatto:"},
+    {"txtTelAss", "Tel. assistenza tecnica:"},
+};
+
+constexpr EditorField Inspection[] = {
+    {.control = "txtDataSca", .caption = "Data prossima revisione:",
+     .hint = "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+    {.control = "txtPreavviso", .caption = "Giorni di preavviso:", .rule = Digits, .blank = "0",
+     .onLeave = &NormalizeNoticeDays},
+    {.control = "chkEffettuata", .caption = "Revisione effettuata", .kind = Check,
+     .hint = "Spunta questa casella per indicare che la revisione è stata effettuata."},
+};
+
+constexpr EditorField Supplier[] = {
+    {"txtDitta", "Ditta fornitrice:"},
+    {"txtTitolare", "Titolare o responsabile:"},
+    NextLine,
+    {"txtRecapito", "Recapito preferenziale:"},
+    {"txtPagamento", "Modalità di pagamento:"},
+    NextLine,
+    {"txtNote", "Note:"},
+};
+constexpr EditorButton SupplierButtons[] = {
+    {.name = "impFornitore", .beside = "txtDitta", .icon = "importa",
+     .hint = "Importa i dati dall'archivio anagrafico dei Fornitori.", .kind = ButtonKind::Picture},
+};
+
+constexpr EditorFrame Frames[] = {
+    {"attrezzature", Identification},
+    {"inventario", UseAndPurchase},
+    {"calendario", Inspection},
+    {"fornitori", Supplier, SupplierButtons},
 };
 
 constexpr RequiredField Required[] = {
@@ -118,52 +140,20 @@ constexpr RequiredField Required[] = {
      "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso sulla data della revisione."},
 };
 
-// Clicking Salva leaves the focus where it was: the value or the notice
-// being typed is put in shape as if it had been left, before it is stored.
-bool ShapeBeforeSave(RecordEditor& editor)
-{
-    for (const FieldRule& rule : Rules)
-        SetControlText(&editor, QLatin1String(rule.control), rule.onLeave(ControlText(&editor, QLatin1String(rule.control))));
-    return true;
-}
-
-void ImpFornitoreClick(RecordEditor& editor)
-{
-    OpenTrovaFornitori(&editor, editor.callerTag());
-}
-
-template <class List>
-void OpenList(RecordEditor& editor)
-{
-    OpenListWindow<List>(&editor);
-}
-
-constexpr EditorButton Buttons[] = {
-    {"impFornitore", "importa", "Importa i dati dall'archivio anagrafico dei Fornitori.", "txtDitta",
-     &ImpFornitoreClick},
-    {"cmdScadenze", "scadenzario",
-     "Visualizza il riepilogo delle revisioni in scadenza o scadute e non effettuate.", nullptr,
-     &OpenList<TfrmScadenze>},
-    {"cmdScadute", "calendario", "Visualizza il riepilogo delle revisioni scadute e non effettuate.", nullptr,
-     &OpenList<TfrmScadute>},
-    {"cmdCapitale", "euro", "Calcola il valore totale delle attrezzature presenti nell'inventario.", nullptr,
-     &OpenList<TfrmValoreTotale>},
+constexpr PictureCommand Commands[] = {
+    {"cmdScadenze", "scadenzario", "In scadenza",
+     "Visualizza il riepilogo delle revisioni in scadenza o scadute e non effettuate."},
+    {"cmdScadute", "calendario", "Scadute", "Visualizza il riepilogo delle revisioni scadute e non effettuate."},
+    {"cmdCapitale", "euro", "Valore totale", "Calcola il valore totale delle attrezzature presenti nell'inventario."},
 };
-
-void Search(RecordEditor& editor)
-{
-    OpenTrovaAttrezzature(&editor, editor.callerTag());
-}
 
 constexpr EditorConfig Config{
     .form = "frmAttrezzature", .title = "Inventario Attrezzature", .archive = AttrezzatureArchive,
-    .layout = &TSchedaAttrezzatura, .callerTag = CallerTag, .fields = Fields, .required = Required,
-    .buttons = Buttons, .sectionIcons = SectionIcons, .decoration = "attrezzature",
-    .helpTitle = "Applicazione Inventario Attrezzature.", .helpText = HelpText,
-    .recordPrint = &AttrezzaturaPrint, .exportDefinition = &AttrezzatureExport, .search = &Search,
-    .fieldRules = Rules, .previewCommand = false, .pdfCommand = false,
-    .beforeSave = &ShapeBeforeSave,
+    .layout = &TSchedaAttrezzatura, .callerTag = "attrezzature", .decoration = "attrezzature", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Applicazione Inventario Attrezzature.",
+    .helpText = HelpText, .previewCommand = false, .pdfCommand = false,
 };
+static_assert(ControlsNameFields(Frames, Required, {}, TSchedaAttrezzaturaFields));
 
 }  // namespace
 
@@ -180,8 +170,7 @@ QString NormalizeNoticeDays(const QString& text)
 TfrmAttrezzature::TfrmAttrezzature(QWidget* parent)
     : RecordEditor(Config, parent)
 {
-    MakePickerDateField(ControlAs<QLineEdit>(this, QStringLiteral("txtDataSca")), QStringLiteral("attrezzature_data"),
-                        PickerEnter::OpensPicker);
+    MakePickerDateField(field<QLineEdit>("txtDataSca"), QStringLiteral("attrezzature_data"), PickerEnter::OpensPicker);
     const std::pair<const char*, Qt::Alignment> alignments[] = {
         {"txtEuro", Qt::AlignRight},
         {"txtDataAcq", Qt::AlignHCenter},
@@ -189,7 +178,28 @@ TfrmAttrezzature::TfrmAttrezzature(QWidget* parent)
         {"txtPreavviso", Qt::AlignHCenter},
     };
     for (const auto& [control, alignment] : alignments)
-        ControlAs<QLineEdit>(this, QLatin1String(control))->setAlignment(alignment | Qt::AlignVCenter);
+        field<QLineEdit>(control)->setAlignment(alignment | Qt::AlignVCenter);
+    connect(button("impFornitore"), &QAbstractButton::clicked, this,
+            [this] { OpenTrovaFornitori(this, callerTag()); });
+    connect(button("cmdScadenze"), &QAbstractButton::clicked, this, [this] { OpenListWindow<TfrmScadenze>(this); });
+    connect(button("cmdScadute"), &QAbstractButton::clicked, this, [this] { OpenListWindow<TfrmScadute>(this); });
+    connect(button("cmdCapitale"), &QAbstractButton::clicked, this,
+            [this] { OpenListWindow<TfrmValoreTotale>(this); });
+}
+
+void TfrmAttrezzature::search()
+{
+    OpenTrovaAttrezzature(this, callerTag());
+}
+
+void TfrmAttrezzature::exportArchive()
+{
+    RunExport(this, AttrezzatureExport());
+}
+
+const RecordPrintConfig* TfrmAttrezzature::recordPrint() const
+{
+    return &AttrezzaturaPrint();
 }
 
 }  // namespace motrivo

@@ -8,6 +8,11 @@ class TfrmAttrezzature : public RecordEditor {
     Q_OBJECT
 public:
     explicit TfrmAttrezzature(QWidget* parent = nullptr);
+
+protected:
+    void search() override;
+    void exportArchive() override;
+    const RecordPrintConfig* recordPrint() const override;
 };
 
 // The value as it is kept: rounded to four decimals, two at least, "0,00"

@@ -8,6 +8,7 @@
 #include "trovamagazzino.h"
 
 #include "common/controls.h"
+#include "common/exportwindow.h"
 #include "common/help.h"
 #include "common/ini.h"
 #include "common/messages.h"
@@ -16,9 +17,10 @@
 #include "common/text.h"
 #include "registries/trovafornitori.h"
 
-#include <QBoxLayout>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QUrl>
 #include <QUrlQuery>
@@ -29,7 +31,7 @@
 namespace motrivo {
 namespace {
 
-using namespace EditorTables;
+using namespace FieldTables;
 
 constexpr const char* HelpText =
     "L'applicazione Magazzino Autoricambi archivia i prodotti e i servizi che l'officina vende o utilizza, "
@@ -110,48 +112,81 @@ QString Rate(const QString& text)
     return ParseNumber(text, &v) ? NormalizeAmountText(text, 2) : QString();
 }
 
-void ClickCalcola(RecordEditor& e) { static_cast<TfrmMagazzino&>(e).btnCalcolaClick(); }
-void ClickScorpora(RecordEditor& e) { static_cast<TfrmMagazzino&>(e).btnScorporaClick(); }
-void ClickValore(RecordEditor& e) { static_cast<TfrmMagazzino&>(e).btnValoreClick(); }
-void ClickWeb(RecordEditor& e) { static_cast<TfrmMagazzino&>(e).cmdWebClick(); }
-void ClickAggiungi(RecordEditor& e) { OpenGiacenza(&e, true); }
-void ClickSottrai(RecordEditor& e) { OpenGiacenza(&e, false); }
-void ClickPneumatici(RecordEditor& e) { OpenDatiPneumatici(&e); }
-void ClickSottoscorta(RecordEditor& e) { OpenSottoscorta(&e); }
-void ClickFornitore(RecordEditor& e) { OpenTrovaFornitori(&e, e.callerTag()); }
-void Search(RecordEditor& e) { OpenTrovaMagazzino(&e, e.callerTag()); }
-bool PrepareSave(RecordEditor& e) { return static_cast<TfrmMagazzino&>(e).prepareSave(); }
-
-constexpr const char* SectionIcons[] = {"magazzino", "fornitori", "euro", "nome"};
-
-// The controls in Tab order, which is also the Enter chain.
-constexpr EditorField Fields[] = {
-    {"txtCodice", "Codice articolo:", 1, 1},
-    {"txtTipologia", "Tipologia:", 1, 1},
-    {"txtMarca", "Marca:", 1, 2},
-    {"txtModello", "Modello:", 1, 2},
-    {"txtDescrizione", "Descrizione:", 1, 3, Edit, Registry},
-    {"txtAccessori", "Accessori:", 1, 3},
-    {"txtFornitore", "Fornitore:", 2, 1},
-    {"txtRecapiti", "Recapito preferenziale:", 2, 1},
-    {"txtData", "Data di acquisto:", 2, 2},
-    {"txtDocumento", "Estremi documento di acquisto:", 2, 2},
-    {"txtOrdine", "Modalit\u00E0 di ordine merce:", 2, 3},
-    {"txtGiacenza", "Giacenza:", 3, 1, Edit, Digits},
-    {"txtSottoscorta", "Avviso sottoscorta n.", 3, 1, Edit, Digits},
-    {"txtCosto", "Costo:", 3, 2, Edit, Amount},
-    {"txtValore", "Valore (costo x giacenza):", 3, 2, Edit, Amount},
-    {"txtPrezzo", "Prezzo:", 3, 3, Edit, Amount},
-    {"txtPercIva", "Perc. IVA:", 3, 3, Combo, Amount, ClearListOnFocus | NoMaxLength},
-    {"txtPrezzo_con_Iva", "Prezzo con IVA:", 3, 3, Edit, Amount},
-    {"txtCollocazione", "Collocazione in magazzino:", 4, 1},
-    {"txtNote", "Note:", 4, 2},
+// The frames top to bottom, each with its controls in Tab order, which is
+// also the Enter chain.
+constexpr EditorField Article[] = {
+    {"txtCodice", "Codice articolo:"},
+    {"txtTipologia", "Tipologia:"},
+    NextLine,
+    {"txtMarca", "Marca:"},
+    {"txtModello", "Modello:"},
+    NextLine,
+    {.control = "txtDescrizione", .caption = "Descrizione:", .rule = Registry},
+    {"txtAccessori", "Accessori:"},
+};
+constexpr EditorButton ArticleButtons[] = {
+    {.name = "btnPneumatici", .beside = "txtModello", .icon = "pneumatici", .caption = "Dati pneumatici",
+     .hint = "Indica i dati relativi agli pneumatici."},
 };
 
-constexpr FieldRule Rules[] = {
-    {"txtGiacenza", "0", &Whole},     {"txtSottoscorta", "0", &Whole}, {"txtCosto", "0,00", &Money},
-    {"txtValore", "0,00", &Money},    {"txtPrezzo", "0,00", &Money},   {"txtPercIva", "", &Rate},
-    {"txtPrezzo_con_Iva", "0,00", &Money},
+constexpr EditorField Purchase[] = {
+    {"txtFornitore", "Fornitore:"},
+    {"txtRecapiti", "Recapito preferenziale:"},
+    NextLine,
+    {"txtData", "Data di acquisto:"},
+    {"txtDocumento", "Estremi documento di acquisto:"},
+    NextLine,
+    {"txtOrdine", "Modalit\u00E0 di ordine merce:"},
+};
+constexpr EditorButton PurchaseButtons[] = {
+    {.name = "impFornitore", .beside = "txtRecapiti", .icon = "importa",
+     .hint = "Importa i dati dall'archivio anagrafico dei Fornitori.", .kind = ButtonKind::Picture},
+};
+
+constexpr EditorField StockAndPrices[] = {
+    {.control = "txtGiacenza", .caption = "Giacenza:", .rule = Digits, .blank = "0", .onLeave = &Whole},
+    {.control = "txtSottoscorta", .caption = "Avviso sottoscorta n.", .rule = Digits, .suffix = "pezzi rimasti.",
+     .blank = "0", .onLeave = &Whole},
+    NextLine,
+    {.control = "txtCosto", .caption = "Costo:", .rule = Amount, .blank = "0,00", .onLeave = &Money},
+    {.control = "txtValore", .caption = "Valore (costo x giacenza):", .rule = Amount, .blank = "0,00",
+     .onLeave = &Money},
+    NextLine,
+    {.control = "txtPrezzo", .caption = "Prezzo:", .rule = Amount, .blank = "0,00", .onLeave = &Money},
+    {.control = "txtPercIva", .caption = "Perc. IVA:", .kind = Combo, .rule = Amount, .typing = ClearListOnFocus,
+     .limit = Unlimited, .suffix = "%", .onLeave = &Rate},
+    {.control = "txtPrezzo_con_Iva", .caption = "Prezzo con IVA:", .rule = Amount, .blank = "0,00",
+     .onLeave = &Money},
+};
+constexpr EditorButton StockAndPricesButtons[] = {
+    {.name = "btnAggiungi", .beside = "txtGiacenza", .caption = "+",
+     .hint = "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+    {.name = "btnSottrai", .beside = "txtGiacenza", .caption = "-",
+     .hint = "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
+    {.name = "btnValore", .beside = "txtValore", .caption = "Calcola valore",
+     .hint = "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+    {.name = "btnCalcola", .beside = "txtPrezzo_con_Iva", .caption = "Calcola",
+     .hint = "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+    {.name = "btnScorpora", .beside = "txtPrezzo_con_Iva", .caption = "Scorpora",
+     .hint = "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA "
+             "indicata."},
+};
+
+constexpr EditorField Location[] = {
+    {"txtCollocazione", "Collocazione in magazzino:"},
+    NextLine,
+    {"txtNote", "Note:"},
+};
+
+constexpr EditorFrame Frames[] = {
+    {"magazzino", Article, ArticleButtons},
+    {"fornitori", Purchase, PurchaseButtons},
+    {"euro", StockAndPrices, StockAndPricesButtons},
+    {"nome", Location},
+};
+
+constexpr RequiredField Required[] = {
+    {"txtCodice", "Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo."},
 };
 
 // The tyre label goes with a duplicate; the folder fields do not.
@@ -160,64 +195,25 @@ constexpr HiddenField Hidden[] = {
     {"lblCartella", false}, {"lblCartellaDesc", false},
 };
 
-// The words that stand after a field, as a unit does.
-constexpr std::pair<const char*, const char*> AfterField[] = {
-    {"txtSottoscorta", "pezzi rimasti."},
-    {"txtPercIva", "%"},
-};
-
-constexpr RequiredField Required[] = {
-    {"txtCodice", "Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo."},
-};
-
-constexpr EditorButton Buttons[] = {
-    {"cmdWeb", "web", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.", nullptr,
-     &ClickWeb},
-    {"cmdSottoscorta", "magazzino", "Visualizza l'elenco dei materiali in esaurimento.", nullptr, &ClickSottoscorta},
-    {"impFornitore", "importa", "Importa i dati dall'archivio anagrafico dei Fornitori.", "txtRecapiti",
-     &ClickFornitore},
-    {"btnPneumatici", "pneumatici", "Indica i dati relativi agli pneumatici.", "txtModello", &ClickPneumatici,
-     "Dati pneumatici"},
-    {"btnAggiungi", "", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0.", "txtGiacenza", &ClickAggiungi,
-     "+"},
-    {"btnSottrai", "", "Aggiorna la giacenza sottraendo una certa quantit\u00E0.", "txtGiacenza", &ClickSottrai, "-"},
-    {"btnValore", "", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.",
-     "txtValore", &ClickValore, "Calcola valore"},
-    {"btnCalcola", "",
-     "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata.", "txtPrezzo_con_Iva",
-     &ClickCalcola, "Calcola"},
-    {"btnScorpora", "",
-     "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata.",
-     "txtPrezzo_con_Iva", &ClickScorpora, "Scorpora"},
+constexpr PictureCommand Commands[] = {
+    {"cmdWeb", "web", "Cerca sul Web",
+     "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+    {"cmdSottoscorta", "magazzino", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
 };
 
 constexpr EditorConfig Config{
     .form = "frmMagazzino", .title = "Magazzino Autoricambi", .archive = MagazzinoArchive,
-    .layout = &TSchedaArticolo, .callerTag = "magazzino", .fields = Fields, .required = Required,
-    .buttons = Buttons, .sectionIcons = SectionIcons,
-    .decoration = "magazzino", .helpTitle = "Applicazione Magazzino Autoricambi.", .helpText = HelpText,
-    .recordPrint = &ArticoloPrint, .exportDefinition = &MagazzinoExport, .search = &Search,
-    .fieldRules = Rules, .hidden = Hidden, .previewCommand = false, .accessFailure = MsgType::Warning,
-    .beforeSave = &PrepareSave,
+    .layout = &TSchedaArticolo, .callerTag = "magazzino", .decoration = "magazzino", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Applicazione Magazzino Autoricambi.",
+    .helpText = HelpText, .hidden = Hidden, .previewCommand = false, .accessFailure = MsgType::Warning,
 };
+static_assert(ControlsNameFields(Frames, Required, Hidden, TSchedaArticoloFields));
 
 // The text of a field, or its zero text when blank.
-QString Filled(const QWidget* editor, const char* control, const QString& zero)
+QString Filled(const QWidget* field, const QString& zero)
 {
-    const QString text = ControlText(editor, QLatin1String(control));
+    const QString text = WidgetText(field);
     return Trim(text).isEmpty() ? zero : text;
-}
-
-// A price calculation that cannot read its texts: the warning, then the
-// three prices start again from zero.
-void ResetPrices(QWidget* editor, const QString& warning)
-{
-    MessageDlg(MsgType::Warning, warning);
-    const std::pair<const char*, QString> zeros[] = {
-        {"txtPrezzo", kZeroAmount}, {"txtPercIva", kZero}, {"txtPrezzo_con_Iva", kZeroAmount}};
-    for (const auto& [control, zero] : zeros)
-        SetControlText(editor, QLatin1String(control), zero);
-    Control(editor, QStringLiteral("txtPrezzo_con_Iva"))->setFocus(Qt::OtherFocusReason);
 }
 
 // A computed number in the general format, rounded to 2 decimals and
@@ -228,18 +224,6 @@ std::optional<QString> TwoDecimals(long double value)
     if (!std::isfinite(value))
         return std::nullopt;
     return NormalizeAmountText(FormatGeneral(value), 2);
-}
-
-// The row of boxes a field sits in, searched from the frame's layout.
-QBoxLayout* LineHolding(QLayout* layout, QWidget* field)
-{
-    if (layout->indexOf(field) >= 0)
-        return qobject_cast<QBoxLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i)
-        if (QLayout* inner = layout->itemAt(i)->layout())
-            if (QBoxLayout* found = LineHolding(inner, field))
-                return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -300,84 +284,119 @@ QStringList VatRates(const QString& iniPath)
 }
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
-    : RecordEditor(Config, parent)
+    : RecordEditor(Config, parent),
+      m_marca(field<QLineEdit>("txtMarca")),
+      m_modello(field<QLineEdit>("txtModello")),
+      m_giacenza(field<QLineEdit>("txtGiacenza")),
+      m_sottoscorta(field<QLineEdit>("txtSottoscorta")),
+      m_costo(field<QLineEdit>("txtCosto")),
+      m_valore(field<QLineEdit>("txtValore")),
+      m_prezzo(field<QLineEdit>("txtPrezzo")),
+      m_percIva(field<QComboBox>("txtPercIva")),
+      m_prezzoIva(field<QLineEdit>("txtPrezzo_con_Iva"))
 {
-    for (int i = 1; i <= 3; ++i) {
-        auto* rate = new QLabel(this);
-        rate->setObjectName(QStringLiteral("memIva") + TwoDigits(i));
-        rate->hide();
+    for (int i = 0; i < int(m_rates.size()); ++i) {
+        m_rates[i] = new QLabel(this);
+        m_rates[i]->setObjectName(QStringLiteral("memIva") + TwoDigits(i + 1));
+        m_rates[i]->hide();
     }
-    for (const auto& [control, text] : AfterField) {
-        QWidget* field = Control(this, QLatin1String(control));
-        auto* label = new QLabel(QString::fromUtf8(text), field->parentWidget());
-        label->setObjectName(QStringLiteral("lblDopo") + QLatin1String(control).mid(3));
-        if (QBoxLayout* line = LineHolding(field->parentWidget()->layout(), field))
-            line->insertWidget(line->indexOf(field) + 1, label);
-    }
+    connect(button("btnCalcola"), &QAbstractButton::clicked, this, &TfrmMagazzino::btnCalcolaClick);
+    connect(button("btnScorpora"), &QAbstractButton::clicked, this, &TfrmMagazzino::btnScorporaClick);
+    connect(button("btnValore"), &QAbstractButton::clicked, this, &TfrmMagazzino::btnValoreClick);
+    connect(button("cmdWeb"), &QAbstractButton::clicked, this, &TfrmMagazzino::cmdWebClick);
+    connect(button("btnAggiungi"), &QAbstractButton::clicked, this, [this] { OpenGiacenza(this, true); });
+    connect(button("btnSottrai"), &QAbstractButton::clicked, this, [this] { OpenGiacenza(this, false); });
+    connect(button("btnPneumatici"), &QAbstractButton::clicked, this, [this] { OpenDatiPneumatici(this); });
+    connect(button("cmdSottoscorta"), &QAbstractButton::clicked, this, [this] { OpenSottoscorta(this); });
+    connect(button("impFornitore"), &QAbstractButton::clicked, this,
+            [this] { OpenTrovaFornitori(this, callerTag()); });
+}
+
+void TfrmMagazzino::search()
+{
+    OpenTrovaMagazzino(this, callerTag());
+}
+
+void TfrmMagazzino::exportArchive()
+{
+    RunExport(this, MagazzinoExport());
+}
+
+const RecordPrintConfig* TfrmMagazzino::recordPrint() const
+{
+    return &ArticoloPrint();
 }
 
 void TfrmMagazzino::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         const QStringList rates = VatRates(ProgramFolder() + QStringLiteral("Quintaris.ini"));
-        for (int i = 0; i < rates.size(); ++i)
-            SetControlText(this, QStringLiteral("memIva") + TwoDigits(i + 1), rates[i]);
-        auto* combo = ControlAs<QComboBox>(this, QStringLiteral("txtPercIva"));
-        combo->clear();
-        combo->addItems(rates);
-        combo->setCurrentIndex(-1);
+        for (int i = 0; i < int(m_rates.size()); ++i)
+            m_rates[i]->setText(rates[i]);
+        m_percIva->clear();
+        m_percIva->addItems(rates);
+        m_percIva->setCurrentIndex(-1);
     }
     RecordEditor::showEvent(event);
 }
 
+void TfrmMagazzino::resetPrices(const QString& warning)
+{
+    MessageDlg(MsgType::Warning, warning);
+    SetWidgetText(m_prezzo, kZeroAmount);
+    SetWidgetText(m_percIva, kZero);
+    SetWidgetText(m_prezzoIva, kZeroAmount);
+    m_prezzoIva->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmMagazzino::btnCalcolaClick()
 {
-    const QString price = Filled(this, "txtPrezzo", kZeroAmount);
-    const QString rate = Filled(this, "txtPercIva", kZero);
-    SetControlText(this, QStringLiteral("txtPrezzo"), price);
-    SetControlText(this, QStringLiteral("txtPercIva"), rate);
-    SetControlText(this, QStringLiteral("txtPrezzo_con_Iva"), Filled(this, "txtPrezzo_con_Iva", kZeroAmount));
+    const QString price = Filled(m_prezzo, kZeroAmount);
+    const QString rate = Filled(m_percIva, kZero);
+    SetWidgetText(m_prezzo, price);
+    SetWidgetText(m_percIva, rate);
+    SetWidgetText(m_prezzoIva, Filled(m_prezzoIva, kZeroAmount));
     if (const auto gross = PriceWithVat(price, rate)) {
-        SetControlText(this, QStringLiteral("txtPrezzo_con_Iva"), *gross);
+        SetWidgetText(m_prezzoIva, *gross);
         return;
     }
-    ResetPrices(this, kPriceWarning);
+    resetPrices(kPriceWarning);
 }
 
 void TfrmMagazzino::btnScorporaClick()
 {
-    const QString rate = Filled(this, "txtPercIva", kZero);
-    const QString gross = Filled(this, "txtPrezzo_con_Iva", kZeroAmount);
-    SetControlText(this, QStringLiteral("txtPercIva"), rate);
-    SetControlText(this, QStringLiteral("txtPrezzo_con_Iva"), gross);
+    const QString rate = Filled(m_percIva, kZero);
+    const QString gross = Filled(m_prezzoIva, kZeroAmount);
+    SetWidgetText(m_percIva, rate);
+    SetWidgetText(m_prezzoIva, gross);
     double r = 0;
     if (const auto net = PriceWithoutVat(gross, rate); net && ParseNumber(rate, &r)) {
-        SetControlText(this, QStringLiteral("txtPrezzo"), *net);
-        SetControlText(this, QStringLiteral("txtPercIva"), FormatGeneral(r));
+        SetWidgetText(m_prezzo, *net);
+        SetWidgetText(m_percIva, FormatGeneral(r));
         return;
     }
-    ResetPrices(this, kNetPriceWarning);
+    resetPrices(kNetPriceWarning);
 }
 
 void TfrmMagazzino::btnValoreClick()
 {
-    const QString cost = Filled(this, "txtCosto", kZeroAmount);
-    const QString stock = Filled(this, "txtGiacenza", kZero);
+    const QString cost = Filled(m_costo, kZeroAmount);
+    const QString stock = Filled(m_giacenza, kZero);
     const auto value = StockValue(cost, stock);
-    SetControlText(this, QStringLiteral("txtCosto"), value ? cost : kZeroAmount);
-    SetControlText(this, QStringLiteral("txtGiacenza"), value ? stock : kZero);
-    SetControlText(this, QStringLiteral("txtValore"), value.value_or(kZeroAmount));
+    SetWidgetText(m_costo, value ? cost : kZeroAmount);
+    SetWidgetText(m_giacenza, value ? stock : kZero);
+    SetWidgetText(m_valore, value.value_or(kZeroAmount));
 }
 
 void TfrmMagazzino::cmdWebClick()
 {
-    const QString make = Trim(ControlText(this, QStringLiteral("txtMarca")));
+    const QString make = Trim(m_marca->text());
     if (make.isEmpty()) {
         MessageDlg(MsgType::Warning, kMakeRequired);
-        Control(this, QStringLiteral("txtMarca"))->setFocus(Qt::OtherFocusReason);
+        m_marca->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TMisc::Open(WebSearchCommand(make, Trim(ControlText(this, QStringLiteral("txtModello")))));
+    TMisc::Open(WebSearchCommand(make, Trim(m_modello->text())));
 }
 
 bool TfrmMagazzino::prepareSave()
@@ -387,36 +406,35 @@ bool TfrmMagazzino::prepareSave()
     // window as it was.
     double stock = 0;
     double minimum = 0;
-    if (!ParseNumber(Filled(this, "txtGiacenza", kZero), &stock)
-        || !ParseNumber(Filled(this, "txtSottoscorta", kZero), &minimum)) {
+    if (!ParseNumber(Filled(m_giacenza, kZero), &stock) || !ParseNumber(Filled(m_sottoscorta, kZero), &minimum)) {
         MessageDlg(MsgType::Warning, MsgArchiveAccess);
         return false;
     }
     // Fractional stock (left by a withdrawal) is kept in whole pieces.
     const QString wholeStock = FormatGeneral(RoundHalfUp(stock, 0));
-    const QString rate = Filled(this, "txtPercIva", kZero);
-    const QString price = Filled(this, "txtPrezzo", kZeroAmount);
-    const QString cost = Filled(this, "txtCosto", kZeroAmount);
+    const QString rate = Filled(m_percIva, kZero);
+    const QString price = Filled(m_prezzo, kZeroAmount);
+    const QString cost = Filled(m_costo, kZeroAmount);
     const auto gross = PriceWithVat(price, rate);
     if (!gross) {
         MessageDlg(MsgType::Warning, kSavePriceWarning);
-        Control(this, QStringLiteral("txtPrezzo"))->setFocus(Qt::OtherFocusReason);
+        m_prezzo->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const auto value = StockValue(cost, wholeStock);
     if (!value) {
         MessageDlg(MsgType::Warning, kSaveValueWarning);
-        Control(this, QStringLiteral("txtCosto"))->setFocus(Qt::OtherFocusReason);
+        m_costo->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const std::pair<const char*, QString> results[] = {
-        {"txtGiacenza", wholeStock}, {"txtSottoscorta", FormatGeneral(RoundHalfUp(minimum, 0))},
-        {"txtPercIva", rate},        {"txtPrezzo", price},
-        {"txtCosto", cost},          {"txtPrezzo_con_Iva", *gross},
-        {"txtValore", *value},
+    const std::pair<QWidget*, QString> results[] = {
+        {m_giacenza, wholeStock}, {m_sottoscorta, FormatGeneral(RoundHalfUp(minimum, 0))},
+        {m_percIva, rate},        {m_prezzo, price},
+        {m_costo, cost},          {m_prezzoIva, *gross},
+        {m_valore, *value},
     };
-    for (const auto& [control, text] : results)
-        SetControlText(this, QLatin1String(control), text);
+    for (const auto& [field, text] : results)
+        SetWidgetText(field, text);
     return true;
 }
 

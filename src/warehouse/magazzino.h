@@ -5,6 +5,7 @@
 // the low-stock list.
 #include "common/recordeditor.h"
 
+#include <array>
 #include <optional>
 
 namespace motrivo {
@@ -33,12 +34,31 @@ public:
     void btnScorporaClick();
     void btnValoreClick();
     void cmdWebClick();
-    // The save's own steps before the record is collected; false when the
-    // save must stop (the reason has been shown).
-    bool prepareSave();
 
 protected:
+    void search() override;
+    void exportArchive() override;
+    const RecordPrintConfig* recordPrint() const override;
+    // The price with VAT and the stock value recomputed and the stock kept
+    // whole; false when they cannot be (the reason has been shown).
+    bool prepareSave() override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    // A price calculation that cannot read its texts: the warning, then the
+    // three prices start again from zero.
+    void resetPrices(const QString& warning);
+
+    QLineEdit* m_marca;
+    QLineEdit* m_modello;
+    QLineEdit* m_giacenza;
+    QLineEdit* m_sottoscorta;
+    QLineEdit* m_costo;
+    QLineEdit* m_valore;
+    QLineEdit* m_prezzo;
+    QComboBox* m_percIva;
+    QLineEdit* m_prezzoIva;
+    std::array<QLabel*, 3> m_rates{};  // memIva01..03, the rates offered
 };
 
 }  // namespace motrivo

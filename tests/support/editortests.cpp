@@ -166,9 +166,10 @@ void ClickFlag(EditorSession& s)
 // The text of a control on a blank record.
 QString BlankText(const RecordEditor* editor, const QString& control)
 {
-    for (const FieldRule& rule : editor->config().fieldRules)
-        if (control == QLatin1String(rule.control))
-            return QString::fromUtf8(rule.blank);
+    for (const EditorFrame& frame : editor->config().frames)
+        for (const EditorField& f : frame.fields)
+            if (f.control && control == QLatin1String(f.control))
+                return QString::fromUtf8(f.blank);
     return QString();
 }
 
@@ -208,12 +209,12 @@ QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, cons
 
 QStringList CommandColumn(const RecordEditor* editor)
 {
-    return LaidOut(Control(editor, QStringLiteral("panComandi")));
+    return LaidOut(Control(editor, QStringLiteral("panControlli")));
 }
 
 QStringList ArrowStrip(const RecordEditor* editor)
 {
-    return LaidOut(Control(editor, QStringLiteral("panFrecce")));
+    return LaidOut(Control(editor, QStringLiteral("shpFrecce")));
 }
 
 QStringList TabWalk(EditorSession& session, int count)
@@ -577,10 +578,16 @@ void CheckCommandHints(const EditorProfile& profile)
         PointerEnters(Control(s.editor(), control));
         QCOMPARE(s.text(panInfo), hint);
     }
-    for (const char* background : {"panScheda", "shpInfo", "panComandi", "panFrecce", "shpSezione01"}) {
+    // The areas of the window, by their names: the pointer over any of them
+    // empties the status text.
+    const QStringList backgrounds = {profile.form, "panContainer", "shpContainer", "shpDecoro", "shpSezione01",
+                                     "panControlli", "shpFrecce", "lblPosizione", "shpInfo", "panInfo"};
+    for (const QString& background : backgrounds) {
         PointerEnters(Control(s.editor(), QStringLiteral("cmdSalva")));
-        PointerEnters(Control(s.editor(), QLatin1String(background)));
-        QVERIFY2(s.text(panInfo).isEmpty(), background);
+        QWidget* area = Control(s.editor(), background);
+        QVERIFY2(area, qPrintable(background));
+        PointerEnters(area);
+        QVERIFY2(s.text(panInfo).isEmpty(), qPrintable(background));
     }
     // Edits leave it as it is.
     PointerEnters(Control(s.editor(), QStringLiteral("cmdSalva")));

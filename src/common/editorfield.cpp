@@ -1,0 +1,197 @@
+#include "editorfield.h"
+
+#include "controls.h"
+#include "text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace motrivo {
+namespace {
+
+// The typing rules that run on key release, on leaving and on entering a
+// field; the keystroke rule is UpperCaseOnTyping.
+class TypingFilter : public QObject {
+public:
+    TypingFilter(QWidget* field, QLineEdit* edit, TypingRules rules)
+        : QObject(field), m_edit(edit), m_combo(qobject_cast<QComboBox*>(field)), m_rules(rules)
+    {
+        field->installEventFilter(this);
+        if (edit && edit != field)
+            edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+            reshape(m_rules.testFlag(TypingRule::TrimOnRelease), m_rules.testFlag(TypingRule::UpperOnRelease));
+            break;
+        case QEvent::FocusOut:
+            reshape(m_rules.testFlag(TypingRule::TrimOnLeave), m_rules.testFlag(TypingRule::UpperOnLeave));
+            break;
+        case QEvent::FocusIn:
+            if (m_rules.testFlag(TypingRule::ClearListOnFocus) && m_combo)
+                ClearSelection(m_combo);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void reshape(bool trim, bool upper)
+    {
+        if (!m_edit || (!trim && !upper))
+            return;
+        QString text = m_edit->text();
+        if (trim)
+            text = Trim(text);
+        if (upper)
+            text = UpperAZ(text);
+        if (text != m_edit->text()) {
+            const int pos = qMin<int>(m_edit->cursorPosition(), text.size());
+            m_edit->setText(text);
+            m_edit->setCursorPosition(pos);
+        }
+    }
+
+    QLineEdit* m_edit;
+    QComboBox* m_combo;
+    TypingRules m_rules;
+};
+
+// A limit on what the user types or pastes that leaves text set by the
+// program alone (setMaxLength would cut that too). An edit that makes the
+// text longer than the limit, or than it already was, loses the characters
+// just inserted beyond it.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* edit, int limit) : QObject(edit), m_edit(edit), m_limit(limit)
+    {
+        // textEdited comes before textChanged, so m_before is still the
+        // length before the user's edit when the cut is made.
+        connect(edit, &QLineEdit::textEdited, this, [this] { cut(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = int(m_edit->text().size()); });
+    }
+
+private:
+    void cut()
+    {
+        QString text = m_edit->text();
+        const int excess = int(text.size()) - qMax(m_limit, m_before);
+        if (excess <= 0)
+            return;
+        const int from = qMax(0, m_edit->cursorPosition() - excess);
+        text.remove(from, excess);
+        m_edit->setText(text);
+        m_edit->setCursorPosition(from);
+    }
+
+    QLineEdit* m_edit;
+    int m_limit;
+    int m_before = 0;
+};
+
+QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
+{
+    switch (f.kind) {
+    case FieldKind::Edit: {
+        auto* e = new QLineEdit(parent);
+        if (limit > 0 && f.limit == LengthLimit::TypingOnly)
+            new TypingLimit(e, limit);
+        else if (limit > 0)
+            e->setMaxLength(limit);
+        return e;
+    }
+    case FieldKind::Combo: {
+        auto* c = new QComboBox(parent);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);  // a typed code is taken as typed
+        if (f.items)
+            c->addItems(QString::fromLatin1(f.items).split(u' ', Qt::SkipEmptyParts));
+        c->setCurrentIndex(-1);
+        if (limit > 0)
+            c->lineEdit()->setMaxLength(limit);
+        return c;
+    }
+    case FieldKind::Memo: {
+        auto* m = new QPlainTextEdit(parent);
+        if (limit > 0)
+            QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, limit] {
+                if (m->toPlainText().size() > limit)
+                    m->setPlainText(m->toPlainText().left(limit));
+            });
+        return m;
+    }
+    case FieldKind::Check:
+        return new QCheckBox(QString::fromUtf8(f.caption), parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ClearSelection(QComboBox* combo)
+{
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+FieldPart::FieldPart(QWidget* parent, const EditorField& spec, int width)
+    : m_spec(spec)
+{
+    m_control = MakeControl(parent, spec, spec.limit == LengthLimit::Unlimited ? 0 : width);
+    m_control->setObjectName(QLatin1String(spec.control));
+    if (auto* c = combo())
+        m_edit = c->lineEdit();
+    else
+        m_edit = qobject_cast<QLineEdit*>(m_control);
+    if (!chained())
+        return;
+    SetKeyRule(m_control, spec.rule);
+    if (m_edit && spec.typing.testFlag(TypingRule::UpperOnKey))
+        UpperCaseOnTyping(m_edit);
+    if (spec.typing & ~TypingRules(TypingRule::UpperOnKey))
+        new TypingFilter(m_control, m_edit, spec.typing);
+    if (spec.onLeave)
+        SetLeaveRule(m_control, spec.onLeave);
+    AddFocusFrame(m_control);
+}
+
+QComboBox* FieldPart::combo() const
+{
+    return qobject_cast<QComboBox*>(m_control);
+}
+
+bool FieldPart::hasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == m_control || focus == m_edit);
+}
+
+void FieldPart::blank()
+{
+    if (auto* box = qobject_cast<QCheckBox*>(m_control))
+        box->setChecked(false);
+    else
+        SetWidgetText(m_control, QString::fromUtf8(m_spec.blank));
+}
+
+void FieldPart::leave()
+{
+    if (!m_edit || !m_spec.onLeave)
+        return;
+    const QString text = m_spec.onLeave(m_edit->text());
+    if (text != m_edit->text())
+        m_edit->setText(text);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,96 @@
+#pragma once
+// One field of an editor: the control of a record field (edit, combo, memo
+// or check box) with what acts on it while it is typed in and when it is
+// left: its key rule, typing rules, length limit, focus frame and leave
+// rule. The record editor lays fields out in frames; a document editor lays
+// the same parts out in item lines.
+#include "keyrules.h"
+
+#include <QFlags>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace motrivo {
+
+enum class FieldKind { Edit, Combo, Memo, Check };
+
+// Typing rules beyond the key rule: what happens to the text, and when.
+enum class TypingRule : unsigned {
+    UpperOnKey = 1u << 0,        // trimmed and upper-cased after each keystroke
+    UpperOnRelease = 1u << 1,    // upper-cased after each key release
+    TrimOnRelease = 1u << 2,     // trimmed after each key release
+    UpperOnLeave = 1u << 3,      // upper-cased when the field loses the focus
+    TrimOnLeave = 1u << 4,       // trimmed when the field loses the focus
+    ClearListOnFocus = 1u << 5,  // a combo's list selection goes as it takes the focus
+};
+Q_DECLARE_FLAGS(TypingRules, TypingRule)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TypingRules)
+
+// How the field's width in the record limits its text.
+enum class LengthLimit {
+    Width,       // the maximum length, for typing and for text the program sets
+    TypingOnly,  // typing stops at the width; a longer text a picker writes stays whole and the save cuts it
+    Unlimited,   // no limit on screen; the save cuts the text
+};
+
+// One control of a record field. Its record field is the control's name
+// without its kind prefix, and that field's width is its length limit.
+struct EditorField {
+    const char* control = nullptr;  // txtCognome; none: the fields after it start a new line
+    const char* caption = nullptr;  // the label above the control, or the check box's own text
+    FieldKind kind = FieldKind::Edit;
+    KeyRule rule = KeyRule::None;
+    TypingRules typing = {};
+    LengthLimit limit = LengthLimit::Width;
+    const char* items = nullptr;   // a combo's list, blank-separated
+    const char* hint = nullptr;    // status hint under the pointer
+    const char* suffix = nullptr;  // words right of the control, as a unit ("%", "pezzi rimasti.")
+    const char* blank = "";        // its text on a blank record ("0", "0,00")
+    // Its text rewritten when the user leaves it (rounding, zero for blank).
+    QString (*onLeave)(const QString& text) = nullptr;
+};
+
+// Between two lines of fields.
+inline constexpr EditorField NextLine{};
+
+// A field built from its row: the control named after it, with its length
+// limit (0: none), key rule, typing rules, focus frame and leave rule.
+class FieldPart {
+public:
+    FieldPart(QWidget* parent, const EditorField& spec, int width);
+
+    const EditorField& spec() const { return m_spec; }
+    QWidget* control() const { return m_control; }
+    // The edit typed in: the control itself or a combo's edit; nullptr for a memo or check box.
+    QLineEdit* edit() const { return m_edit; }
+    QComboBox* combo() const;
+    // Whether the field is an edit of the Enter chain (not a check box).
+    bool chained() const { return m_spec.kind != FieldKind::Check; }
+    bool hasFocus() const;
+
+    // The text of a blank record; a check box unticked.
+    void blank();
+    // What leaving the field does to its text, for a field still being typed in.
+    void leave();
+
+private:
+    const EditorField& m_spec;
+    QWidget* m_control = nullptr;
+    QLineEdit* m_edit = nullptr;
+};
+
+// Drops a combo's list selection and keeps the text typed in it.
+void ClearSelection(QComboBox* combo);
+
+// The words of the tables of fields, for `using namespace FieldTables;`.
+namespace FieldTables {
+using enum FieldKind;
+using enum KeyRule;
+using enum TypingRule;
+using enum LengthLimit;
+}  // namespace FieldTables
+
+}  // namespace motrivo
