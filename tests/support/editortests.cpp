@@ -8,6 +8,9 @@
 #include "common/registry.h"
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QMetaMethod>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 namespace motrivo::test {
 
@@ -620,6 +625,105 @@ void EditorTests::closeAndReopenStartsEmpty() { CheckCloseAndReopen(m_profile); 
 void EditorTests::enterChainAndFocusFrames() { CheckEnterChainAndFrames(m_profile); }
 void EditorTests::maxLengthsFromLayout() { CheckMaxLengths(m_profile); }
 void EditorTests::statusHints() { CheckCommandHints(m_profile); }
+
+void EditorTests::openingTextStaysUnderAStillPointer()
+{
+    EditorSession s(m_profile);
+    const QString ready = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    QWidget* area = Control(s.editor(), QStringLiteral("shpContainer"));
+    const QPoint spot(4, 4);
+    QVERIFY(!area->childAt(spot));
+    // Opened from its tile: the window appears under a pointer that rests
+    // over its background, and the desktop tells every widget under the
+    // pointer that it entered.
+    s.editor()->hide();
+    const QPoint still = area->mapToGlobal(spot);
+    QCursor::setPos(still);
+    s.editor()->show();
+    for (QWidget* w = area; w; w = w->parentWidget()) {
+        QEnterEvent enter(w->mapFromGlobal(QPointF(still)), w->mapFromGlobal(QPointF(still)), QPointF(still));
+        QApplication::sendEvent(w, &enter);
+    }
+    QCOMPARE(s.text(QStringLiteral("panInfo")), ready);
+    // The pointer really moving over the background empties it.
+    QTest::mouseMove(area, spot + QPoint(3, 3));
+    QCOMPARE(s.text(QStringLiteral("panInfo")), QString());
+}
+
+namespace {
+
+// The caption under or beside each command picture, by command.
+const std::pair<const char*, const char*> kCaptions[] = {
+    {"cmdNuovo", "Nuovo"},
+    {"cmdDuplica", "Duplica"},
+    {"cmdFile", "Allega file"},
+    {"cmdSalva", "Salva"},
+    {"cmdTrova", "Trova"},
+    {"cmdAnteprima", "Anteprima"},
+    {"cmdStampa", "Stampa"},
+    {"cmdPDF", "Crea PDF"},
+    {"cmdRicontatta", "Da ricontattare"},
+    {"cmdWeb", "Cerca sul Web"},
+    {"cmdSottoscorta", "Sottoscorta"},
+    {"cmdScadenze", "In scadenza"},
+    {"cmdScadute", "Scadute"},
+    {"cmdCapitale", "Valore totale"},
+    {"cmdEsporta", "Esporta archivio"},
+    {"cmdGuida", "Guida"},
+    {"cmdEsci", "Esci"},
+};
+
+}  // namespace
+
+void EditorTests::commandsShowTheirCaptions()
+{
+    EditorSession s(m_profile);
+    for (const QString& name : m_profile.commandColumn) {
+        const auto* found = std::find_if(std::begin(kCaptions), std::end(kCaptions),
+                                         [&](const auto& c) { return name == QLatin1String(c.first); });
+        QVERIFY2(found != std::end(kCaptions), qPrintable(name));
+        auto* command = ControlAs<QToolButton>(s.editor(), name);
+        QVERIFY2(command && command->isVisible(), qPrintable(name));
+        QCOMPARE(command->text(), QString::fromUtf8(found->second));
+        // Caption and picture both, the caption whole.
+        QVERIFY2(command->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                     || command->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
+                 qPrintable(name));
+        QVERIFY2(!command->icon().isNull(), qPrintable(name));
+        QVERIFY2(command->width() >= command->sizeHint().width(), qPrintable(name));
+    }
+}
+
+void EditorTests::buttonsTakeTheFocusCommandsDoNot()
+{
+    std::unique_ptr<RecordEditor> editor(m_profile.make());
+    const QStringList pictures = CommandColumn(editor.get()) + ArrowStrip(editor.get());
+    for (QToolButton* b : editor->findChildren<QToolButton*>()) {
+        const QString name = b->objectName();
+        // Clicking a button leaves the field being typed in; clicking a
+        // command picture or a small import picture does not.
+        if (pictures.contains(name) || name.startsWith(QLatin1String("imp")))
+            QVERIFY2(b->focusPolicy() == Qt::NoFocus, qPrintable(name));
+        else
+            QVERIFY2(b->focusPolicy() == Qt::ClickFocus, qPrintable(name));
+    }
+}
+
+void EditorTests::everyButtonHasAReceiver()
+{
+    std::unique_ptr<RecordEditor> editor(m_profile.make());
+    // The count of receivers is QObject's protected business: named here
+    // through a class that makes it public, called on the button as a QObject.
+    struct Probe : QObject {
+        using QObject::isSignalConnected;
+    };
+    const auto connected = &Probe::isSignalConnected;
+    const QMetaMethod clicked = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+    const QList<QToolButton*> buttons = editor->findChildren<QToolButton*>();
+    QVERIFY(buttons.size() > 10);
+    for (QToolButton* b : buttons)
+        QVERIFY2((static_cast<QObject*>(b)->*connected)(clicked), qPrintable(b->objectName()));
+}
 
 void EditorTests::help()
 {

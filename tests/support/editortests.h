@@ -141,6 +141,10 @@ private slots:
     void enterChainAndFocusFrames();
     void maxLengthsFromLayout();
     void statusHints();
+    void openingTextStaysUnderAStillPointer();
+    void commandsShowTheirCaptions();
+    void buttonsTakeTheFocusCommandsDoNot();
+    void everyButtonHasAReceiver();
     void help();
     void typing_data();
     void typing();

@@ -353,6 +353,63 @@ private slots:
         QCOMPARE(s.text(control), shown);
     }
 
+    void commandCaptionsTopToBottom()
+    {
+        EditorSession s(Articles());
+        QStringList captions;
+        for (const QString& command : CommandColumn(s.editor()))
+            captions << s.text(command);
+        QCOMPARE(captions, (QStringList{"Nuovo", "Duplica", "Allega file", "Salva", "Trova", "Stampa", "Crea PDF",
+                                        "Cerca sul Web", "Sottoscorta", "Esporta archivio", "Guida", "Esci"}));
+    }
+
+    // A button clicked with the mouse takes the focus: the field being typed
+    // in is left, its leave rule runs, and the button works on the result.
+    void buttonClickedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("after");  // the typed field, then the field the button fills
+        QTest::newRow("Calcola after 22 in the price") << "txtPrezzo" << "22" << "btnCalcola"
+                                                       << QStringList{"22,00", "22,00"};
+        QTest::newRow("Calcola valore after 2,5 in the cost") << "txtCosto" << "2,5" << "btnValore"
+                                                              << QStringList{"2,50", "0,00"};
+        QTest::newRow("Scorpora after 1,5 in the gross price") << "txtPrezzo_con_Iva" << "1,5" << "btnScorpora"
+                                                               << QStringList{"1,50", "1,50"};
+    }
+
+    void buttonClickedWhileTyping()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QStringList, after);
+        EditorSession s(Articles());
+        Fill(s, control, typed);
+        QCOMPARE(s.text(control), typed);
+        QTest::mouseClick(Control(s.editor(), button), Qt::LeftButton);
+        QCOMPARE(FocusedControl(), Control(s.editor(), button));
+        const QString filled = button == "btnCalcola" ? "txtPrezzo_con_Iva" : button == "btnValore" ? "txtValore"
+                                                                                                   : "txtPrezzo";
+        QCOMPARE((QStringList{s.text(control), s.text(filled)}), after);
+        QCOMPARE(s.takeMessage(), QString());
+    }
+
+    // Salva takes no focus: the price still being typed is stored as
+    // leaving it would have made it.
+    void saveWhileTypingThePrice()
+    {
+        EditorSession s(Articles());
+        Type(s.editor(), "txtCodice", "FLT-01");
+        Fill(s, "txtPrezzo", "22");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
+        QCOMPARE(s.text("txtPrezzo"), QStringLiteral("22,00"));
+        QCOMPARE(Stored(s, 1, Prezzo), QByteArray("22,00"));
+        QCOMPARE(Stored(s, 1, PrezzoIva), QByteArray("22,00"));
+    }
+
     void saveWithOnlyTheCode()
     {
         EditorSession s(Articles());
