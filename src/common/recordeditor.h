@@ -87,7 +87,7 @@ struct EditorConfig {
 // the table names (fields, required fields, hidden labels, the fields the
 // buttons sit beside) holds a field of the record layout: a typo stops the
 // build instead of leaving a control without its record field.
-namespace editorcheck {
+namespace EditorChecks {
 constexpr bool NamesField(std::string_view control, std::span<const FieldSpec> layout)
 {
     if (control.size() <= 3)
@@ -105,13 +105,13 @@ constexpr bool NamesField(std::string_view control, std::span<const FieldSpec> l
     }
     return false;
 }
-}  // namespace editorcheck
+}  // namespace EditorChecks
 
 template <std::size_t N>
 constexpr bool ControlsNameFields(std::span<const EditorFrame> frames, std::span<const RequiredField> required,
                                   std::span<const HiddenField> hidden, const std::array<FieldSpec, N>& layout)
 {
-    using editorcheck::NamesField;
+    using EditorChecks::NamesField;
     for (const EditorFrame& frame : frames) {
         for (const EditorField& f : frame.fields)
             if (f.control && !NamesField(f.control, layout))

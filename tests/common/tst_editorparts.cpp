@@ -11,12 +11,12 @@ namespace {
 
 constexpr std::array<FieldSpec, 3> kLayout = {{{"Codice", 30}, {"Note", 250}, {"File", 250, 3}}};
 
-static_assert(editorcheck::NamesField("txtCodice", kLayout));
-static_assert(editorcheck::NamesField("lblFile03", kLayout));
-static_assert(!editorcheck::NamesField("lblFile04", kLayout), "a repeat beyond the layout's");
-static_assert(!editorcheck::NamesField("lblFile", kLayout), "a repeated field without its number");
-static_assert(!editorcheck::NamesField("txtCodic", kLayout), "a typo");
-static_assert(!editorcheck::NamesField("txt", kLayout));
+static_assert(EditorChecks::NamesField("txtCodice", kLayout));
+static_assert(EditorChecks::NamesField("lblFile03", kLayout));
+static_assert(!EditorChecks::NamesField("lblFile04", kLayout), "a repeat beyond the layout's");
+static_assert(!EditorChecks::NamesField("lblFile", kLayout), "a repeated field without its number");
+static_assert(!EditorChecks::NamesField("txtCodic", kLayout), "a typo");
+static_assert(!EditorChecks::NamesField("txt", kLayout));
 
 constexpr EditorField kFields[] = {{"txtCodice", "Codice:"}, NextLine, {"txtNote", "Note:"}};
 constexpr EditorButton kBesideNote[] = {{.name = "btnA", .beside = "txtNote"}};
