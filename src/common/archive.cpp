@@ -1,6 +1,26 @@
 #include "archive.h"
 
+#include "filelock.h"
+
 namespace motrivo {
+namespace {
+
+// Locks the archive for one operation; a lock not granted in time, or an
+// archive removed or replaced since it was opened, stops the command before
+// it reads or writes anything.
+class ArchiveLock {
+public:
+    ArchiveLock(const QFile& file, FileLock::Mode mode) : m_lock(file.handle(), file.fileName(), mode)
+    {
+        if (!m_lock.held())
+            throw ArchiveError(m_lock.reason());
+    }
+
+private:
+    FileLock m_lock;
+};
+
+}  // namespace
 
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path), m_size(recordSize)
@@ -9,49 +29,70 @@ RecordFile::RecordFile(const QString& path, int recordSize)
         throw ArchiveError("cannot open " + path.toStdString());
 }
 
+int RecordFile::wholeRecords() const
+{
+    const qint64 size = OpenFileSize(m_file.handle());
+    if (size < 0)
+        throw ArchiveError("cannot size " + m_file.fileName().toStdString());
+    return int(size / m_size);
+}
+
 int RecordFile::count() const
 {
-    return int(m_file.size() / m_size);
+    const ArchiveLock lock(m_file, FileLock::Mode::Shared);
+    return wholeRecords();
 }
 
 QByteArray RecordFile::read(int n)
 {
-    if (n < 1 || n > count() || !m_file.seek(qint64(n - 1) * m_size))
-        throw ArchiveError("no record " + std::to_string(n));
-    QByteArray bytes = m_file.read(m_size);
-    if (bytes.size() != m_size)
-        throw ArchiveError("short read");
-    return bytes;
+    return readRecords(n, 1);
 }
 
 void RecordFile::write(int n, const QByteArray& bytes)
 {
-    // Records are replaced in place or appended right after the last one:
-    // writing further on would leave a gap of records that were never saved.
-    if (n < 1 || n > count() + 1 || bytes.size() != m_size || !m_file.seek(qint64(n - 1) * m_size)
-        || m_file.write(bytes) != m_size || !m_file.flush())
-        throw ArchiveError("cannot write record " + std::to_string(n));
+    const ArchiveLock lock(m_file, FileLock::Mode::Exclusive);
+    writeLocked(n, bytes);
 }
 
 int RecordFile::append(const QByteArray& bytes)
 {
-    const int n = count() + 1;
-    write(n, bytes);
+    // The count and the write under one lock: another desk appending at the
+    // same moment takes the next place instead of this one.
+    const ArchiveLock lock(m_file, FileLock::Mode::Exclusive);
+    const int n = wholeRecords() + 1;
+    writeLocked(n, bytes);
     return n;
+}
+
+void RecordFile::writeLocked(int n, const QByteArray& bytes)
+{
+    // Records are replaced in place or appended right after the last one:
+    // writing further on would leave a gap of records that were never saved.
+    if (n < 1 || n > wholeRecords() + 1 || bytes.size() != m_size
+        || !WriteAndSync(m_file.handle(), qint64(n - 1) * m_size, bytes.constData(), m_size))
+        throw ArchiveError("cannot write record " + std::to_string(n));
 }
 
 QByteArray RecordFile::readAllRecords()
 {
-    return readRecords(1, count());
+    const ArchiveLock lock(m_file, FileLock::Mode::Shared);
+    return readLocked(1, wholeRecords());
 }
 
 QByteArray RecordFile::readRecords(int first, int n)
 {
-    const qint64 total = qint64(n) * m_size;
-    if (first < 1 || n < 0 || first + n - 1 > count() || !m_file.seek(qint64(first - 1) * m_size))
+    const ArchiveLock lock(m_file, FileLock::Mode::Shared);
+    return readLocked(first, n);
+}
+
+QByteArray RecordFile::readLocked(int first, int n) const
+{
+    if (first < 1 || n < 0 || first + n - 1 > wholeRecords())
         throw ArchiveError("no records " + std::to_string(first) + "+" + std::to_string(n));
-    QByteArray bytes = m_file.read(total);
-    if (bytes.size() != total)
+    // Read straight from the file, never from a buffer filled before
+    // another desk's write.
+    QByteArray bytes(qsizetype(n) * m_size, Qt::Uninitialized);
+    if (!ReadExactly(m_file.handle(), qint64(first - 1) * m_size, bytes.data(), bytes.size()))
         throw ArchiveError("short read");
     return bytes;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A record archive: a file of fixed-size records with no header. Every
 // command opens it, does its work and lets it go before returning.
+// Several desks may share the folder: each operation holds a lock on the
+// file for its own length (shared to read, exclusive to write), so that an
+// append never lands where another desk's append did and a reader never sees
+// half a record; a write returns only once its bytes are on disk.
 #include "record.h"
 
 #include <QFile>
@@ -37,6 +41,11 @@ public:
     QByteArray readRecords(int first, int n);
 
 private:
+    // With the lock held:
+    int wholeRecords() const;
+    QByteArray readLocked(int first, int n) const;
+    void writeLocked(int n, const QByteArray& bytes);
+
     QFile m_file;
     int m_size;
 };

@@ -1,10 +1,16 @@
 #include "ini.h"
 
 #include "cp1252.h"
+#include "filelock.h"
 #include "text.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace motrivo {
 namespace {
@@ -114,7 +120,8 @@ QByteArray IniFile::toBytes() const
 void IniFile::save(const QString& path) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.flush()
+        || ::fdatasync(file.handle()) != 0 || !file.commit() || !SyncFolderOf(path))
         throw IniError("cannot write " + path.toStdString());
 }
 
@@ -123,11 +130,66 @@ QString IniRead(const QString& path, const QString& section, const QString& name
     return IniFile::load(path).value(section, name);
 }
 
+namespace {
+
+// An open settings file, created empty when missing so that it can be locked.
+class OpenedIni {
+public:
+    explicit OpenedIni(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_created = m_fd >= 0;
+        if (!m_created && errno == EEXIST)
+            m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0)
+            throw IniError("cannot open " + path.toStdString());
+    }
+    ~OpenedIni() { ::close(m_fd); }
+    OpenedIni(const OpenedIni&) = delete;
+    OpenedIni& operator=(const OpenedIni&) = delete;
+
+    int fd() const { return m_fd; }
+    bool created() const { return m_created; }
+
+private:
+    int m_fd = -1;
+    bool m_created = false;
+};
+
+}  // namespace
+
+void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
+{
+    // The save renames a new file over the old one, so the lock is taken on
+    // the file itself and checked to be still the one at the path: a writer
+    // that waited while another renamed its file in starts again on that one.
+    // Readers need no lock, since the rename replaces the file at once.
+    for (;;) {
+        const OpenedIni file(path);
+        const FileLock lock(file.fd(), path, FileLock::Mode::Exclusive);
+        if (lock.outcome() == FileLock::Outcome::Replaced)
+            continue;
+        if (!lock.held())
+            throw IniError(lock.reason());
+        try {
+            IniFile ini = IniFile::load(path);
+            change(ini);
+            ini.save(path);
+        } catch (...) {
+            // A file this update created and could not fill goes again, as
+            // long as the lock keeps it ours: a missing file stays missing.
+            if (file.created())
+                QFile::remove(path);
+            throw;
+        }
+        return;
+    }
+}
+
 void IniWrite(const QString& path, const QString& section, const QString& name, const QString& value)
 {
-    IniFile ini = IniFile::load(path);
-    ini.setValue(section, name, value);
-    ini.save(path);
+    IniUpdate(path, [&](IniFile& ini) { ini.setValue(section, name, value); });
 }
 
 }  // namespace motrivo

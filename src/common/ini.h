@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <stdexcept>
 
 namespace motrivo {
@@ -25,7 +26,8 @@ public:
     void setValue(const QString& section, const QString& name, const QString& value);
     QStringList sections() const;
 
-    // Written through a temporary file and renamed; throws IniError.
+    // Written through a temporary file, synced and renamed; throws IniError.
+    // Another desk may write the same file: writers go through IniUpdate.
     void save(const QString& path) const;
     QByteArray toBytes() const;
 
@@ -44,6 +46,12 @@ private:
 
     QVector<Section> m_sections;
 };
+
+// The one way to change a settings file that another desk may be changing
+// too: under an exclusive lock on the file, reads it afresh, lets change
+// alter it and saves it, so each writer keeps the others' entries. A file
+// that cannot be locked, read or written throws IniError and stays as it was.
+void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change);
 
 // One-entry conveniences for the commands that read or write a single value.
 QString IniRead(const QString& path, const QString& section, const QString& name);
