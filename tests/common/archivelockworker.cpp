@@ -1,0 +1,86 @@
+// A second desk for the archive-lock tests: writes through the program's own
+// archive and settings code, one command per record as an editor's save
+// does, starting when the test writes a line to its input so that the
+// desks really work at once.
+//   archivelockworker append <archive> <writer> <count>
+//   archivelockworker overwrite <archive> <writer> <count> <records>
+//       (record seq % records + 1 gets the writer's record seq)
+//   archivelockworker settings <file> <section> <count>
+//   archivelockworker hold <file>   (locks the file and waits to be killed)
+#include "archivelockworker.h"
+
+#include "common/archive.h"
+#include "common/filelock.h"
+#include "common/ini.h"
+
+#include <QFile>
+#include <QString>
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace motrivo;
+
+namespace {
+
+void WaitForStart()
+{
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::exit(3);
+}
+
+void Hold(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        std::exit(1);
+    const FileLock lock(file.handle(), path, FileLock::Mode::Exclusive);
+    std::puts(lock.held() ? "held" : "refused");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|hold <path> ...\n");
+        return 2;
+    }
+    const char* command = argv[1];
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (std::strcmp(command, "hold") == 0)
+        Hold(path);
+    if (argc < 5)
+        return 2;
+    const int count = std::atoi(argv[4]);
+    WaitForStart();
+    try {
+        for (int seq = 0; seq < count; ++seq) {
+            if (std::strcmp(command, "settings") == 0) {
+                IniUpdate(path, [&](IniFile& ini) {
+                    const QString section = QString::fromLocal8Bit(argv[3]);
+                    ini.setValue(section, QStringLiteral("Voce%1").arg(seq), QString::number(seq));
+                    ini.setValue(section, QStringLiteral("Ultima"), QString::number(seq));
+                });
+                continue;
+            }
+            RecordFile archive(path, test::kWorkerRecordSize);
+            const QByteArray record = test::WorkerRecord(std::atoi(argv[3]), seq);
+            if (std::strcmp(command, "append") == 0)
+                archive.append(record);
+            else if (std::strcmp(command, "overwrite") == 0 && argc == 6)
+                archive.write(seq % std::atoi(argv[5]) + 1, record);
+            else
+                return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "archivelockworker: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

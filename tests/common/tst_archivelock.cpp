@@ -1,0 +1,361 @@
+// Two desks on one folder: archives and settings files written by two
+// programs at once lose nothing, a lock held elsewhere makes a command fail
+// without writing, and a save says so instead of claiming success.
+#include "archivelockworker.h"
+#include "editortests.h"
+#include "fixtures.h"
+
+#include "common/archive.h"
+#include "common/filelock.h"
+#include "common/ini.h"
+#include "common/messages.h"
+#include "registries/clienti.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/file.h>
+
+using namespace motrivo;
+using namespace motrivo::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString WorkerPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/archivelockworker");
+}
+
+// Started desks wait for one line on their input, so that they begin together.
+std::unique_ptr<QProcess> StartDesk(const QStringList& arguments)
+{
+    auto desk = std::make_unique<QProcess>();
+    desk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    desk->start(WorkerPath(), arguments);
+    return desk;
+}
+
+bool RunTogether(const std::vector<std::unique_ptr<QProcess>>& desks)
+{
+    for (const auto& d : desks)
+        if (!d->waitForStarted())
+            return false;
+    for (const auto& d : desks)
+        d->write("go\n");
+    for (const auto& d : desks)
+        if (!d->waitForBytesWritten())
+            return false;
+    bool ok = true;
+    for (const auto& d : desks)
+        ok = d->waitForFinished(60000) && d->exitStatus() == QProcess::NormalExit && d->exitCode() == 0 && ok;
+    return ok;
+}
+
+// The lock another desk holds: flock on an opening of the test's own.
+class HeldLock {
+public:
+    HeldLock(const QString& path, int operation) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadWrite) || ::flock(m_file.handle(), operation | LOCK_NB) != 0)
+            qFatal("cannot lock %s", qPrintable(path));
+    }
+    ~HeldLock() { release(); }
+    void release() { m_file.close(); }
+
+private:
+    QFile m_file;
+};
+
+// The customer editor, as far as a save needs it.
+const EditorProfile& Customers()
+{
+    static const EditorProfile profile = [] {
+        EditorProfile p;
+        p.make = [] { return new TfrmClienti; };
+        p.archive = QStringLiteral("Clienti.pro");
+        p.recordSize = 3011;
+        return p;
+    }();
+    return profile;
+}
+
+}  // namespace
+
+class TestArchiveLock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void twoDesksWriteAtOnce_data();
+    void twoDesksWriteAtOnce();
+    void twoDesksUpdateSettingsAtOnce();
+    void heldLockRefusesWithoutWriting_data();
+    void heldLockRefusesWithoutWriting();
+    void heldLockKeepsSettingsFileAsItWas();
+    void endedDeskLeavesNoLock();
+    void archiveRemovedOrReplacedBeforeTheLock_data();
+    void archiveRemovedOrReplacedBeforeTheLock();
+    void saveRefusedWhileAnotherDeskHoldsTheArchive();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestArchiveLock::initTestCase()
+{
+    QVERIFY2(QFile::exists(WorkerPath()), qPrintable(WorkerPath()));
+}
+
+void TestArchiveLock::init()
+{
+    // In memory where the system offers it: a lock works there as on a disk,
+    // and three thousand syncs to a busy disk would take the suite's time
+    // without showing anything more.
+    const QString memory = QStringLiteral("/dev/shm");
+    m_dir = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+                ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/tst_archivelock-XXXXXX"))
+                : std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestArchiveLock::cleanup()
+{
+    SetLockTimeout(5s);
+}
+
+void TestArchiveLock::twoDesksWriteAtOnce_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("both desks append") << false;
+    QTest::newRow("one desk overwrites while the other appends") << true;
+}
+
+void TestArchiveLock::twoDesksWriteAtOnce()
+{
+    QFETCH(bool, overwrite);
+    const QString archive = path(QStringLiteral("Clienti.pro"));
+    const int each = 1000;
+    // The overwriting desk cycles over the records already there.
+    const int existing = overwrite ? 50 : 0;
+    QByteArray before;
+    for (int seq = 0; seq < existing; ++seq)
+        before += WorkerRecord(0, seq);
+    WriteFile(archive, before);
+
+    std::vector<std::unique_ptr<QProcess>> desks;
+    desks.push_back(StartDesk({QStringLiteral("append"), archive, QStringLiteral("1"), QString::number(each)}));
+    if (overwrite)
+        desks.push_back(StartDesk({QStringLiteral("overwrite"), archive, QStringLiteral("2"), QString::number(each),
+                                   QString::number(existing)}));
+    else
+        desks.push_back(StartDesk({QStringLiteral("append"), archive, QStringLiteral("2"), QString::number(each)}));
+    QVERIFY(RunTogether(desks));
+
+    const QByteArray after = ReadFile(archive);
+    const int appended = overwrite ? each : 2 * each;
+    QCOMPARE(after.size(), qsizetype(existing + appended) * kWorkerRecordSize);
+    // Each record whole and each appended one there exactly once; one desk's
+    // appends keep their order.
+    QSet<QByteArray> seen;
+    int nextOfDesk[3] = {0, 0, 0};
+    for (int n = 0; n < existing + appended; ++n) {
+        const QByteArray record = after.mid(qsizetype(n) * kWorkerRecordSize, kWorkerRecordSize);
+        if (n < existing) {
+            // The last overwrite of record n + 1 was the last seq that lands there.
+            const int last = each - 1 - (each - 1 - n) % existing;
+            QCOMPARE(record, WorkerRecord(2, last));
+            continue;
+        }
+        const int desk = record.startsWith("W1 ") ? 1 : 2;
+        QCOMPARE(record, WorkerRecord(desk, nextOfDesk[desk]++));
+    }
+    QCOMPARE(nextOfDesk[1], each);
+    QCOMPARE(nextOfDesk[2], overwrite ? 0 : each);
+}
+
+void TestArchiveLock::twoDesksUpdateSettingsAtOnce()
+{
+    const QString ini = path(QStringLiteral("Numerazione.ini"));
+    WriteFile(ini, "[Numerazione Fatture]\r\nInizio=3\r\n");
+    const int each = 100;
+    std::vector<std::unique_ptr<QProcess>> desks;
+    for (const char* section : {"Scrivania 1", "Scrivania 2"})
+        desks.push_back(
+            StartDesk({QStringLiteral("settings"), ini, QLatin1String(section), QString::number(each)}));
+    QVERIFY(RunTogether(desks));
+
+    const IniFile after = IniFile::load(ini);
+    QStringList sections = after.sections();
+    QCOMPARE(sections.takeFirst(), QStringLiteral("Numerazione Fatture"));
+    sections.sort();
+    QCOMPARE(sections, QStringList({"Scrivania 1", "Scrivania 2"}));
+    QCOMPARE(after.value(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("3"));
+    for (const QString& section : {QStringLiteral("Scrivania 1"), QStringLiteral("Scrivania 2")}) {
+        QCOMPARE(after.value(section, QStringLiteral("Ultima")), QString::number(each - 1));
+        // No update lost on the way, not only the last one.
+        for (int seq = 0; seq < each; ++seq)
+            QCOMPARE(after.value(section, QStringLiteral("Voce%1").arg(seq)), QString::number(seq));
+    }
+    // Nothing left behind but the file itself.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Numerazione.ini"});
+}
+
+void TestArchiveLock::heldLockRefusesWithoutWriting_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("append while another desk reads") << int(LOCK_SH) << "append" << true;
+    QTest::newRow("overwrite while another desk reads") << int(LOCK_SH) << "write" << true;
+    QTest::newRow("read while another desk reads") << int(LOCK_SH) << "read" << false;
+    QTest::newRow("append while another desk writes") << int(LOCK_EX) << "append" << true;
+    QTest::newRow("overwrite while another desk writes") << int(LOCK_EX) << "write" << true;
+    QTest::newRow("read while another desk writes") << int(LOCK_EX) << "read" << true;
+    QTest::newRow("count while another desk writes") << int(LOCK_EX) << "count" << true;
+}
+
+void TestArchiveLock::heldLockRefusesWithoutWriting()
+{
+    QFETCH(int, held);
+    QFETCH(QString, operation);
+    QFETCH(bool, refused);
+    const QString archive = path(QStringLiteral("Clienti.pro"));
+    const QByteArray before = WorkerRecord(0, 0) + WorkerRecord(0, 1) + "tail";
+    WriteFile(archive, before);
+    SetLockTimeout(200ms);
+
+    RecordFile file(archive, kWorkerRecordSize);
+    auto run = [&] {
+        if (operation == QLatin1String("append"))
+            QCOMPARE(file.append(WorkerRecord(1, 0)), 3);
+        else if (operation == QLatin1String("write"))
+            file.write(2, WorkerRecord(1, 0));
+        else if (operation == QLatin1String("read"))
+            QCOMPARE(file.read(2), WorkerRecord(0, 1));
+        else
+            QCOMPARE(file.count(), 2);
+    };
+    HeldLock lock(archive, held);
+    QElapsedTimer waited;
+    waited.start();
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, run());
+        // It waited for the other desk before giving up.
+        QVERIFY(waited.elapsed() >= 200);
+    } else {
+        run();
+    }
+    QCOMPARE(ReadFile(archive), before);
+
+    // Once the other desk lets go, the same opening goes through.
+    lock.release();
+    run();
+    if (operation == QLatin1String("append"))
+        QCOMPARE(ReadFile(archive), WorkerRecord(0, 0) + WorkerRecord(0, 1) + WorkerRecord(1, 0));
+}
+
+void TestArchiveLock::heldLockKeepsSettingsFileAsItWas()
+{
+    const QString ini = path(QStringLiteral("Numerazione.ini"));
+    const QByteArray before = "[Numerazione Fatture]\r\nInizio=3\r\n";
+    WriteFile(ini, before);
+    SetLockTimeout(200ms);
+    HeldLock lock(ini, LOCK_EX);
+    QVERIFY_THROWS_EXCEPTION(IniError, IniWrite(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"),
+                                                QStringLiteral("4")));
+    QCOMPARE(ReadFile(ini), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Numerazione.ini"});
+    // Reading needs no lock.
+    QCOMPARE(IniRead(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("3"));
+    lock.release();
+    IniWrite(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
+    QCOMPARE(ReadFile(ini), QByteArray("[Numerazione Fatture]\r\nInizio=4\r\n"));
+}
+
+void TestArchiveLock::endedDeskLeavesNoLock()
+{
+    // A desk that ends without letting go (it crashed, or was switched off)
+    // does not block the other one.
+    const QString archive = path(QStringLiteral("Clienti.pro"));
+    WriteFile(archive, WorkerRecord(0, 0));
+    QProcess desk;
+    desk.start(WorkerPath(), {QStringLiteral("hold"), archive});
+    QVERIFY(desk.waitForReadyRead());
+    QCOMPARE(desk.readLine().trimmed(), QByteArray("held"));
+    SetLockTimeout(200ms);
+    RecordFile file(archive, kWorkerRecordSize);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(WorkerRecord(1, 0)));
+    desk.kill();
+    QVERIFY(desk.waitForFinished());
+    QCOMPARE(file.append(WorkerRecord(1, 0)), 2);
+}
+
+void TestArchiveLock::archiveRemovedOrReplacedBeforeTheLock_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("removed, then an append") << false << "append";
+    QTest::newRow("removed, then an overwrite") << false << "write";
+    QTest::newRow("replaced, then an append") << true << "append";
+    QTest::newRow("replaced, then an overwrite") << true << "write";
+}
+
+void TestArchiveLock::archiveRemovedOrReplacedBeforeTheLock()
+{
+    QFETCH(bool, replaced);
+    QFETCH(QString, operation);
+    const QString archive = path(QStringLiteral("Clienti.pro"));
+    WriteFile(archive, WorkerRecord(0, 0));
+    RecordFile file(archive, kWorkerRecordSize);
+    QVERIFY(QFile::remove(archive));
+    const QByteArray other = WorkerRecord(3, 0);
+    if (replaced)
+        WriteFile(archive, other);
+    if (operation == QLatin1String("append"))
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(WorkerRecord(1, 0)));
+    else
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.write(1, WorkerRecord(1, 0)));
+    QCOMPARE(QFile::exists(archive), replaced);
+    if (replaced)
+        QCOMPARE(ReadFile(archive), other);
+}
+
+void TestArchiveLock::saveRefusedWhileAnotherDeskHoldsTheArchive()
+{
+    EditorSession s(Customers());
+    WriteFile(s.archivePath(), QByteArray());
+    SetLockTimeout(200ms);
+    Type(s.editor(), QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+    Type(s.editor(), QStringLiteral("txtNome"), QStringLiteral("Mario"));
+    {
+        HeldLock lock(s.archivePath(), LOCK_EX);
+        s.click(QStringLiteral("cmdSalva"));
+        QCOMPARE(s.takeMessage(), QStringLiteral("error: ") + MsgArchiveAccess);
+        QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
+        QCOMPARE(ReadFile(s.archivePath()), QByteArray());
+    }
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.takeMessage(), QStringLiteral("information: ") + MsgRecordInserted);
+    QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray saved = ReadFile(s.archivePath());
+    QCOMPARE(saved.size(), 3011);
+    QCOMPARE(StoredField(saved, 0), QByteArray("Rossi"));
+    QCOMPARE(StoredField(saved, 51), QByteArray("Mario"));
+}
+
+QTEST_MAIN(TestArchiveLock)
+#include "tst_archivelock.moc"
