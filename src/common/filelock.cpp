@@ -38,6 +38,24 @@ int WaitForLock(int fd, int operation)
     }
 }
 
+// Repeats a read or write until all of size bytes have gone through: the
+// system may move fewer than asked, or be interrupted.
+template <typename Bytes, typename Step>
+bool Transfer(Bytes bytes, qint64 offset, qint64 size, Step step)
+{
+    while (size > 0) {
+        const ssize_t done = step(bytes, size_t(size), off_t(offset));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes += done;
+        offset += done;
+        size -= done;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::chrono::milliseconds LockTimeout()
@@ -93,32 +111,13 @@ std::string FileLock::reason() const
 
 bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size)
 {
-    while (size > 0) {
-        const ssize_t done = ::pwrite(fd, bytes, size_t(size), off_t(offset));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        offset += done;
-        size -= done;
-    }
-    return ::fdatasync(fd) == 0;
+    return Transfer(bytes, offset, size, [fd](const char* b, size_t n, off_t at) { return ::pwrite(fd, b, n, at); })
+        && ::fdatasync(fd) == 0;
 }
 
 bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size)
 {
-    while (size > 0) {
-        const ssize_t done = ::pread(fd, bytes, size_t(size), off_t(offset));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        offset += done;
-        size -= done;
-    }
-    return true;
+    return Transfer(bytes, offset, size, [fd](char* b, size_t n, off_t at) { return ::pread(fd, b, n, at); });
 }
 
 qint64 OpenFileSize(int fd)

@@ -50,7 +50,9 @@ private:
 // The one way to change a settings file that another desk may be changing
 // too: under an exclusive lock on the file, reads it afresh, lets change
 // alter it and saves it, so each writer keeps the others' entries. A file
-// that cannot be locked, read or written throws IniError and stays as it was.
+// that cannot be locked, read or written throws IniError and stays as it was
+// (a missing one stays missing). change must not write the file itself: the
+// lock is already taken.
 void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change);
 
 // One-entry conveniences for the commands that read or write a single value.

@@ -104,6 +104,8 @@ private slots:
     void heldLockRefusesWithoutWriting_data();
     void heldLockRefusesWithoutWriting();
     void heldLockKeepsSettingsFileAsItWas();
+    void failedSettingsUpdateLeavesFileAsItWas_data();
+    void failedSettingsUpdateLeavesFileAsItWas();
     void endedDeskLeavesNoLock();
     void archiveRemovedOrReplacedBeforeTheLock_data();
     void archiveRemovedOrReplacedBeforeTheLock();
@@ -284,6 +286,31 @@ void TestArchiveLock::heldLockKeepsSettingsFileAsItWas()
     lock.release();
     IniWrite(ini, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
     QCOMPARE(ReadFile(ini), QByteArray("[Numerazione Fatture]\r\nInizio=4\r\n"));
+}
+
+void TestArchiveLock::failedSettingsUpdateLeavesFileAsItWas_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("an existing file") << true;
+    QTest::newRow("a missing file") << false;
+}
+
+void TestArchiveLock::failedSettingsUpdateLeavesFileAsItWas()
+{
+    QFETCH(bool, existing);
+    const QString ini = path(QStringLiteral("Numerazione.ini"));
+    const QByteArray before = "[Numerazione Fatture]\r\nInizio=3\r\n";
+    if (existing)
+        WriteFile(ini, before);
+    // The file is created to be locked; a change that fails takes it away again.
+    QVERIFY_THROWS_EXCEPTION(IniError, IniUpdate(ini, [](IniFile& file) {
+        file.setValue(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
+        throw IniError("the change failed");
+    }));
+    QCOMPARE(QFile::exists(ini), existing);
+    if (existing)
+        QCOMPARE(ReadFile(ini), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), existing ? 1 : 0);
 }
 
 void TestArchiveLock::endedDeskLeavesNoLock()
