@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,7 +171,6 @@ void TestArchiveLock::twoDesksWriteAtOnce()
     QCOMPARE(after.size(), qsizetype(existing + appended) * kWorkerRecordSize);
     // Each record whole and each appended one there exactly once; one desk's
     // appends keep their order.
-    QSet<QByteArray> seen;
     int nextOfDesk[3] = {0, 0, 0};
     for (int n = 0; n < existing + appended; ++n) {
         const QByteArray record = after.mid(qsizetype(n) * kWorkerRecordSize, kWorkerRecordSize);
