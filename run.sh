@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Motrivo.
+# Installs what is missing, builds the program and its password store, and starts it.
 cd "$(dirname "$0")"
 source scripts/setup.sh
 install_missing
-build build
+build build motrivo
 exec build/bin/motrivo

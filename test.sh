@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds everything in the test build (assertions on,
+# warnings as errors) and runs every test.
 cd "$(dirname "$0")"
 source scripts/setup.sh
 install_missing
-build build
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 180 -j"$(nproc)"
+build build-test all -DMOTRIVO_STRICT=ON
+cd build-test
+ctest --output-on-failure -j"$(nproc)"

@@ -23,8 +23,10 @@ install_missing() {
   fi
 }
 
+# build DIR TARGET [cmake options...]: configures the folder DIR and builds TARGET in it.
 build() {
-  local dir="$1"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$dir" -j"$(nproc)"
+  local dir="$1" target="$2"
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" --target "$target" -j"$(nproc)"
 }
