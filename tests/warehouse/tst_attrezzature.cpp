@@ -401,7 +401,7 @@ private slots:
         s.seam()->answers = {MsgAnswer::Yes, MsgAnswer::No};
         s.click("cmdEsporta");
         const QByteArray written = ReadFile(s.seam()->folder + "Attrezzature.xls");
-        const QString golden = QFINDTESTDATA("golden/Attrezzature.xls");
+        const QString golden = QFINDTESTDATA("data/Attrezzature.xls");
         QVERIFY(!golden.isEmpty());
         QCOMPARE(written, ReadFile(golden));
         QVERIFY(s.seam()->opened.isEmpty());
