@@ -118,6 +118,8 @@ private slots:
         m_seam = RecordingSeam::install(m_dir.path());
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void theFileHoldsTheGridByteForByte()
     {
         writeArchive({
@@ -203,7 +205,10 @@ private slots:
         QFETCH(bool, written);
         QFETCH(bool, opened);
         WriteFile(path(QStringLiteral("Prova.xls")), "vecchio");
-        m_seam->answers = {confirm, done};
+        // The box after the export comes only when the file was written.
+        m_seam->answers = {confirm};
+        if (written)
+            m_seam->answers.push_back(done);
         exportOnce();
         QCOMPARE(ReadFile(path(QStringLiteral("Prova.xls"))) != "vecchio", written);
         QCOMPARE(m_seam->opened.isEmpty(), !opened);
@@ -217,7 +222,7 @@ private slots:
         WriteFile(path(QStringLiteral("Prova.xls/vecchio.txt")), "resta");
         exportOnce();
         QCOMPARE(m_seam->messages.size(), 2);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
         QCOMPARE(m_seam->lastMessage().text, MsgExportFailed);
         QVERIFY(m_seam->opened.isEmpty());
         QCOMPARE(ReadFile(path(QStringLiteral("Prova.xls/vecchio.txt"))), QByteArray("resta"));
@@ -230,7 +235,7 @@ private slots:
         RunExport(&m_owner, m_definition);
         QVERIFY(m_seam->modals.isEmpty());
         QCOMPARE(m_seam->messages.size(), 1);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("error"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("Prova.xls"))));
     }

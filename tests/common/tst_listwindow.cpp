@@ -134,7 +134,11 @@ private slots:
                               {"", "Zeno", "", "", "S\u00EC"},
                               {"Rossi", "Mario", "333 1", "ricambi", "S\u00EC"}});
     }
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void searchFormOpensOnCriteria()
     {
@@ -187,7 +191,7 @@ private slots:
             Click(w, "btnCerca");
             QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."));
             Click(w, "btnTrova");
-            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
             QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
         });
         QVERIFY(QFile::exists(path()));  // a missing archive is created empty
@@ -295,7 +299,7 @@ private slots:
         QDir().mkdir(path());  // a folder where the archive should be
         Run(SearchConfig(), "scheda", [this](ListWindow* w) {
             Click(w, "btnCerca");
-            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
             QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
             QVERIFY(Control(w, "panAvvio")->isVisible());
             QVERIFY(!Control(w, "panContainer")->isVisible());
@@ -375,7 +379,7 @@ private slots:
     void listPrintFromTheWindow()
     {
         Run(ListFormConfig(), QString(), [](ListWindow* w) { Click(w, "btnStampa"); });
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("printdialog"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::PrintDialog);
         const QString text = PdfText(m_seam->printTo);
         QVERIFY2(text.contains("Riepilogo prova"), qPrintable(text));
         QVERIFY2(text.simplified().contains("Rossi Mario Tel. 333 1 ricambi"), qPrintable(text));

@@ -90,7 +90,10 @@ private slots:
         QDir().mkpath(m_dir.path());
         m_seam = PrintingSeam::install(m_dir.path());
         m_editor = std::make_unique<StandInEditor>();
+        m_editor->show();
     }
+
+    void cleanup() { ExpectScriptUsed(); }
 
     void theSheetHoldsTheRowsTheTitleAndTheFooter()
     {
@@ -185,7 +188,7 @@ private slots:
 
         m_seam->printAnswers.push_back(false);
         Click(m_editor.get(), QStringLiteral("cmdStampa"));
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("printdialog"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::PrintDialog);
         QVERIFY(!QFileInfo::exists(m_seam->printTo));
 
         Click(m_editor.get(), QStringLiteral("cmdStampa"));

@@ -90,6 +90,8 @@ private slots:
         m_seam = PrintingSeam::install(m_dir.path());
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void objectsAreFoundByNameIgnoringCase()
     {
         ReportTemplate t;
@@ -246,7 +248,7 @@ private slots:
         WriteFile(path(QStringLiteral("file")), "x");
         m_seam->printTo = path(QStringLiteral("file/stampa.pdf"));
         QVERIFY(!PrintReport(OneMemo(QStringLiteral("x")).prepare()));
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("error"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QCOMPARE(m_seam->lastMessage().text, MsgPrintFailed);
     }
 
@@ -269,7 +271,7 @@ private slots:
         QVERIFY(ReadFile(pdf).startsWith("%PDF"));
         QVERIFY(PdfText(pdf).contains(QStringLiteral("Nuovo contenuto")));
         QCOMPARE(m_seam->messages.size(), 1);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("confirmation"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Confirmation);
         QCOMPARE(m_seam->lastMessage().text, MsgPdfDone);
         QCOMPARE(m_seam->opened, opened ? QStringList{u'"' + pdf + u'"'} : QStringList());
         QCOMPARE(QDir(m_seam->folder).entryList({QStringLiteral("Prova.pdf*")}, QDir::Files).size(), 1);
@@ -282,7 +284,7 @@ private slots:
         WriteFile(path(QStringLiteral("Prova.pdf/dentro.txt")), "resta");
         QVERIFY(!ExportReportPdf(OneMemo(QStringLiteral("x")).prepare(), QStringLiteral("Prova.pdf")));
         QCOMPARE(m_seam->messages.size(), 1);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("error"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QCOMPARE(m_seam->lastMessage().text, MsgPdfFailed);
         QVERIFY(m_seam->opened.isEmpty());
         QCOMPARE(ReadFile(path(QStringLiteral("Prova.pdf/dentro.txt"))), QByteArray("resta"));

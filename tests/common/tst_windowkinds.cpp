@@ -15,6 +15,8 @@ class TestWindowKinds : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { ExpectScriptUsed(); }
+
     void escapeDoesNotCloseADialog()
     {
         QTemporaryDir dir;

@@ -32,36 +32,47 @@ const QStringList kChain = {
     "txtQuestioni", "txtNote", "txtCodiceDest",
 };
 
+// Offsets of the fields the profile names.
+enum Offset {
+    Cognome = 0, Nome = 51, Ditta = 102, Sesso = 153, ProvRes = 257, CapRes = 311, DataNasc = 317, Email = 556,
+    CodFisc = 607, PartitaIva = 686, Marca = 777, Targa = 961, Note = 1243, CodiceDest = 1494, Ricontatta = 1502,
+    File01 = 1505,
+};
+
 const EditorProfile& Customers()
 {
     static const EditorProfile profile{
-        [] { return new TfrmClienti; },
-        "Clienti.pro",
-        3011,
-        kChain,
-        {
-            {"txtCognome", "  Rossi  ", 0, "Rossi"},
-            {"txtNome", "Mario", 51, "Mario"},
-            {"txtDitta", "Officina Rossi", 102, "Officina Rossi"},
-            {"txtSesso", "m", 153, "M"},
-            {"txtProvRes", "mi", 257, "MI"},
-            {"txtCapRes", "20100", 311, "20100"},
-            {"txtDataNasc", "1 febbraio 1980", 317, "1 febbraio 1980"},
-            {"txtEmail", "Mario.Rossi@Example.it", 556, "Mario.Rossi@Example.it"},
-            {"txtCodFisc", "rssmra80b01f205x", 607, "RSSMRA80B01F205X"},
-            {"txtPartitaIva", "12345678901", 686, "12345678901"},
-            {"txtMarca", "Fiat Panda", 777, "Fiat Panda"},
-            {"txtTarga", "ab123cd", 961, "AB123CD"},
-            {"txtNote", "Cliente dal 2010 ", 1243, "Cliente dal 2010"},
-            {"txtCodiceDest", "abc1234", 1494, "ABC1234"},
+        .make = [] { return new TfrmClienti; },
+        .form = "frmClienti",
+        .caption = " Motrivo 3.0 - Anagrafica Clienti",
+        .commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
+                          "cmdPDF", "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"},
+        .archive = "Clienti.pro",
+        .recordSize = 3011,
+        .chain = kChain,
+        .sample = {
+            {"txtCognome", "  Rossi  ", Cognome, "Rossi"},
+            {"txtNome", "Mario", Nome, "Mario"},
+            {"txtDitta", "Officina Rossi", Ditta, "Officina Rossi"},
+            {"txtSesso", "m", Sesso, "M"},
+            {"txtProvRes", "mi", ProvRes, "MI"},
+            {"txtCapRes", "20100", CapRes, "20100"},
+            {"txtDataNasc", "1 febbraio 1980", DataNasc, "1 febbraio 1980"},
+            {"txtEmail", "Mario.Rossi@Example.it", Email, "Mario.Rossi@Example.it"},
+            {"txtCodFisc", "rssmra80b01f205x", CodFisc, "RSSMRA80B01F205X"},
+            {"txtPartitaIva", "12345678901", PartitaIva, "12345678901"},
+            {"txtMarca", "Fiat Panda", Marca, "Fiat Panda"},
+            {"txtTarga", "ab123cd", Targa, "AB123CD"},
+            {"txtNote", "Cliente dal 2010 ", Note, "Cliente dal 2010"},
+            {"txtCodiceDest", "abc1234", CodiceDest, "ABC1234"},
         },
-        1502,
-        1505,
-        {
+        .flag = EditorProfile::Flag{"chkRicontatta", Ricontatta},
+        .attachmentOffset = File01,
+        .required = {
             {"txtCognome", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
             {"txtNome", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
         },
-        {
+        .hints = {
             {"cmdRicontatta", "Visualizza l'elenco dei clienti da ricontattare."},
             {"btnCodFisc", "Controlla il codice fiscale."},
             {"btnPartitaIva", "Controlla il numero di partita IVA."},
@@ -71,14 +82,8 @@ const EditorProfile& Customers()
             {"impAutomezzo", "Importa i dati dal parco automezzi."},
             {"chkRicontatta", QString::fromUtf8("Annota che il cliente è da ricontattare per questioni in sospeso.")},
         },
-        {"txtMarca"},  // its width limits typing only
-        "frmClienti",
-        " Motrivo 3.0 - Anagrafica Clienti",
-        {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa", "cmdPDF",
-         "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"},
-        "Applicazione Anagrafica Clienti.",
-        10,
-        {
+        .unlimited = {"txtMarca"},  // its width limits typing only
+        .typing = {
             {"surname swallows & / < > pound and accents", "txtCognome", QString::fromUtf8("Nicolò/<>£&°x"), "Nicolx"},
             {"surname keeps apostrophe, blanks and case", "txtCognome", "D'Amico rossi", "D'Amico rossi"},
             {"name stops at its width", "txtNome", QString(55, 'a'), QString(50, 'a')},
@@ -103,6 +108,8 @@ const EditorProfile& Customers()
             {"birth date takes anything", "txtDataNasc", QString::fromUtf8("&°à/"), QString::fromUtf8("&°à/")},
             {"note takes anything", "txtNote", QString::fromUtf8("a&b°c<è>"), QString::fromUtf8("a&b°c<è>")},
         },
+        .helpTitle = "Applicazione Anagrafica Clienti.",
+        .helpParagraphs = 10,
     };
     return profile;
 }

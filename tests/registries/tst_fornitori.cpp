@@ -19,38 +19,48 @@ using namespace motrivo::test;
 
 namespace {
 
+// Offsets of the fields the profile names.
+enum Offset {
+    Ditta = 0, Titolare = 51, ProvRes = 274, CapRes = 328, Pagamento = 334, Email = 709, CodFisc = 760, Carta = 777,
+    PartitaIva = 839, Iban = 851, Articoli = 879, Ordine = 1381, Note = 1883, Ricontatta = 2134, File01 = 2137,
+};
+
 const EditorProfile& Suppliers()
 {
     static const EditorProfile profile{
-        [] { return new TfrmFornitori; },
-        "Fornitori.pro",
-        3643,
-        {"txtDitta", "txtTitolare", "txtRecapito", "txtIndirizzoRes", "txtProvRes", "txtComuneRes", "txtCapRes",
-         "txtPagamento", "txtTelCasa", "txtTelUff", "txtTelCel", "txtFax", "txtEmail", "txtCodFisc", "txtCarta",
-         "txtScadeCarta", "txtPartitaIva", "txtIban", "txtArticoli", "txtOfferte", "txtOrdine", "txtQuestioni",
-         "txtNote"},
-        {
-            {"txtDitta", "  Ricambi Srl  ", 0, "Ricambi Srl"},
-            {"txtTitolare", "Luigi Verdi", 51, "Luigi Verdi"},
-            {"txtProvRes", "mil", 274, "MI"},
-            {"txtCapRes", "20a1&", 328, "20a1&"},
-            {"txtPagamento", "Bonifico 30 gg", 334, "Bonifico 30 gg"},
-            {"txtEmail", "Info@Ricambi.it", 709, "Info@Ricambi.it"},
-            {"txtCodFisc", "rssmra80b01f205x", 760, "RSSMRA80B01F205X"},
-            {"txtCarta", "4111x1111", 777, "41111111"},
-            {"txtPartitaIva", "12345678901", 839, "12345678901"},
-            {"txtIban", "it60x054", 851, "IT60X054"},
-            {"txtArticoli", "Filtri & pastiglie", 879, "Filtri & pastiglie"},
-            {"txtOrdine", "Per telefono", 1381, "Per telefono"},
-            {"txtNote", QString::fromUtf8("Sconto 10%°"), 1883, "Sconto 10%\xB0"},
+        .make = [] { return new TfrmFornitori; },
+        .form = "frmFornitori",
+        .caption = " Motrivo 3.0 - Anagrafica Fornitori",
+        .commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
+                          "cmdPDF", "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"},
+        .archive = "Fornitori.pro",
+        .recordSize = 3643,
+        .chain = {"txtDitta", "txtTitolare", "txtRecapito", "txtIndirizzoRes", "txtProvRes", "txtComuneRes",
+                  "txtCapRes", "txtPagamento", "txtTelCasa", "txtTelUff", "txtTelCel", "txtFax", "txtEmail",
+                  "txtCodFisc", "txtCarta", "txtScadeCarta", "txtPartitaIva", "txtIban", "txtArticoli", "txtOfferte",
+                  "txtOrdine", "txtQuestioni", "txtNote"},
+        .sample = {
+            {"txtDitta", "  Ricambi Srl  ", Ditta, "Ricambi Srl"},
+            {"txtTitolare", "Luigi Verdi", Titolare, "Luigi Verdi"},
+            {"txtProvRes", "mil", ProvRes, "MI"},
+            {"txtCapRes", "20a1&", CapRes, "20a1&"},
+            {"txtPagamento", "Bonifico 30 gg", Pagamento, "Bonifico 30 gg"},
+            {"txtEmail", "Info@Ricambi.it", Email, "Info@Ricambi.it"},
+            {"txtCodFisc", "rssmra80b01f205x", CodFisc, "RSSMRA80B01F205X"},
+            {"txtCarta", "4111x1111", Carta, "41111111"},
+            {"txtPartitaIva", "12345678901", PartitaIva, "12345678901"},
+            {"txtIban", "it60x054", Iban, "IT60X054"},
+            {"txtArticoli", "Filtri & pastiglie", Articoli, "Filtri & pastiglie"},
+            {"txtOrdine", "Per telefono", Ordine, "Per telefono"},
+            {"txtNote", QString::fromUtf8("Sconto 10%°"), Note, "Sconto 10%\xB0"},
         },
-        2134,
-        2137,
-        {
+        .flag = EditorProfile::Flag{"chkRicontatta", Ricontatta},
+        .attachmentOffset = File01,
+        .required = {
             {"txtDitta", QString::fromUtf8(
                              "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice.")},
         },
-        {
+        .hints = {
             {"cmdRicontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
             {"btnCodFisc", "Controlla il codice fiscale."},
             {"btnPartitaIva", "Controlla il numero di partita IVA."},
@@ -59,14 +69,8 @@ const EditorProfile& Suppliers()
             {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
             {"chkRicontatta", QString::fromUtf8("Annota che il Fornitore è da ricontattare per questioni in sospeso.")},
         },
-        {"txtProvRes"},
-        "frmFornitori",
-        " Motrivo 3.0 - Anagrafica Fornitori",
-        {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa", "cmdPDF",
-         "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"},
-        "Anagrafica Fornitori.",
-        10,
-        {
+        .unlimited = {"txtProvRes"},
+        .typing = {
             {"company takes letters, & and degree", "txtDitta", QString::fromUtf8("Rossi & C. °è"), QString::fromUtf8("Rossi & C. °è")},
             {"postal code takes any key", "txtCapRes", QString::fromUtf8("2a&°"), QString::fromUtf8("2a&°")},
             {"note takes any key", "txtNote", QString::fromUtf8("a&b°c<è>"), QString::fromUtf8("a&b°c<è>")},
@@ -80,6 +84,8 @@ const EditorProfile& Suppliers()
             {"e-mail trimmed, case kept", "txtEmail", " Info@X.it ", "Info@X.it"},
             {"company stops at its width", "txtDitta", QString(60, 'd'), QString(50, 'd')},
         },
+        .helpTitle = "Anagrafica Fornitori.",
+        .helpParagraphs = 10,
     };
     return profile;
 }
@@ -120,7 +126,7 @@ private slots:
         QCOMPARE(s.takeMessage(), "warning: " + Suppliers().required[0].message);
         Type(s.editor(), "txtDitta", "Ricambi Srl");
         s.click("cmdSalva");
-        QCOMPARE(s.seam()->lastMessage().kind, QStringLiteral("information"));
+        QCOMPARE(s.seam()->lastMessage().kind, MessageKind::Information);
     }
 
     void blankBetweenCharactersStays()

@@ -31,6 +31,8 @@ class TestRegistryCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { ExpectScriptUsed(); }
+
     void outputs_data()
     {
         QTest::addColumn<QString>("editor");

@@ -28,7 +28,8 @@ bool Printed(const QString& field)
 }
 
 // An editor with one edit per text field (txt + field), the call-back box
-// and the print commands; every edit holds its field's name between blanks.
+// and the print commands, shown as the user sees them; every edit holds its
+// field's name between blanks.
 std::unique_ptr<QWidget> StandIn(const RecordLayout& layout)
 {
     auto editor = std::make_unique<QWidget>();
@@ -42,6 +43,7 @@ std::unique_ptr<QWidget> StandIn(const RecordLayout& layout)
     editor->findChild<QCheckBox*>()->setObjectName(QStringLiteral("chkRicontatta"));
     for (const char* name : {"cmdStampa", "cmdAnteprima", "cmdPDF"})
         (new QToolButton(editor.get()))->setObjectName(QLatin1String(name));
+    editor->show();
     return editor;
 }
 
@@ -109,6 +111,8 @@ private slots:
         QDir().mkpath(m_dir.path());
         m_seam = PrintingSeam::install(m_dir.path());
     }
+
+    void cleanup() { ExpectScriptUsed(); }
 
     void customerSheet()
     {

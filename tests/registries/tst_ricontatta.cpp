@@ -92,7 +92,11 @@ private slots:
         QFile::remove(m_seam->folder + "Clienti.pro");
         QFile::remove(m_seam->folder + "Fornitori.pro");
     }
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void onlyFlaggedRecordsAreListed_data()
     {
@@ -151,7 +155,7 @@ private slots:
         Run(OpenRicontattaFor, [this](ListWindow* w) {
             QCOMPARE(List(w)->count(), 0);
             Click(w, "btnTrova");
-            QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("plain"));
+            QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
             QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
         });
     }
@@ -183,7 +187,7 @@ private slots:
             QCOMPARE(List(w)->count(), 1);
             Click(w, "btnStampa");
         });
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("printdialog"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::PrintDialog);
         const QStringList printed = PdfText(m_seam->printTo).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(printed.size() >= 3);
         QCOMPARE(printed.first().trimmed(), QString::fromUtf8(c.title));

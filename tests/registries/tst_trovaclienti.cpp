@@ -147,7 +147,11 @@ private slots:
         QFile::remove(m_seam->folder + "Clienti.pro");
         QFile::remove(m_seam->folder + "Fornitori.pro");
     }
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void customerPickerWindow()
     {

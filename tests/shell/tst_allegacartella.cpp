@@ -114,6 +114,8 @@ private slots:
             standIn(QLatin1String(e[1]));
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void init()
     {
         m_seam->clear();
@@ -160,7 +162,7 @@ private slots:
         });
         QVERIFY(!open);
         QCOMPARE(ReadFile(m_folder + QStringLiteral("libretto.pdf")), QByteArray("PDF bytes"));
-        QCOMPARE(m_seam->messages.last().kind, QStringLiteral("openfile"));
+        QCOMPARE(m_seam->messages.last().kind, MessageKind::OpenFile);
         QCOMPARE(m_seam->messages.last().text, QStringLiteral("Selezionare il file da allegare:"));
         QCOMPARE(labels(editor, "lblFile"), QStringList({"", "libretto.pdf", ""}));
         QCOMPARE(labels(editor, "lblDesc"), QStringList({"", "Libretto", ""}));
@@ -171,16 +173,16 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("copyAfter");
         QTest::addColumn<QString>("rowAfter");
-        QTest::addColumn<QString>("lastKind");
-        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new") << "doc.txt" << "confirmation";
-        QTest::newRow("No keeps the copy and the row's name") << int(MsgAnswer::No) << QByteArray("old") << "prima.txt" << "information";
+        QTest::addColumn<MessageKind>("lastKind");
+        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new") << "doc.txt" << MessageKind::Confirmation;
+        QTest::newRow("No keeps the copy and the row's name") << int(MsgAnswer::No) << QByteArray("old") << "prima.txt" << MessageKind::Information;
     }
     void overwriteQuestion()
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, copyAfter);
         QFETCH(QString, rowAfter);
-        QFETCH(QString, lastKind);
+        QFETCH(MessageKind, lastKind);
         QDir().mkpath(m_folder);
         WriteFile(m_folder + QStringLiteral("doc.txt"), "old");
         const QString path = source(QStringLiteral("doc.txt"), "new");
@@ -193,7 +195,7 @@ private slots:
             Click(d, QStringLiteral("btnApplica"));
         });
         const auto confirmation = std::find_if(m_seam->messages.begin(), m_seam->messages.end(),
-                                               [](const auto& m) { return m.kind == QStringLiteral("confirmation"); });
+                                               [](const auto& m) { return m.kind == MessageKind::Confirmation; });
         QVERIFY(confirmation != m_seam->messages.end());
         QCOMPARE(confirmation->text, kOverwrite);
         QCOMPARE(m_seam->lastMessage().kind, lastKind);
@@ -226,7 +228,7 @@ private slots:
             QCOMPARE(ControlText(d, QStringLiteral("txtFile01")), QStringLiteral("vecchio.pdf"));
         });
         QVERIFY(open);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("error"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QVERIFY(m_seam->lastMessage().text.startsWith(
             QStringLiteral("Attenzione: non \u00E8 stato possibile copiare il file")));
         if (failure == QStringLiteral("folder"))

@@ -94,6 +94,8 @@ private slots:
                             QStringLiteral("attrezzature_data"));
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void init()
     {
         m_seam->clear();
@@ -172,10 +174,11 @@ private slots:
         QWidget* editor = windows().get(QStringLiteral("TfrmAttrezzature"));
         auto* date = ControlAs<QLineEdit>(editor, QStringLiteral("txtDataSca"));
         QVERIFY(date->isReadOnly());
-        m_seam->onModal([](QDialog* d) {
-            Click(d, QStringLiteral("btnImportaData"));
-            return d->result();
-        });
+        if (opensPicker)
+            m_seam->onModal([](QDialog* d) {
+                Click(d, QStringLiteral("btnImportaData"));
+                return d->result();
+            });
         QTest::keyClick(date, Qt::Key(key));
         QCOMPARE(m_seam->modals.size(), opensPicker ? 1 : 0);
         if (opensPicker)

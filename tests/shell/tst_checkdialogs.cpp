@@ -40,7 +40,7 @@ enum class Opener { FiscalCode, VatNumber, Card, Iban };
 
 struct Outcome {
     QString dialog;  // objectName of the dialog that opened
-    QString kind;
+    MessageKind kind = MessageKind::Plain;
     QString text;
     bool stayedOpen = false;
     bool focusInEdit = false;
@@ -101,7 +101,7 @@ private:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MessageKind>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("staysOpen");
     }
@@ -119,7 +119,7 @@ private:
 
     void compareOutcome(const Outcome& got)
     {
-        QFETCH(QString, kind);
+        QFETCH(MessageKind, kind);
         QFETCH(QString, text);
         QFETCH(bool, staysOpen);
         QCOMPARE(m_seam->messages.size(), 1);
@@ -136,6 +136,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_seam = RecordingSeam::install(m_dir.path());
     }
+
+    void cleanup() { ExpectScriptUsed(); }
 
     // --- the rules --------------------------------------------------------
 
@@ -293,18 +295,18 @@ private slots:
     void fiscalCodeDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("valid") << "RSSMRA85T10A562S" << "" << "information" << kCfValid << false;
-        QTest::newRow("substitute letters") << "RSSMRA85T10A56NH" << "" << "information" << kCfValid << false;
-        QTest::newRow("wrong check character") << "RSSMRA85T10A562T" << "" << "warning" << kCfWrong << false;
-        QTest::newRow("sign worth nothing") << "RSSMRA85T10A56:N" << "" << "warning" << kCfWrong << false;
-        QTest::newRow("digits where the name goes") << "123456789012345A" << "" << "warning" << kCfWrong << false;
-        QTest::newRow("opener value trimmed") << "  RSSMRA85T10A562S " << "" << "information" << kCfValid << false;
-        QTest::newRow("typed lower case") << "" << "rssmra85t10a562s" << "information" << kCfValid << false;
-        QTest::newRow("typed with leading blank") << "" << " RSSMRA85T10A562S" << "information" << kCfValid << false;
-        QTest::newRow("empty") << "" << "" << "warning" << kCfLength << true;
-        QTest::newRow("fifteen characters") << "RSSMRA85T10A562" << "" << "warning" << kCfLength << true;
-        QTest::newRow("seventeen from the opener") << "RSSMRA85T10A562SX" << "" << "warning" << kCfLength << true;
-        QTest::newRow("typing stops at sixteen") << "" << "RSSMRA85T10A562SXYZ" << "information" << kCfValid << false;
+        QTest::newRow("valid") << "RSSMRA85T10A562S" << "" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("substitute letters") << "RSSMRA85T10A56NH" << "" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("wrong check character") << "RSSMRA85T10A562T" << "" << MessageKind::Warning << kCfWrong << false;
+        QTest::newRow("sign worth nothing") << "RSSMRA85T10A56:N" << "" << MessageKind::Warning << kCfWrong << false;
+        QTest::newRow("digits where the name goes") << "123456789012345A" << "" << MessageKind::Warning << kCfWrong << false;
+        QTest::newRow("opener value trimmed") << "  RSSMRA85T10A562S " << "" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("typed lower case") << "" << "rssmra85t10a562s" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("typed with leading blank") << "" << " RSSMRA85T10A562S" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kCfLength << true;
+        QTest::newRow("fifteen characters") << "RSSMRA85T10A562" << "" << MessageKind::Warning << kCfLength << true;
+        QTest::newRow("seventeen from the opener") << "RSSMRA85T10A562SX" << "" << MessageKind::Warning << kCfLength << true;
+        QTest::newRow("typing stops at sixteen") << "" << "RSSMRA85T10A562SXYZ" << MessageKind::Information << kCfValid << false;
     }
     void fiscalCodeDialog() { checkRow(Opener::FiscalCode, "frmCodFisc", " Controllo codice fiscale"); }
 
@@ -318,16 +320,16 @@ private slots:
     void vatNumberDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("Milano 1") << "00743110157" << "" << "information" << kPivaValid + "Milano 1." << false;
-        QTest::newRow("Forli") << "01234560405" << "" << "information" << kPivaValid + "Forl\u00EC." << false;
-        QTest::newRow("120 names Bologna 2") << "01234561205" << "" << "information" << kPivaValid + "Bologna 2." << false;
-        QTest::newRow("office 000 named by none") << "01234560009" << "" << "information" << kPivaValid + "." << false;
-        QTest::newRow("office 103 named by none") << "01234561031" << "" << "information" << kPivaValid + "." << false;
-        QTest::newRow("check digit wrong") << "00743110158" << "" << "warning" << kPivaWrong << false;
-        QTest::newRow("letter from the opener is wrong, not short") << "0074311015A" << "" << "warning" << kPivaWrong << false;
-        QTest::newRow("letters cannot be typed") << "" << "00743A1B10157" << "information" << kPivaValid + "Milano 1." << false;
-        QTest::newRow("empty") << "" << "" << "warning" << kPivaLength << true;
-        QTest::newRow("ten digits") << "0074311015" << "" << "warning" << kPivaLength << true;
+        QTest::newRow("Milano 1") << "00743110157" << "" << MessageKind::Information << kPivaValid + "Milano 1." << false;
+        QTest::newRow("Forli") << "01234560405" << "" << MessageKind::Information << kPivaValid + "Forl\u00EC." << false;
+        QTest::newRow("120 names Bologna 2") << "01234561205" << "" << MessageKind::Information << kPivaValid + "Bologna 2." << false;
+        QTest::newRow("office 000 named by none") << "01234560009" << "" << MessageKind::Information << kPivaValid + "." << false;
+        QTest::newRow("office 103 named by none") << "01234561031" << "" << MessageKind::Information << kPivaValid + "." << false;
+        QTest::newRow("check digit wrong") << "00743110158" << "" << MessageKind::Warning << kPivaWrong << false;
+        QTest::newRow("letter from the opener is wrong, not short") << "0074311015A" << "" << MessageKind::Warning << kPivaWrong << false;
+        QTest::newRow("letters cannot be typed") << "" << "00743A1B10157" << MessageKind::Information << kPivaValid + "Milano 1." << false;
+        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kPivaLength << true;
+        QTest::newRow("ten digits") << "0074311015" << "" << MessageKind::Warning << kPivaLength << true;
     }
     void vatNumberDialog() { checkRow(Opener::VatNumber, "frmPartitaIva", " Controllo partita IVA"); }
 
@@ -335,37 +337,37 @@ private slots:
     {
         addDialogColumns();
         const auto valid = [](const char* n, const char* f) { return cardValid(QLatin1String(n), QString::fromUtf8(f)); };
-        QTest::newRow("Visa") << "4111111111111111" << "" << "information" << valid("4111111111111111", "Visa") << false;
-        QTest::newRow("MasterCard") << "5555555555554444" << "" << "information" << valid("5555555555554444", "MasterCard") << false;
-        QTest::newRow("Discover") << "6011111111111117" << "" << "information" << valid("6011111111111117", "Discover") << false;
-        QTest::newRow("American Express") << "378282246310005" << "" << "information" << valid("378282246310005", "American Express") << false;
-        QTest::newRow("Diners") << "30569309025904" << "" << "information" << valid("30569309025904", "Diner's Club / Carte Blanche") << false;
-        QTest::newRow("JCB") << "3530111333300000" << "" << "information" << valid("3530111333300000", "JCB") << false;
-        QTest::newRow("Luhn failure on a 4") << "4111111111111112" << "" << "warning" << kCardWrong << false;
-        QTest::newRow("passes but begins with 2") << "2223003122003222" << "" << "warning" << kCardWrong << false;
-        QTest::newRow("begins with 32") << "3200000000000002" << "" << "warning" << kCardWrong << false;
-        QTest::newRow("whole field repeated past 20 digits") << "411111111111111111151234" << "" << "information"
+        QTest::newRow("Visa") << "4111111111111111" << "" << MessageKind::Information << valid("4111111111111111", "Visa") << false;
+        QTest::newRow("MasterCard") << "5555555555554444" << "" << MessageKind::Information << valid("5555555555554444", "MasterCard") << false;
+        QTest::newRow("Discover") << "6011111111111117" << "" << MessageKind::Information << valid("6011111111111117", "Discover") << false;
+        QTest::newRow("American Express") << "378282246310005" << "" << MessageKind::Information << valid("378282246310005", "American Express") << false;
+        QTest::newRow("Diners") << "30569309025904" << "" << MessageKind::Information << valid("30569309025904", "Diner's Club / Carte Blanche") << false;
+        QTest::newRow("JCB") << "3530111333300000" << "" << MessageKind::Information << valid("3530111333300000", "JCB") << false;
+        QTest::newRow("Luhn failure on a 4") << "4111111111111112" << "" << MessageKind::Warning << kCardWrong << false;
+        QTest::newRow("passes but begins with 2") << "2223003122003222" << "" << MessageKind::Warning << kCardWrong << false;
+        QTest::newRow("begins with 32") << "3200000000000002" << "" << MessageKind::Warning << kCardWrong << false;
+        QTest::newRow("whole field repeated past 20 digits") << "411111111111111111151234" << "" << MessageKind::Information
             << valid("411111111111111111151234", "Visa") << false;
-        QTest::newRow("non-digits cannot be typed") << "" << "4111-1111 1111x1111" << "information" << valid("4111111111111111", "Visa") << false;
-        QTest::newRow("empty") << "" << "" << "warning" << kCardEmpty << true;
-        QTest::newRow("blanks only") << "   " << "" << "warning" << kCardEmpty << true;
+        QTest::newRow("non-digits cannot be typed") << "" << "4111-1111 1111x1111" << MessageKind::Information << valid("4111111111111111", "Visa") << false;
+        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kCardEmpty << true;
+        QTest::newRow("blanks only") << "   " << "" << MessageKind::Warning << kCardEmpty << true;
     }
     void cardDialog() { checkRow(Opener::Card, "frmCarta", " Controllo carta di credito"); }
 
     void ibanDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("valid") << "IT60X0542811101000000123456" << "" << "information" << kIbanValid << false;
-        QTest::newRow("altered") << "IT60X0542811101000000123457" << "" << "warning" << kIbanWrong << false;
-        QTest::newRow("two characters swapped") << "IT60X0542811101000000123465" << "" << "warning" << kIbanWrong << false;
-        QTest::newRow("typed lower case") << "" << "it60x0542811101000000123456" << "information" << kIbanValid << false;
-        QTest::newRow("Italian in groups fails the length") << "IT60 X054 2811 1010 0000 0123 456" << "" << "warning" << kIbanLength << true;
-        QTest::newRow("British in groups is 27 long") << "GB82 WEST 1234 5698 7654 32" << "" << "information" << kIbanValid << false;
-        QTest::newRow("leading word IBAN") << "IBANIL620108000000099999999" << "" << "information" << kIbanValid << false;
-        QTest::newRow("word IBAN further on stays") << "AE07IBAN0331234567890123456" << "" << "warning" << kIbanWrong << false;
-        QTest::newRow("accented letter") << "IT60X054281110100000012345\u00C8" << "" << "warning" << kIbanWrong << false;
-        QTest::newRow("short") << "GB82WEST12345698765432" << "" << "warning" << kIbanLength << true;
-        QTest::newRow("empty") << "" << "" << "warning" << kIbanLength << true;
+        QTest::newRow("valid") << "IT60X0542811101000000123456" << "" << MessageKind::Information << kIbanValid << false;
+        QTest::newRow("altered") << "IT60X0542811101000000123457" << "" << MessageKind::Warning << kIbanWrong << false;
+        QTest::newRow("two characters swapped") << "IT60X0542811101000000123465" << "" << MessageKind::Warning << kIbanWrong << false;
+        QTest::newRow("typed lower case") << "" << "it60x0542811101000000123456" << MessageKind::Information << kIbanValid << false;
+        QTest::newRow("Italian in groups fails the length") << "IT60 X054 2811 1010 0000 0123 456" << "" << MessageKind::Warning << kIbanLength << true;
+        QTest::newRow("British in groups is 27 long") << "GB82 WEST 1234 5698 7654 32" << "" << MessageKind::Information << kIbanValid << false;
+        QTest::newRow("leading word IBAN") << "IBANIL620108000000099999999" << "" << MessageKind::Information << kIbanValid << false;
+        QTest::newRow("word IBAN further on stays") << "AE07IBAN0331234567890123456" << "" << MessageKind::Warning << kIbanWrong << false;
+        QTest::newRow("accented letter") << "IT60X054281110100000012345\u00C8" << "" << MessageKind::Warning << kIbanWrong << false;
+        QTest::newRow("short") << "GB82WEST12345698765432" << "" << MessageKind::Warning << kIbanLength << true;
+        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kIbanLength << true;
     }
     void ibanDialog() { checkRow(Opener::Iban, "frmIban", " Controllo IBAN"); }
 

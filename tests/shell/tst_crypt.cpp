@@ -14,6 +14,8 @@ class TestCrypt : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { ExpectScriptUsed(); }
+
     void roundTrip_data();
     void roundTrip();
     void knownPasswordHex_data();

@@ -99,7 +99,7 @@ QStringList TestLogin::messages() const
 {
     QStringList out;
     for (const auto& m : m_seam->messages)
-        out << m.kind + u'|' + m.text;
+        out << KindName(m.kind) + u'|' + m.text;
     return out;
 }
 
@@ -114,6 +114,7 @@ void TestLogin::init()
 
 void TestLogin::cleanup()
 {
+    ExpectScriptUsed();
     windows().clear();
 }
 
@@ -396,7 +397,7 @@ void TestLogin::unstorableCharacterRefused()
     fillChange(QStringLiteral("officina"), fresh, fresh);
     Click(changer(), QStringLiteral("cmdOK"));
     QCOMPARE(m_seam->messages.size(), 1);
-    QCOMPARE(m_seam->messages[0].kind, QStringLiteral("warning"));
+    QCOMPARE(m_seam->messages[0].kind, MessageKind::Warning);
     QVERIFY(!m_seam->messages[0].text.isEmpty());
     QCOMPARE(ReadFile(storePath()), before);
     QVERIFY(changer()->isVisible());

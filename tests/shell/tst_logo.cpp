@@ -98,6 +98,8 @@ private slots:
         m_seam = RecordingSeam::install(m_dir.path());
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void init()
     {
         m_seam->clear();
@@ -248,7 +250,7 @@ private slots:
             QCOMPARE(d->picture(), DefaultLogo());
             Click(d, QStringLiteral("btnAnnulla"));
         });
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Warning);
         QVERIFY(m_seam->lastMessage().text.startsWith(QStringLiteral("Attenzione: il file scelto non contiene")));
         QVERIFY(!QFile::exists(logoPath()));
     }
@@ -265,7 +267,7 @@ private slots:
             QCOMPARE(d->picture().size(), QSize(120, 80));  // the choice is not lost
         });
         QVERIFY(open);
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("error"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QVERIFY(m_seam->lastMessage().text.startsWith(
             QStringLiteral("Attenzione: non \u00E8 stato possibile salvare il logo")));
         QVERIFY(QFileInfo(logoPath()).isDir());

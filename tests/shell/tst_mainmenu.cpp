@@ -56,6 +56,7 @@ void TestMainMenu::init()
 
 void TestMainMenu::cleanup()
 {
+    ExpectScriptUsed();
     windows().clear();
 }
 

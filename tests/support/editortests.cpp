@@ -72,6 +72,7 @@ EditorSession::EditorSession(const EditorProfile& p)
 
 EditorSession::~EditorSession()
 {
+    ExpectScriptUsed();
     windows().put(QStringLiteral("TfrmAvvio"), nullptr);
 }
 
@@ -85,16 +86,16 @@ QString EditorSession::text(const QString& control) const
     return ControlText(m_editor.get(), control);
 }
 
-void EditorSession::click(const QString& control)
+bool EditorSession::click(const QString& control, std::source_location where)
 {
-    Click(m_editor.get(), control);
+    return Click(m_editor.get(), control, where);
 }
 
 QString EditorSession::takeMessage()
 {
     QStringList shown;
     for (qsizetype i = m_seen; i < m_seam->messages.size(); ++i)
-        shown << m_seam->messages[i].kind + QStringLiteral(": ") + m_seam->messages[i].text;
+        shown << KindName(m_seam->messages[i].kind) + QStringLiteral(": ") + m_seam->messages[i].text;
     m_seen = m_seam->messages.size();
     return shown.join(QStringLiteral("\n"));
 }
@@ -109,10 +110,10 @@ void EditorSession::writeFixture(const QStringList& flags)
             {first.offset, "Scheda" + QByteArray::number(n)},
             {second.offset, "  Campo " + QByteArray::number(n) + "  "},
         };
-        if (!profile.flag.isEmpty())
-            fields.append({profile.flagOffset, flags.value(n - 1) == QStringLiteral("S\u00EC")
-                                                   ? QByteArray("S\xEC")
-                                                   : flags.value(n - 1).toLatin1()});
+        if (profile.flag)
+            fields.append({profile.flag->offset, flags.value(n - 1) == QStringLiteral("S\u00EC")
+                                                     ? QByteArray("S\xEC")
+                                                     : flags.value(n - 1).toLatin1()});
         fields.append(profile.fixtureFields);
         if (n == 2)
             fields.append({profile.attachmentOffset, "doc2.pdf"});
@@ -150,20 +151,23 @@ QStringList LaidOut(const QWidget* container)
 QString Inserted() { return QStringLiteral("information: ") + MsgRecordInserted; }
 QString Saved() { return QStringLiteral("information: ") + MsgChangesSaved; }
 QString Empty() { return QStringLiteral("information: ") + MsgArchiveEmpty; }
-QString Refused(const EditorProfile& profile) { return profile.accessBox + QStringLiteral(": ") + MsgArchiveAccess; }
+QString Refused(const EditorProfile& profile)
+{
+    return KindName(profile.accessBox) + QStringLiteral(": ") + MsgArchiveAccess;
+}
 
-bool HasFlag(const EditorProfile& profile) { return !profile.flag.isEmpty(); }
+bool HasFlag(const EditorProfile& profile) { return profile.flag.has_value(); }
 
 bool Ticked(const EditorSession& s)
 {
-    return ControlAs<QCheckBox>(s.editor(), s.profile.flag)->isChecked();
+    return ControlAs<QCheckBox>(s.editor(), s.profile.flag->control)->isChecked();
 }
 
 // Ticks or unticks the flag, when the editor has one.
 void ClickFlag(EditorSession& s)
 {
     if (HasFlag(s.profile))
-        s.click(s.profile.flag);
+        s.click(s.profile.flag->control);
 }
 
 }  // namespace
@@ -206,7 +210,7 @@ QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, cons
     for (const EditorProfile::Entry& e : profile.sample)
         fields.append({e.offset, e.stored});
     if (HasFlag(profile))
-        fields.append({profile.flagOffset, flag});
+        fields.append({profile.flag->offset, flag});
     return fields;
 }
 
@@ -361,7 +365,7 @@ void CheckDuplicate(const EditorProfile& profile)
     QCOMPARE(StoredField(copy, profile.sample.at(0).offset), QByteArray("Scheda2"));
     QCOMPARE(StoredField(copy, profile.sample.at(1).offset), QByteArray("Campo 2"));
     if (HasFlag(profile))
-        QCOMPARE(StoredField(copy, profile.flagOffset), QByteArray("S\xEC"));
+        QCOMPARE(StoredField(copy, profile.flag->offset), QByteArray("S\xEC"));
     QCOMPARE(StoredField(copy, profile.attachmentOffset), QByteArray());
 }
 

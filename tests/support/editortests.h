@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <source_location>
 #include <utility>
 
 namespace motrivo::test {
@@ -29,62 +31,71 @@ QByteArray StoredField(const QByteArray& record, int offset);
 void PointerEnters(QWidget* control);
 QWidget* FocusedControl();
 
+// An editor as the shared sessions see it, written with designated
+// initialisers; the offsets are those of each field's length byte, named
+// in the test's own enum.
 struct EditorProfile {
-    std::function<RecordEditor*()> make;
-    QString archive;   // file name in the program folder
-    int recordSize;
-    QStringList chain;  // the Enter chain, first field first
     struct Entry {
         QString control;
         QString typed;
-        int offset;         // of the field's length byte
+        int offset = 0;
         QByteArray stored;  // what the archive holds after a save
     };
-    QList<Entry> sample;       // a record as a user types it
-    int flagOffset;            // the Yes/No field of the flag check box, if any
-    int attachmentOffset;      // File01
+    // The Yes/No check box and the field it is stored in.
+    struct Flag {
+        QString control;
+        int offset = 0;
+    };
     struct Required {
         QString control;
         QString message;
     };
-    QList<Required> required;  // in the order the save tests them
-    QList<std::pair<QString, QString>> hints;  // the section's own controls and their status hints
-    QStringList unlimited;       // edits without a maximum length
-    QString form;                // objectName of the window
-    QString caption;
-    QStringList commandColumn;   // top to bottom
-    QString helpTitle;
-    int helpParagraphs;
     struct Typing {
-        const char* name;  // what the case shows
+        const char* name = nullptr;  // what the case shows
         QString control;
         QString typed;
         QString shown;
     };
-    QList<Typing> typing;  // keys swallowed and passed, case changes
-    // The check box of the Yes/No field; empty for an editor without one.
-    QString flag = QStringLiteral("chkRicontatta");
+
+    std::function<RecordEditor*()> make = {};
+    QString form = {};  // objectName of the window
+    QString caption = {};
+    QStringList commandColumn = {};  // top to bottom
+    QString archive = {};            // file name in the program folder
+    int recordSize = 0;
+    QStringList chain = {};    // the Enter chain, first field first
+    QList<Entry> sample = {};  // a record as a user types it
+    std::optional<Flag> flag = {};
+    int attachmentOffset = 0;  // File01
     // Fields every fixture record holds besides the first two sample fields,
     // so that a record loaded from the fixture can be saved again.
     QList<std::pair<int, QByteArray>> fixtureFields = {};
+    QList<Required> required = {};  // in the order the save tests them
+    // The kind of box that tells the archive cannot be opened.
+    MessageKind accessBox = MessageKind::Error;
+    QList<std::pair<QString, QString>> hints = {};  // the section's own controls and their status hints
+    QStringList unlimited = {};                     // edits without a maximum length
     // Fields where Enter opens a dialog (a read-only date) instead of
     // moving the focus on.
     QStringList enterOpensDialog = {};
-    // The kind of box that tells the archive cannot be opened.
-    QString accessBox = QStringLiteral("error");
+    QList<Typing> typing = {};  // keys swallowed and passed, case changes
+    QString helpTitle = {};
+    int helpParagraphs = 0;
 };
 
 // One editor on its own program folder and recording seam, shown and active.
 class EditorSession {
 public:
     explicit EditorSession(const EditorProfile& profile);
+    // Fails the test when it ends with part of the seam's script unused.
     ~EditorSession();
 
     RecordEditor* editor() const { return m_editor.get(); }
     RecordingSeam* seam() const { return m_seam; }
     QString archivePath() const;
     QString text(const QString& control) const;
-    void click(const QString& control);
+    // Clicks a control of the editor as Click does.
+    bool click(const QString& control, std::source_location where = std::source_location::current());
     // The last message as "kind: text", or "" when none was shown since the last call.
     QString takeMessage();
     // A three-record archive: record n holds "<first field>n" in the first

@@ -25,13 +25,32 @@ void WriteFile(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
-void Type(QWidget* window, const QString& control, const QString& text)
+namespace {
+
+// The named control when a user could reach it; otherwise the test fails
+// where the helper was called.
+QWidget* Reachable(QWidget* window, const QString& control, const std::source_location& where)
 {
     QWidget* w = Control(window, control);
+    const char* fault = !w ? "missing" : !w->isVisible() ? "hidden" : !w->isEnabled() ? "disabled" : nullptr;
+    if (!fault)
+        return w;
+    QTest::qFail(qPrintable(QStringLiteral("control %1 is %2: a user could not reach it")
+                                .arg(control, QLatin1String(fault))),
+                 where.file_name(), int(where.line()));
+    return nullptr;
+}
+
+}  // namespace
+
+bool Type(QWidget* window, const QString& control, const QString& text, std::source_location where)
+{
+    QWidget* w = Reachable(window, control, where);
     if (!w)
-        qFatal("no control %s", qPrintable(control));
+        return false;
     w->setFocus();
     TypeKeys(w, text);
+    return true;
 }
 
 void TypeKeys(QWidget* field, const QString& text)
@@ -43,15 +62,16 @@ void TypeKeys(QWidget* field, const QString& text)
     }
 }
 
-void Click(QWidget* window, const QString& control)
+bool Click(QWidget* window, const QString& control, std::source_location where)
 {
-    QWidget* w = Control(window, control);
+    QWidget* w = Reachable(window, control, where);
     if (!w)
-        qFatal("no control %s", qPrintable(control));
+        return false;
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->click();
     else
         QTest::mouseClick(w, Qt::LeftButton);
+    return true;
 }
 
 QString PdfText(const QString& path)

@@ -4,8 +4,43 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <QTest>
 
 namespace motrivo {
+
+namespace {
+
+RecordingSeam* g_installed = nullptr;
+
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+}  // namespace
+
+QString KindName(MessageKind kind)
+{
+    static const char* const names[] = {"warning", "error",      "information", "confirmation",
+                                        "plain",   "input",      "openfile",    "printdialog"};
+    return QLatin1String(names[int(kind)]);
+}
+
+char* toString(MessageKind kind)
+{
+    return qstrdup(KindName(kind).toLatin1().constData());
+}
+
+RecordingSeam::RecordingSeam()
+{
+    g_installed = this;
+}
+
+RecordingSeam::~RecordingSeam()
+{
+    if (g_installed == this)
+        g_installed = nullptr;
+}
 
 RecordingSeam* RecordingSeam::install(const QString& folder)
 {
@@ -17,20 +52,54 @@ RecordingSeam* RecordingSeam::install(const QString& folder)
     return raw;
 }
 
+RecordingSeam* RecordingSeam::installed()
+{
+    return g_installed;
+}
+
 void RecordingSeam::clear()
 {
+    clearScript();
     messages.clear();
     modals.clear();
     opened.clear();
     sounds.clear();
+    soundStops = 0;
+    previews = 0;
+    quits = 0;
+}
+
+void RecordingSeam::clearScript()
+{
     answers.clear();
+    openFileAnswers.clear();
+    inputAnswers.clear();
+    printAnswers.clear();
     m_modals.clear();
+}
+
+QStringList RecordingSeam::unused() const
+{
+    static const char* const answerNames[] = {"OK", "Cancel", "Yes", "No"};
+    QStringList left;
+    for (MsgAnswer a : answers)
+        left << QStringLiteral("message answer ") + QLatin1String(answerNames[int(a)]);
+    for (const QString& a : openFileAnswers)
+        left << QStringLiteral("open-file answer ") + (a.isEmpty() ? QStringLiteral("(cancel)") : Quoted(a));
+    for (const auto& [given, text] : inputAnswers)
+        left << QStringLiteral("input answer ") + (given ? Quoted(text) : QStringLiteral("(cancel)"));
+    for (bool print : printAnswers)
+        left << QStringLiteral("print-dialog answer ") + (print ? QStringLiteral("print") : QStringLiteral("cancel"));
+    for (size_t i = 0; i < m_modals.size(); ++i)
+        left << QStringLiteral("modal handler");
+    return left;
 }
 
 MsgAnswer RecordingSeam::messageDlg(MsgType type, const QString& text)
 {
-    static const char* const kinds[] = {"warning", "error", "information", "confirmation"};
-    messages.append({QLatin1String(kinds[int(type)]), text});
+    static const MessageKind kinds[] = {MessageKind::Warning, MessageKind::Error, MessageKind::Information,
+                                        MessageKind::Confirmation};
+    messages.append({kinds[int(type)], text});
     if (!answers.empty()) {
         const MsgAnswer a = answers.front();
         answers.pop_front();
@@ -41,12 +110,12 @@ MsgAnswer RecordingSeam::messageDlg(MsgType type, const QString& text)
 
 void RecordingSeam::showMessage(const QString& text)
 {
-    messages.append({QStringLiteral("plain"), text});
+    messages.append({MessageKind::Plain, text});
 }
 
 bool RecordingSeam::inputQuery(const QString& caption, const QString& prompt, QString* value)
 {
-    messages.append({QStringLiteral("input"), caption + u'|' + prompt});
+    messages.append({MessageKind::Input, caption + u'|' + prompt});
     if (inputAnswers.empty())
         return false;
     const auto a = inputAnswers.front();
@@ -58,7 +127,7 @@ bool RecordingSeam::inputQuery(const QString& caption, const QString& prompt, QS
 
 QString RecordingSeam::openFileName(const QString& caption, const QString&)
 {
-    messages.append({QStringLiteral("openfile"), caption});
+    messages.append({MessageKind::OpenFile, caption});
     if (openFileAnswers.empty())
         return QString();
     const QString a = openFileAnswers.front();
@@ -87,7 +156,7 @@ void RecordingSeam::shellOpen(const QString& command)
 
 bool RecordingSeam::printDialog(QPrinter*)
 {
-    messages.append({QStringLiteral("printdialog"), QString()});
+    messages.append({MessageKind::PrintDialog, QString()});
     if (printAnswers.empty())
         return true;
     const bool a = printAnswers.front();
@@ -109,6 +178,18 @@ void RecordingSeam::playSound(const QString& path)
 void RecordingSeam::stopSound()
 {
     ++soundStops;
+}
+
+void ExpectScriptUsed(std::source_location where)
+{
+    RecordingSeam* seam = RecordingSeam::installed();
+    if (!seam)
+        return;
+    const QStringList left = seam->unused();
+    seam->clearScript();
+    if (!left.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("the test ended with its script unused: ") + left.join(u", ")),
+                     where.file_name(), int(where.line()));
 }
 
 }  // namespace motrivo

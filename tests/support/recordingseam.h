@@ -4,22 +4,35 @@
 //   s->answers.push_back(MsgAnswer::No);       // next message box answers No
 //   s->onModal([](QDialog* d) { ...; return int(QDialog::Accepted); });
 //   click...; QCOMPARE(s->lastMessage().text, ...);
+// A test that ends with part of its script unused fails (ExpectScriptUsed).
 #include "common/seam.h"
 
 #include <QDialog>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <deque>
 #include <functional>
+#include <source_location>
 
 namespace motrivo {
+
+// What the user was shown: the four message-box kinds, the plain box, and
+// the input query, open-file and print dialogs.
+enum class MessageKind { Warning, Error, Information, Confirmation, Plain, Input, OpenFile, PrintDialog };
+
+// "warning", "error", "information", "confirmation", "plain", "input",
+// "openfile" or "printdialog".
+QString KindName(MessageKind kind);
+// Lets QCOMPARE print a kind by its name when a comparison fails.
+char* toString(MessageKind kind);
 
 class RecordingSeam : public Seam {
 public:
     struct Message {
-        QString kind;  // "warning", "error", "information", "confirmation" or "plain"
+        MessageKind kind;
         QString text;
     };
     struct Modal {
@@ -27,9 +40,14 @@ public:
         QString caption;  // its window title when it was run
     };
 
+    RecordingSeam();
+    ~RecordingSeam() override;
+
     // Installs a fresh recording seam whose program folder is `folder`
     // (a trailing separator is added) and returns it.
     static RecordingSeam* install(const QString& folder);
+    // The recording seam installed last, while it is installed.
+    static RecordingSeam* installed();
 
     // Scripted answers, used in order; when empty, boxes answer OK and
     // confirmations Yes.
@@ -53,7 +71,12 @@ public:
     QString folder;
 
     Message lastMessage() const { return messages.isEmpty() ? Message{} : messages.last(); }
+    // Empties every scripted queue and everything recorded.
     void clear();
+    // Empties the scripted queues only.
+    void clearScript();
+    // What is left of the script, one line per answer or handler not used.
+    QStringList unused() const;
 
     MsgAnswer messageDlg(MsgType type, const QString& text) override;
     void showMessage(const QString& text) override;
@@ -73,4 +96,14 @@ private:
     std::deque<std::function<int(QDialog*)>> m_modals;
 };
 
+// Fails the running test function when the installed recording seam still
+// holds scripted answers or modal handlers: an answer no box asked for
+// means the step the test meant to check never ran. Called from a test
+// class's cleanup() and when an editor session ends; a test that has
+// already failed is left with its first failure. The leftovers are dropped,
+// so that they cannot answer for the next test function.
+void ExpectScriptUsed(std::source_location where = std::source_location::current());
+
 }  // namespace motrivo
+
+Q_DECLARE_METATYPE(motrivo::MessageKind)

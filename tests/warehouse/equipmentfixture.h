@@ -14,6 +14,17 @@
 
 namespace motrivo::test {
 
+// Offsets of the fields' length bytes, in file order.
+namespace equipment {
+enum Offset {
+    Codice = 0, Tipologia = 31, Euro = 82, Marca = 98, Descrizione = 149, Matricola = 400, Alimentazione = 451,
+    Dimensioni = 502, Utilizzo = 553, Documento = 804, DataAcq = 1055, Garanzia = 1066, Persona = 1117,
+    TelAss = 1168, DataSca = 1199, Preavviso = 1210, Ditta = 1214, Titolare = 1265, Recapito = 1386,
+    Pagamento = 1437, Note = 1688, Effettuata = 1939, File01 = 1942, File02 = 2193, File03 = 2444, Desc01 = 2695,
+    Desc02 = 2946, Desc03 = 3197,
+};
+}  // namespace equipment
+
 struct EquipmentField {
     const char* name;
     int offset;  // of the length byte
@@ -22,13 +33,20 @@ struct EquipmentField {
 
 // Every field of an equipment record, in file order.
 inline const EquipmentField kEquipmentFields[] = {
-    {"Codice", 0, 30},        {"Tipologia", 31, 50},    {"Euro", 82, 15},        {"Marca", 98, 50},
-    {"Descrizione", 149, 250}, {"Matricola", 400, 50},  {"Alimentazione", 451, 50}, {"Dimensioni", 502, 50},
-    {"Utilizzo", 553, 250},   {"Documento", 804, 250},  {"DataAcq", 1055, 10},   {"Garanzia", 1066, 50},
-    {"Persona", 1117, 50},    {"TelAss", 1168, 30},     {"DataSca", 1199, 10},   {"Preavviso", 1210, 3},
-    {"Ditta", 1214, 50},      {"Titolare", 1265, 120},  {"Recapito", 1386, 50},  {"Pagamento", 1437, 250},
-    {"Note", 1688, 250},      {"Effettuata", 1939, 2},  {"File01", 1942, 250},   {"File02", 2193, 250},
-    {"File03", 2444, 250},    {"Desc01", 2695, 250},    {"Desc02", 2946, 250},   {"Desc03", 3197, 250},
+    {"Codice", equipment::Codice, 30},       {"Tipologia", equipment::Tipologia, 50},
+    {"Euro", equipment::Euro, 15},           {"Marca", equipment::Marca, 50},
+    {"Descrizione", equipment::Descrizione, 250}, {"Matricola", equipment::Matricola, 50},
+    {"Alimentazione", equipment::Alimentazione, 50}, {"Dimensioni", equipment::Dimensioni, 50},
+    {"Utilizzo", equipment::Utilizzo, 250},  {"Documento", equipment::Documento, 250},
+    {"DataAcq", equipment::DataAcq, 10},     {"Garanzia", equipment::Garanzia, 50},
+    {"Persona", equipment::Persona, 50},     {"TelAss", equipment::TelAss, 30},
+    {"DataSca", equipment::DataSca, 10},     {"Preavviso", equipment::Preavviso, 3},
+    {"Ditta", equipment::Ditta, 50},         {"Titolare", equipment::Titolare, 120},
+    {"Recapito", equipment::Recapito, 50},   {"Pagamento", equipment::Pagamento, 250},
+    {"Note", equipment::Note, 250},          {"Effettuata", equipment::Effettuata, 2},
+    {"File01", equipment::File01, 250},      {"File02", equipment::File02, 250},
+    {"File03", equipment::File03, 250},      {"Desc01", equipment::Desc01, 250},
+    {"Desc02", equipment::Desc02, 250},      {"Desc03", equipment::Desc03, 250},
 };
 inline constexpr int kEquipmentSize = 3448;
 

@@ -30,35 +30,41 @@ const QStringList kChain = {
 
 const EditorProfile& Equipment()
 {
+    using namespace equipment;
     static const EditorProfile profile{
-        [] { return new TfrmAttrezzature; },
-        "Attrezzature.pro",
-        3448,
-        kChain,
-        {
-            {"txtCodice", "  TRAP-01 ", 0, "TRAP-01"},
-            {"txtMarca", "Ravaglioli KPX", 98, "Ravaglioli KPX"},
-            {"txtEuro", "1500,50", 82, "1500,50"},
-            {"txtTipologia", "Sollevamento", 31, "Sollevamento"},
-            {"txtDataAcq", "marzo 2020", 1055, "marzo 2020"},
-            {"txtTelAss", "06 1234567", 1168, "06 1234567"},
-            {"txtDataSca", "20/12/2026", 1199, "20/12/2026"},
-            {"txtPreavviso", "15", 1210, "15"},
-            {"txtDitta", "Rossi & C. <srl>", 1214, "Rossi & C. <srl>"},
-            {"txtPagamento", QString::fromUtf8("Bonifico a 30 giorni, già saldato"), 1437,
+        .make = [] { return new TfrmAttrezzature; },
+        .form = "frmAttrezzature",
+        .caption = " Motrivo 3.0 - Inventario Attrezzature",
+        .commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdScadenze",
+                          "cmdScadute", "cmdCapitale", "cmdEsporta", "cmdGuida", "cmdEsci"},
+        .archive = "Attrezzature.pro",
+        .recordSize = kEquipmentSize,
+        .chain = kChain,
+        .sample = {
+            {"txtCodice", "  TRAP-01 ", Codice, "TRAP-01"},
+            {"txtMarca", "Ravaglioli KPX", Marca, "Ravaglioli KPX"},
+            {"txtEuro", "1500,50", Euro, "1500,50"},
+            {"txtTipologia", "Sollevamento", Tipologia, "Sollevamento"},
+            {"txtDataAcq", "marzo 2020", DataAcq, "marzo 2020"},
+            {"txtTelAss", "06 1234567", TelAss, "06 1234567"},
+            {"txtDataSca", "20/12/2026", DataSca, "20/12/2026"},
+            {"txtPreavviso", "15", Preavviso, "15"},
+            {"txtDitta", "Rossi & C. <srl>", Ditta, "Rossi & C. <srl>"},
+            {"txtPagamento", QString::fromUtf8("Bonifico a 30 giorni, già saldato"), Pagamento,
              QByteArray("Bonifico a 30 giorni, gi\xE0 saldato")},
-            {"txtNote", QString::fromUtf8("Revisione 5€ "), 1688, "Revisione 5\x80"},
+            {"txtNote", QString::fromUtf8("Revisione 5€ "), Note, "Revisione 5\x80"},
         },
-        1939,
-        1942,
-        {
+        .flag = EditorProfile::Flag{"chkEffettuata", Effettuata},
+        .attachmentOffset = File01,
+        .fixtureFields = {{Euro, "10,00"}, {DataSca, "01/01/2027"}, {Preavviso, "5"}},
+        .required = {
             {"txtCodice", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il codice attrezzatura.")},
             {"txtMarca", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la marca e il modello dell'attrezzatura.")},
             {"txtEuro", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il valore in euro dell'attrezzatura.")},
             {"txtDataSca", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data di scadenza della prossima revisione.")},
             {"txtPreavviso", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso sulla data della revisione.")},
         },
-        {
+        .hints = {
             {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
             {"chkEffettuata", QString::fromUtf8("Spunta questa casella per indicare che la revisione è stata effettuata.")},
             {"txtDataSca", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
@@ -66,14 +72,8 @@ const EditorProfile& Equipment()
             {"cmdScadute", "Visualizza il riepilogo delle revisioni scadute e non effettuate."},
             {"cmdCapitale", "Calcola il valore totale delle attrezzature presenti nell'inventario."},
         },
-        {},
-        "frmAttrezzature",
-        " Motrivo 3.0 - Inventario Attrezzature",
-        {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdScadenze", "cmdScadute",
-         "cmdCapitale", "cmdEsporta", "cmdGuida", "cmdEsci"},
-        "Applicazione Inventario Attrezzature.",
-        10,
-        {
+        .enterOpensDialog = {"txtDataSca"},
+        .typing = {
             {"value takes digits and comma only", "txtEuro", "1a2.,5", "12,5"},
             {"notice takes digits only", "txtPreavviso", "1x2-", "12"},
             {"notice stops at three digits", "txtPreavviso", "12345", "123"},
@@ -81,9 +81,8 @@ const EditorProfile& Equipment()
             {"code stops at its width", "txtCodice", QString(35, 'c'), QString(30, 'c')},
             {"value stops at its width", "txtEuro", QString(20, '1'), QString(15, '1')},
         },
-        QStringLiteral("chkEffettuata"),
-        {{82, "10,00"}, {1199, "01/01/2027"}, {1210, "5"}},
-        {"txtDataSca"},
+        .helpTitle = "Applicazione Inventario Attrezzature.",
+        .helpParagraphs = 10,
     };
     return profile;
 }
@@ -116,7 +115,11 @@ public:
     TestAttrezzature() : EditorTests(Equipment()) {}
 
 private slots:
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void blankRecordShowsZeroValueAndNotice()
     {

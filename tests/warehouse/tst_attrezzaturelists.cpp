@@ -87,7 +87,11 @@ private slots:
         m_editor = StandInWindow(kEditorControls);
         windows().put("TfrmAttrezzature", m_editor);
     }
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void dueAndOverdue_data()
     {

@@ -39,6 +39,8 @@ private slots:
         QFile::remove(m_seam->folder + "Magazzino.xls");
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void goldenFile()
     {
         // Every field holds its own name, but for a few that show how

@@ -31,71 +31,64 @@ const QStringList kChain = {
     "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
 };
 
-EditorProfile MakeProfile()
-{
-    EditorProfile p{};
-    p.make = [] { return new TfrmMagazzino; };
-    p.archive = QStringLiteral("Magazzino.pro");
-    p.recordSize = 4805;
-    p.chain = kChain;
-    // The money and stock fields are typed as the save leaves them, so the
-    // window keeps what was typed.
-    p.sample = {
-        {"txtCodice", " FLT-01 ", 0, "FLT-01"},
-        {"txtMarca", "Bosch", 282, "Bosch"},
-        {"txtTipologia", "Filtro olio", 31, "Filtro olio"},
-        {"txtGiacenza", "3", 2462, "3"},
-        {"txtSottoscorta", "2", 2478, "2"},
-        {"txtCosto", "2,50", 1639, "2,50"},
-        {"txtValore", "7,50", 1655, "7,50"},
-        {"txtPrezzo", "100,00", 2173, "100,00"},
-        {"txtPercIva", "22,00", 2189, "22,00"},
-        {"txtPrezzo_con_Iva", "122,00", 2195, "122,00"},
-        {"txtNote", QString::fromUtf8("Sconto 5€ "), 2546, "Sconto 5\x80"},
-    };
-    p.flagOffset = 0;
-    p.attachmentOffset = 2797;
-    p.required = {{"txtCodice", "Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo."}};
-    p.hints = {
-        {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
-        {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
-        {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
-        {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
-        {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
-        {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
-        {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
-                        "all'aliquota IVA indicata."},
-        {"btnPneumatici", "Indica i dati relativi agli pneumatici."},
-        {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
-    };
-    p.unlimited = {"txtPercIva"};
-    p.form = QStringLiteral("frmMagazzino");
-    p.caption = QStringLiteral(" Motrivo 3.0 - Magazzino Autoricambi");
-    p.commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
-                       "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci"};
-    p.helpTitle = QStringLiteral("Applicazione Magazzino Autoricambi.");
-    p.helpParagraphs = 12;
-    p.typing = {
-        {"stock takes digits only", "txtGiacenza", "1a2,3", "123"},
-        {"cost takes digits and comma only", "txtCosto", "1a2,3", "12,3"},
-    };
-    p.flag = QString();
-    p.accessBox = QStringLiteral("warning");
-    return p;
-}
-
-const EditorProfile& Articles()
-{
-    static const EditorProfile profile = MakeProfile();
-    return profile;
-}
-
 // Offsets of the fields the tests look at.
 enum Offset {
     Codice = 0, Tipologia = 31, Marca = 282, Modello = 533, Costo = 1639, Valore = 1655, Prezzo = 2173,
     PercIva = 2189, PrezzoIva = 2195, Giacenza = 2462, Sottoscorta = 2478, Consumo = 2494, Aderenza = 2507,
-    Rumore = 2520, Onde = 2533, File01 = 2797, Cartella = 4303,
+    Rumore = 2520, Onde = 2533, Note = 2546, File01 = 2797, Cartella = 4303,
 };
+
+const EditorProfile& Articles()
+{
+    static const EditorProfile profile{
+        .make = [] { return new TfrmMagazzino; },
+        .form = "frmMagazzino",
+        .caption = " Motrivo 3.0 - Magazzino Autoricambi",
+        .commandColumn = {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
+                          "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci"},
+        .archive = "Magazzino.pro",
+        .recordSize = 4805,
+        .chain = kChain,
+        // The money and stock fields are typed as the save leaves them, so the
+        // window keeps what was typed.
+        .sample = {
+            {"txtCodice", " FLT-01 ", Codice, "FLT-01"},
+            {"txtMarca", "Bosch", Marca, "Bosch"},
+            {"txtTipologia", "Filtro olio", Tipologia, "Filtro olio"},
+            {"txtGiacenza", "3", Giacenza, "3"},
+            {"txtSottoscorta", "2", Sottoscorta, "2"},
+            {"txtCosto", "2,50", Costo, "2,50"},
+            {"txtValore", "7,50", Valore, "7,50"},
+            {"txtPrezzo", "100,00", Prezzo, "100,00"},
+            {"txtPercIva", "22,00", PercIva, "22,00"},
+            {"txtPrezzo_con_Iva", "122,00", PrezzoIva, "122,00"},
+            {"txtNote", QString::fromUtf8("Sconto 5€ "), Note, "Sconto 5\x80"},
+        },
+        .attachmentOffset = File01,
+        .required = {{"txtCodice", "Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo."}},
+        .accessBox = MessageKind::Warning,
+        .hints = {
+            {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+            {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+            {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+            {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
+            {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+            {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+            {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+                            "all'aliquota IVA indicata."},
+            {"btnPneumatici", "Indica i dati relativi agli pneumatici."},
+            {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
+        },
+        .unlimited = {"txtPercIva"},
+        .typing = {
+            {"stock takes digits only", "txtGiacenza", "1a2,3", "123"},
+            {"cost takes digits and comma only", "txtCosto", "1a2,3", "12,3"},
+        },
+        .helpTitle = "Applicazione Magazzino Autoricambi.",
+        .helpParagraphs = 12,
+    };
+    return profile;
+}
 
 // Leaves the field as a user would, by moving the focus to the code.
 void Leave(EditorSession& s, const QString& control)

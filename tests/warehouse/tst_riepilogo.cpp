@@ -56,6 +56,8 @@ private slots:
         QFile::remove(m_seam->folder + "Magazzino.pro");
     }
 
+    void cleanup() { ExpectScriptUsed(); }
+
     void inventory_data()
     {
         QTest::addColumn<QList<Article>>("articles");
@@ -151,7 +153,7 @@ private slots:
         TfrmRiepilogo empty(&menu);
         empty.show();
         Click(&empty, "btnTrova");
-        QCOMPARE(m_seam->lastMessage().kind, QStringLiteral("information"));
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Information);
         QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
     }
 

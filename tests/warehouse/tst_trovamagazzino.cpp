@@ -82,7 +82,11 @@ private slots:
         QFile::remove(m_seam->folder + "Magazzino.pro");
     }
 
-    void cleanup() { windows().clear(); }
+    void cleanup()
+    {
+        ExpectScriptUsed();
+        windows().clear();
+    }
 
     void linesAndCodeCriterion()
     {
