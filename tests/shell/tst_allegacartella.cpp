@@ -119,7 +119,6 @@ private slots:
     void init()
     {
         m_seam->clear();
-        m_seam->openFileAnswers.clear();
         QDir(m_folder).removeRecursively();
         QFile::remove(m_seam->folder + QStringLiteral("Documenti_Allegati"));
         for (const auto& e : kEditors)

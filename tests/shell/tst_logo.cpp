@@ -103,7 +103,6 @@ private slots:
     void init()
     {
         m_seam->clear();
-        m_seam->openFileAnswers.clear();
         QFile::remove(logoPath());
         QDir(logoPath()).removeRecursively();
     }
