@@ -18,6 +18,8 @@
 
 using namespace motrivo;
 using namespace motrivo::test;
+// The kinds of box in the data tables.
+using enum MessageKind;
 
 namespace {
 
@@ -173,8 +175,8 @@ private slots:
         QTest::addColumn<QByteArray>("copyAfter");
         QTest::addColumn<QString>("rowAfter");
         QTest::addColumn<MessageKind>("lastKind");
-        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new") << "doc.txt" << MessageKind::Confirmation;
-        QTest::newRow("No keeps the copy and the row's name") << int(MsgAnswer::No) << QByteArray("old") << "prima.txt" << MessageKind::Information;
+        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new") << "doc.txt" << Confirmation;
+        QTest::newRow("No keeps the copy and the row's name") << int(MsgAnswer::No) << QByteArray("old") << "prima.txt" << Information;
     }
     void overwriteQuestion()
     {

@@ -16,6 +16,8 @@
 
 using namespace motrivo;
 using namespace motrivo::test;
+// The kinds of box in the data tables.
+using enum MessageKind;
 
 namespace {
 
@@ -295,18 +297,18 @@ private slots:
     void fiscalCodeDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("valid") << "RSSMRA85T10A562S" << "" << MessageKind::Information << kCfValid << false;
-        QTest::newRow("substitute letters") << "RSSMRA85T10A56NH" << "" << MessageKind::Information << kCfValid << false;
-        QTest::newRow("wrong check character") << "RSSMRA85T10A562T" << "" << MessageKind::Warning << kCfWrong << false;
-        QTest::newRow("sign worth nothing") << "RSSMRA85T10A56:N" << "" << MessageKind::Warning << kCfWrong << false;
-        QTest::newRow("digits where the name goes") << "123456789012345A" << "" << MessageKind::Warning << kCfWrong << false;
-        QTest::newRow("opener value trimmed") << "  RSSMRA85T10A562S " << "" << MessageKind::Information << kCfValid << false;
-        QTest::newRow("typed lower case") << "" << "rssmra85t10a562s" << MessageKind::Information << kCfValid << false;
-        QTest::newRow("typed with leading blank") << "" << " RSSMRA85T10A562S" << MessageKind::Information << kCfValid << false;
-        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kCfLength << true;
-        QTest::newRow("fifteen characters") << "RSSMRA85T10A562" << "" << MessageKind::Warning << kCfLength << true;
-        QTest::newRow("seventeen from the opener") << "RSSMRA85T10A562SX" << "" << MessageKind::Warning << kCfLength << true;
-        QTest::newRow("typing stops at sixteen") << "" << "RSSMRA85T10A562SXYZ" << MessageKind::Information << kCfValid << false;
+        QTest::newRow("valid") << "RSSMRA85T10A562S" << "" << Information << kCfValid << false;
+        QTest::newRow("substitute letters") << "RSSMRA85T10A56NH" << "" << Information << kCfValid << false;
+        QTest::newRow("wrong check character") << "RSSMRA85T10A562T" << "" << Warning << kCfWrong << false;
+        QTest::newRow("sign worth nothing") << "RSSMRA85T10A56:N" << "" << Warning << kCfWrong << false;
+        QTest::newRow("digits where the name goes") << "123456789012345A" << "" << Warning << kCfWrong << false;
+        QTest::newRow("opener value trimmed") << "  RSSMRA85T10A562S " << "" << Information << kCfValid << false;
+        QTest::newRow("typed lower case") << "" << "rssmra85t10a562s" << Information << kCfValid << false;
+        QTest::newRow("typed with leading blank") << "" << " RSSMRA85T10A562S" << Information << kCfValid << false;
+        QTest::newRow("empty") << "" << "" << Warning << kCfLength << true;
+        QTest::newRow("fifteen characters") << "RSSMRA85T10A562" << "" << Warning << kCfLength << true;
+        QTest::newRow("seventeen from the opener") << "RSSMRA85T10A562SX" << "" << Warning << kCfLength << true;
+        QTest::newRow("typing stops at sixteen") << "" << "RSSMRA85T10A562SXYZ" << Information << kCfValid << false;
     }
     void fiscalCodeDialog() { checkRow(Opener::FiscalCode, "frmCodFisc", " Controllo codice fiscale"); }
 
@@ -320,16 +322,16 @@ private slots:
     void vatNumberDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("Milano 1") << "00743110157" << "" << MessageKind::Information << kPivaValid + "Milano 1." << false;
-        QTest::newRow("Forli") << "01234560405" << "" << MessageKind::Information << kPivaValid + "Forl\u00EC." << false;
-        QTest::newRow("120 names Bologna 2") << "01234561205" << "" << MessageKind::Information << kPivaValid + "Bologna 2." << false;
-        QTest::newRow("office 000 named by none") << "01234560009" << "" << MessageKind::Information << kPivaValid + "." << false;
-        QTest::newRow("office 103 named by none") << "01234561031" << "" << MessageKind::Information << kPivaValid + "." << false;
-        QTest::newRow("check digit wrong") << "00743110158" << "" << MessageKind::Warning << kPivaWrong << false;
-        QTest::newRow("letter from the opener is wrong, not short") << "0074311015A" << "" << MessageKind::Warning << kPivaWrong << false;
-        QTest::newRow("letters cannot be typed") << "" << "00743A1B10157" << MessageKind::Information << kPivaValid + "Milano 1." << false;
-        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kPivaLength << true;
-        QTest::newRow("ten digits") << "0074311015" << "" << MessageKind::Warning << kPivaLength << true;
+        QTest::newRow("Milano 1") << "00743110157" << "" << Information << kPivaValid + "Milano 1." << false;
+        QTest::newRow("Forli") << "01234560405" << "" << Information << kPivaValid + "Forl\u00EC." << false;
+        QTest::newRow("120 names Bologna 2") << "01234561205" << "" << Information << kPivaValid + "Bologna 2." << false;
+        QTest::newRow("office 000 named by none") << "01234560009" << "" << Information << kPivaValid + "." << false;
+        QTest::newRow("office 103 named by none") << "01234561031" << "" << Information << kPivaValid + "." << false;
+        QTest::newRow("check digit wrong") << "00743110158" << "" << Warning << kPivaWrong << false;
+        QTest::newRow("letter from the opener is wrong, not short") << "0074311015A" << "" << Warning << kPivaWrong << false;
+        QTest::newRow("letters cannot be typed") << "" << "00743A1B10157" << Information << kPivaValid + "Milano 1." << false;
+        QTest::newRow("empty") << "" << "" << Warning << kPivaLength << true;
+        QTest::newRow("ten digits") << "0074311015" << "" << Warning << kPivaLength << true;
     }
     void vatNumberDialog() { checkRow(Opener::VatNumber, "frmPartitaIva", " Controllo partita IVA"); }
 
@@ -337,37 +339,37 @@ private slots:
     {
         addDialogColumns();
         const auto valid = [](const char* n, const char* f) { return cardValid(QLatin1String(n), QString::fromUtf8(f)); };
-        QTest::newRow("Visa") << "4111111111111111" << "" << MessageKind::Information << valid("4111111111111111", "Visa") << false;
-        QTest::newRow("MasterCard") << "5555555555554444" << "" << MessageKind::Information << valid("5555555555554444", "MasterCard") << false;
-        QTest::newRow("Discover") << "6011111111111117" << "" << MessageKind::Information << valid("6011111111111117", "Discover") << false;
-        QTest::newRow("American Express") << "378282246310005" << "" << MessageKind::Information << valid("378282246310005", "American Express") << false;
-        QTest::newRow("Diners") << "30569309025904" << "" << MessageKind::Information << valid("30569309025904", "Diner's Club / Carte Blanche") << false;
-        QTest::newRow("JCB") << "3530111333300000" << "" << MessageKind::Information << valid("3530111333300000", "JCB") << false;
-        QTest::newRow("Luhn failure on a 4") << "4111111111111112" << "" << MessageKind::Warning << kCardWrong << false;
-        QTest::newRow("passes but begins with 2") << "2223003122003222" << "" << MessageKind::Warning << kCardWrong << false;
-        QTest::newRow("begins with 32") << "3200000000000002" << "" << MessageKind::Warning << kCardWrong << false;
-        QTest::newRow("whole field repeated past 20 digits") << "411111111111111111151234" << "" << MessageKind::Information
+        QTest::newRow("Visa") << "4111111111111111" << "" << Information << valid("4111111111111111", "Visa") << false;
+        QTest::newRow("MasterCard") << "5555555555554444" << "" << Information << valid("5555555555554444", "MasterCard") << false;
+        QTest::newRow("Discover") << "6011111111111117" << "" << Information << valid("6011111111111117", "Discover") << false;
+        QTest::newRow("American Express") << "378282246310005" << "" << Information << valid("378282246310005", "American Express") << false;
+        QTest::newRow("Diners") << "30569309025904" << "" << Information << valid("30569309025904", "Diner's Club / Carte Blanche") << false;
+        QTest::newRow("JCB") << "3530111333300000" << "" << Information << valid("3530111333300000", "JCB") << false;
+        QTest::newRow("Luhn failure on a 4") << "4111111111111112" << "" << Warning << kCardWrong << false;
+        QTest::newRow("passes but begins with 2") << "2223003122003222" << "" << Warning << kCardWrong << false;
+        QTest::newRow("begins with 32") << "3200000000000002" << "" << Warning << kCardWrong << false;
+        QTest::newRow("whole field repeated past 20 digits") << "411111111111111111151234" << "" << Information
             << valid("411111111111111111151234", "Visa") << false;
-        QTest::newRow("non-digits cannot be typed") << "" << "4111-1111 1111x1111" << MessageKind::Information << valid("4111111111111111", "Visa") << false;
-        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kCardEmpty << true;
-        QTest::newRow("blanks only") << "   " << "" << MessageKind::Warning << kCardEmpty << true;
+        QTest::newRow("non-digits cannot be typed") << "" << "4111-1111 1111x1111" << Information << valid("4111111111111111", "Visa") << false;
+        QTest::newRow("empty") << "" << "" << Warning << kCardEmpty << true;
+        QTest::newRow("blanks only") << "   " << "" << Warning << kCardEmpty << true;
     }
     void cardDialog() { checkRow(Opener::Card, "frmCarta", " Controllo carta di credito"); }
 
     void ibanDialog_data()
     {
         addDialogColumns();
-        QTest::newRow("valid") << "IT60X0542811101000000123456" << "" << MessageKind::Information << kIbanValid << false;
-        QTest::newRow("altered") << "IT60X0542811101000000123457" << "" << MessageKind::Warning << kIbanWrong << false;
-        QTest::newRow("two characters swapped") << "IT60X0542811101000000123465" << "" << MessageKind::Warning << kIbanWrong << false;
-        QTest::newRow("typed lower case") << "" << "it60x0542811101000000123456" << MessageKind::Information << kIbanValid << false;
-        QTest::newRow("Italian in groups fails the length") << "IT60 X054 2811 1010 0000 0123 456" << "" << MessageKind::Warning << kIbanLength << true;
-        QTest::newRow("British in groups is 27 long") << "GB82 WEST 1234 5698 7654 32" << "" << MessageKind::Information << kIbanValid << false;
-        QTest::newRow("leading word IBAN") << "IBANIL620108000000099999999" << "" << MessageKind::Information << kIbanValid << false;
-        QTest::newRow("word IBAN further on stays") << "AE07IBAN0331234567890123456" << "" << MessageKind::Warning << kIbanWrong << false;
-        QTest::newRow("accented letter") << "IT60X054281110100000012345\u00C8" << "" << MessageKind::Warning << kIbanWrong << false;
-        QTest::newRow("short") << "GB82WEST12345698765432" << "" << MessageKind::Warning << kIbanLength << true;
-        QTest::newRow("empty") << "" << "" << MessageKind::Warning << kIbanLength << true;
+        QTest::newRow("valid") << "IT60X0542811101000000123456" << "" << Information << kIbanValid << false;
+        QTest::newRow("altered") << "IT60X0542811101000000123457" << "" << Warning << kIbanWrong << false;
+        QTest::newRow("two characters swapped") << "IT60X0542811101000000123465" << "" << Warning << kIbanWrong << false;
+        QTest::newRow("typed lower case") << "" << "it60x0542811101000000123456" << Information << kIbanValid << false;
+        QTest::newRow("Italian in groups fails the length") << "IT60 X054 2811 1010 0000 0123 456" << "" << Warning << kIbanLength << true;
+        QTest::newRow("British in groups is 27 long") << "GB82 WEST 1234 5698 7654 32" << "" << Information << kIbanValid << false;
+        QTest::newRow("leading word IBAN") << "IBANIL620108000000099999999" << "" << Information << kIbanValid << false;
+        QTest::newRow("word IBAN further on stays") << "AE07IBAN0331234567890123456" << "" << Warning << kIbanWrong << false;
+        QTest::newRow("accented letter") << "IT60X054281110100000012345\u00C8" << "" << Warning << kIbanWrong << false;
+        QTest::newRow("short") << "GB82WEST12345698765432" << "" << Warning << kIbanLength << true;
+        QTest::newRow("empty") << "" << "" << Warning << kIbanLength << true;
     }
     void ibanDialog() { checkRow(Opener::Iban, "frmIban", " Controllo IBAN"); }
 
