@@ -42,7 +42,7 @@ enum class Opener { FiscalCode, VatNumber, Card, Iban };
 
 struct Outcome {
     QString dialog;  // objectName of the dialog that opened
-    MessageKind kind = MessageKind::Plain;
+    MessageKind kind = MessageKind::None;
     QString text;
     bool stayedOpen = false;
     bool focusInEdit = false;

@@ -21,8 +21,8 @@ QString Quoted(const QString& text)
 
 QString KindName(MessageKind kind)
 {
-    static const char* const names[] = {"warning", "error",      "information", "confirmation",
-                                        "plain",   "input",      "openfile",    "printdialog"};
+    static const char* const names[] = {"warning", "error",    "information", "confirmation", "plain",
+                                        "input",   "openfile", "printdialog", "none"};
     return QLatin1String(names[int(kind)]);
 }
 

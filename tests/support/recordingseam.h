@@ -20,11 +20,12 @@
 namespace motrivo {
 
 // What the user was shown: the four message-box kinds, the plain box, and
-// the input query, open-file and print dialogs.
-enum class MessageKind { Warning, Error, Information, Confirmation, Plain, Input, OpenFile, PrintDialog };
+// the input query, open-file and print dialogs. None stands for nothing
+// shown, so that an empty lastMessage() matches no kind a test expects.
+enum class MessageKind { Warning, Error, Information, Confirmation, Plain, Input, OpenFile, PrintDialog, None };
 
 // "warning", "error", "information", "confirmation", "plain", "input",
-// "openfile" or "printdialog".
+// "openfile", "printdialog" or "none".
 QString KindName(MessageKind kind);
 // Lets QCOMPARE print a kind by its name when a comparison fails.
 char* toString(MessageKind kind);
@@ -32,7 +33,7 @@ char* toString(MessageKind kind);
 class RecordingSeam : public Seam {
 public:
     struct Message {
-        MessageKind kind;
+        MessageKind kind = MessageKind::None;
         QString text;
     };
     struct Modal {
