@@ -78,13 +78,11 @@ private:
 // The customer editor, as far as a save needs it.
 const EditorProfile& Customers()
 {
-    static const EditorProfile profile = [] {
-        EditorProfile p;
-        p.make = [] { return new TfrmClienti; };
-        p.archive = QStringLiteral("Clienti.pro");
-        p.recordSize = 3011;
-        return p;
-    }();
+    static const EditorProfile profile{
+        .make = [] { return new TfrmClienti; },
+        .archive = "Clienti.pro",
+        .recordSize = 3011,
+    };
     return profile;
 }
 
