@@ -60,6 +60,11 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& icon, const QR
 
 }  // namespace
 
+QString ExportDefinition::windowName() const
+{
+    return QStringLiteral("frmExp") + name;
+}
+
 ExcelSheet ExportDefinition::sheet() const
 {
     ExcelSheet s;
@@ -181,7 +186,7 @@ void ExportGrid::commitEditing()
 }
 
 TfrmExport::TfrmExport(const ExportDefinition& definition, QWidget* owner)
-    : FixedDialog(definition.formName, definition.caption, owner), m_definition(definition)
+    : FixedDialog(definition.windowName(), definition.caption, owner), m_definition(definition)
 {
     setFixedSize(862, 560);
     QPalette p = palette();

@@ -32,7 +32,9 @@ struct ExportColumn {
 };
 
 struct ExportDefinition {
-    QString formName;   // "TfrmExpClienti"
+    // What the window exports, "Clienti": the window is named "frmExp" + this
+    // (windowName()), as every window carries its instance name.
+    QString name;
     QString caption;
     const RecordLayout* layout = nullptr;
     QString archiveFile;  // in ProgramFolder, "Clienti.pro"
@@ -47,6 +49,7 @@ struct ExportDefinition {
     // Only the records it accepts are listed; none: every record.
     std::function<bool(const Record&)> filter;
 
+    QString windowName() const;  // "frmExpClienti"
     ExcelSheet sheet() const;
     QString path() const;
 };

@@ -5,14 +5,14 @@ namespace motrivo {
 namespace {
 
 // What the two registers' exports share but their names: "clienti" and
-// "Clienti" give TfrmExpClienti, "Clienti.pro", "Clienti.xls", "Riepilogo
+// "Clienti" give frmExpClienti, "Clienti.pro", "Clienti.xls", "Riepilogo
 // Clienti" and the captions and help texts.
 ExportDefinition RegistryExport(const char* whose, const char* archive, const RecordLayout& layout)
 {
     const QString name = QLatin1String(archive);
     const QString people = QLatin1String(whose);
     ExportDefinition d;
-    d.formName = QStringLiteral("TfrmExp") + name;
+    d.name = name;
     d.caption = QStringLiteral(" Esporta archivio ") + people + QStringLiteral(" in Microsoft Excel");
     d.layout = &layout;
     d.archiveFile = name + QStringLiteral(".pro");

@@ -11,9 +11,9 @@ const RecordPrintConfig& ClientePrint();
 // "SCHEDA ANAGRAFICA FORNITORE", 24 rows from TfrmFornitori's controls, "Fornitore.pdf".
 const RecordPrintConfig& FornitorePrint();
 
-// TfrmExpClienti: "Clienti.pro" read with the customer layout, "Clienti.xls".
+// frmExpClienti: "Clienti.pro" read with the customer layout, "Clienti.xls".
 ExportDefinition ClientiExport(const RecordLayout& customerLayout);
-// TfrmExpFornitori: "Fornitori.pro" read with the supplier layout, "Fornitori.xls".
+// frmExpFornitori: "Fornitori.pro" read with the supplier layout, "Fornitori.xls".
 ExportDefinition FornitoriExport(const RecordLayout& supplierLayout);
 
 }  // namespace motrivo

@@ -40,7 +40,7 @@ const RecordPrintConfig& AttrezzaturaPrint()
 ExportDefinition AttrezzatureExport()
 {
     ExportDefinition d;
-    d.formName = QStringLiteral("TfrmExpAttrezzature");
+    d.name = QStringLiteral("Attrezzature");
     d.caption = QStringLiteral(" Esporta inventario attrezzature in Microsoft Excel");
     d.layout = &TSchedaAttrezzatura();
     d.archiveFile = QLatin1String(AttrezzatureArchive);

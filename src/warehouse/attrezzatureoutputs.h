@@ -9,7 +9,7 @@ namespace motrivo {
 
 // Twenty rows from TfrmAttrezzature's edits, four empty; no preview, no PDF.
 const RecordPrintConfig& AttrezzaturaPrint();
-// TfrmExpAttrezzature: "Attrezzature.pro" into "Attrezzature.xls".
+// frmExpAttrezzature: "Attrezzature.pro" into "Attrezzature.xls".
 ExportDefinition AttrezzatureExport();
 
 }  // namespace motrivo

@@ -7,7 +7,7 @@ namespace motrivo {
 ExportDefinition MagazzinoExport()
 {
     ExportDefinition d;
-    d.formName = QStringLiteral("TfrmExpMagazzino");
+    d.name = QStringLiteral("Magazzino");
     d.caption = QStringLiteral(" Esporta magazzino autoricambi in Microsoft Excel");
     d.layout = &TSchedaArticolo();
     d.archiveFile = QLatin1String(MagazzinoArchive);

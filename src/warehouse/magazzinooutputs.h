@@ -9,7 +9,7 @@ namespace motrivo {
 // "SCHEDA ARTICOLO", 24 rows from TfrmMagazzino's controls, "Articolo.pdf";
 // no preview.
 const RecordPrintConfig& ArticoloPrint();
-// TfrmExpMagazzino: "Magazzino.pro" into "Magazzino.xls".
+// frmExpMagazzino: "Magazzino.pro" into "Magazzino.xls".
 ExportDefinition MagazzinoExport();
 
 }  // namespace motrivo

@@ -34,7 +34,7 @@ const RecordLayout kProva(kProvaFields);
 ExportDefinition Definition()
 {
     ExportDefinition d;
-    d.formName = QStringLiteral("TfrmExpProva");
+    d.name = QStringLiteral("Prova");
     d.caption = QStringLiteral(" Esporta archivio prova in Microsoft Excel");
     d.layout = &kProva;
     d.archiveFile = QStringLiteral("Prova.pro");
@@ -130,7 +130,7 @@ private slots:
         });
         exportOnce([](TfrmExport* w) {
             ExportGridModel* m = w->model();
-            QCOMPARE(w->objectName(), QStringLiteral("TfrmExpProva"));
+            QCOMPARE(w->objectName(), QStringLiteral("frmExpProva"));
             QCOMPARE(m->rowCount(), 3);
             QCOMPARE(m->columnCount(), 4);
             QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("N."));

@@ -8,6 +8,7 @@
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,9 +42,9 @@ private slots:
         QTest::addColumn<QString>("exportForm");
         QTest::addColumn<QString>("searchForm");
         QTest::addColumn<QString>("callBackForm");
-        QTest::newRow("customers") << "clienti" << "txtCognome" << "Cliente.pdf" << "TfrmExpClienti"
+        QTest::newRow("customers") << "clienti" << "txtCognome" << "Cliente.pdf" << "frmExpClienti"
                                    << "frmTrovaClienti" << "frmRicontatta";
-        QTest::newRow("suppliers") << "fornitori" << "txtDitta" << "Fornitore.pdf" << "TfrmExpFornitori"
+        QTest::newRow("suppliers") << "fornitori" << "txtDitta" << "Fornitore.pdf" << "frmExpFornitori"
                                    << "frmTrovaFornitori" << "frmRicontattaFor";
     }
 
@@ -73,8 +74,14 @@ private slots:
         Click(window.get(), QStringLiteral("cmdStampa"));
         QVERIFY(PdfText(seam->printTo).contains(QStringLiteral("Ferraresi")));
 
+        // The export window is found under the editor by its instance name.
+        bool found = false;
+        seam->onModal([&](QDialog* d) {
+            found = window->findChild<QDialog*>(exportForm) == d;
+            return 0;
+        });
         Click(window.get(), QStringLiteral("cmdEsporta"));
-        QVERIFY(!seam->modals.isEmpty());
+        QVERIFY(found);
         QCOMPARE(seam->modals.last().name, exportForm);
 
         // The search and the call-back list open with the editor's caller tag.

@@ -259,7 +259,7 @@ private slots:
         const ExportDefinition definition = ClientiExport(TSchedaCliente());
         const QByteArray bytes = exported(definition);
         QVERIFY(bytes.contains("<x:Name>Riepilogo Clienti</x:Name>"));
-        QCOMPARE(m_seam->modals.first().name, QStringLiteral("TfrmExpClienti"));
+        QCOMPARE(m_seam->modals.first().name, QStringLiteral("frmExpClienti"));
         QCOMPARE(m_seam->modals.first().caption, QStringLiteral(" Esporta archivio clienti in Microsoft Excel"));
         QCOMPARE(definition.helpTitle, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
         const QByteArray titles = TitleRow({

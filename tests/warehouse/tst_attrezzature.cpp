@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("overdue list") << "cmdScadute" << "frmScadute" << "";
         QTest::newRow("total value") << "cmdCapitale" << "frmValoreTotale" << "";
         QTest::newRow("attachments") << "cmdFile" << "frmAllegaCartella" << "attrezzature";
-        QTest::newRow("export") << "cmdEsporta" << "TfrmExpAttrezzature" << "";
+        QTest::newRow("export") << "cmdEsporta" << "frmExpAttrezzature" << "";
     }
 
     void commandsOpenTheirWindows()

@@ -58,7 +58,7 @@ private slots:
                   TSchedaArticolo().encode(full) + TSchedaArticolo().encode(sparse));
 
         const QByteArray bytes = exported();
-        QCOMPARE(m_seam->modals.first().name, QStringLiteral("TfrmExpMagazzino"));
+        QCOMPARE(m_seam->modals.first().name, QStringLiteral("frmExpMagazzino"));
         QCOMPARE(m_seam->modals.first().caption, QStringLiteral(" Esporta magazzino autoricambi in Microsoft Excel"));
         QCOMPARE(m_seam->lastMessage().text, MsgExportDone);
         const QString golden = QFINDTESTDATA("data/Magazzino.xls");

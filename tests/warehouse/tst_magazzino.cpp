@@ -731,7 +731,7 @@ private slots:
         QTest::newRow("supplier picker") << "impFornitore" << "frmTrovaFornitori" << "magazzino";
         QTest::newRow("attachments") << "cmdFile" << "frmAllegaCartella" << "magazzino";
         QTest::newRow("low-stock list") << "cmdSottoscorta" << "frmSottoscorta" << "";
-        QTest::newRow("export") << "cmdEsporta" << "TfrmExpMagazzino" << "";
+        QTest::newRow("export") << "cmdEsporta" << "frmExpMagazzino" << "";
     }
 
     void windowsOpenedWithTheirTags()
