@@ -78,7 +78,7 @@ public:
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && next) {
-                next->setFocus(Qt::OtherFocusReason);
+                FocusAsTab(next);
                 return true;
             }
             return !KeyPasses(rule, *key);
@@ -192,6 +192,11 @@ void SetEnterChain(const QList<QWidget*>& chain)
 QWidget* NextInChain(QWidget* field)
 {
     return FieldBehaviour::of(field)->next;
+}
+
+void FocusAsTab(QWidget* next)
+{
+    next->setFocus(Qt::TabFocusReason);
 }
 
 QString FocusFrameName(const QString& fieldName)

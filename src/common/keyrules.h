@@ -39,6 +39,10 @@ void UpperCaseOnTyping(QLineEdit* edit);
 void SetEnterChain(const QList<QWidget*>& chain);
 // The field that Enter in this field moves the focus to, or nullptr.
 QWidget* NextInChain(QWidget* field);
+// Every Enter that moves the focus on moves it as Tab does: an edit (or an
+// editable combo) reached this way has its text selected, so that typing
+// replaces the "0" of a blank record instead of adding to it.
+void FocusAsTab(QWidget* next);
 
 // When the field (an edit or an editable combo) loses the focus, its text
 // becomes rule(text); it runs after the focus frame is hidden.

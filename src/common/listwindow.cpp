@@ -81,7 +81,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_button->setFocus();
+                FocusAsTab(m_button);
                 return true;
             }
         }

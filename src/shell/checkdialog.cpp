@@ -3,6 +3,7 @@
 #include "dialogparts.h"
 
 #include "common/fonts.h"
+#include "common/keyrules.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +84,7 @@ CheckDialog::CheckDialog(const CheckDialogLayout& layout, Check check, QWidget* 
 
     PressOnEnter(m_controlla);
     PressOnEnter(chiudi);
-    connect(m_edit, &QLineEdit::returnPressed, m_controlla, [this] { m_controlla->setFocus(); });
+    connect(m_edit, &QLineEdit::returnPressed, m_controlla, [this] { FocusAsTab(m_controlla); });
     connect(m_controlla, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());

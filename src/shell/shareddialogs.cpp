@@ -56,7 +56,7 @@ public:
         case Qt::Key_Enter:
             // A field in an Enter chain (the DDT date) moves the focus on.
             if (QWidget* next = NextInChain(m_field); next && m_enter == PickerEnter::MovesOn) {
-                next->setFocus(Qt::OtherFocusReason);
+                FocusAsTab(next);
                 return true;
             }
             break;

@@ -42,7 +42,7 @@ protected:
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_next->setFocus(Qt::TabFocusReason);
+            FocusAsTab(m_next);
             return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:

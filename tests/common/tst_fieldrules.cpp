@@ -87,6 +87,7 @@ private slots:
 
     void enterChainCyclesIncludingACombo();
     void enterChainKeepsTheKeyRule();
+    void enterSelectsTheTextSoTypingReplacesIt();
     void focusFrameNames_data();
     void focusFrameNames();
     void focusFrameFramesExactlyTheFocusedEdit();
@@ -340,6 +341,42 @@ void TestFieldRules::enterChainCyclesIncludingACombo()
     QCOMPARE(prov->count(), 2);
     QCOMPARE(prov->currentText(), QStringLiteral("RA"));
     QCOMPARE(cognome->text(), QStringLiteral("Rossi"));
+}
+
+void TestFieldRules::enterSelectsTheTextSoTypingReplacesIt()
+{
+    QWidget window;
+    QLineEdit* ordine = addEdit(&window, "txtOrdine", 10, 10);
+    QLineEdit* giacenza = addEdit(&window, "txtGiacenza", 10, 40);
+    giacenza->setText(QStringLiteral("0"));
+    SetKeyRule(giacenza, KeyRule::Digits);
+    auto* prov = new QComboBox(&window);
+    prov->setObjectName(QStringLiteral("txtProvRes"));
+    prov->setEditable(true);
+    prov->setCompleter(nullptr);
+    prov->addItems({QStringLiteral("BO"), QStringLiteral("FC")});
+    prov->setGeometry(10, 70, 80, 24);
+    QLineEdit* nome = addEdit(&window, "txtNome", 10, 100);
+    nome->setText(QStringLiteral("Mario"));
+    nome->setCursorPosition(0);
+    SetEnterChain({ordine, giacenza, prov, nome});
+    QVERIFY(showActive(window));
+    ordine->setFocus();
+    QTRY_VERIFY(ordine->hasFocus());
+    // Each field reached with Enter takes what is typed in place of its text,
+    // as if Tab had reached it.
+    const struct {
+        QWidget* field;
+        QLineEdit* edit;
+        const char* typed;
+    } steps[] = {{giacenza, giacenza, "7"}, {prov, prov->lineEdit(), "RA"}, {nome, nome, "Luigi"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), step.field);
+        QTest::keyClicks(step.field, QLatin1String(step.typed));
+        QCOMPARE(step.edit->text(), QLatin1String(step.typed));
+    }
+    QCOMPARE(prov->count(), 2);
 }
 
 void TestFieldRules::enterChainKeepsTheKeyRule()

@@ -138,6 +138,32 @@ private slots:
         }
     }
 
+    void enterThenTypingReplacesWhatTheFieldShows_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("stock after the ordering") << "txtOrdine" << "txtGiacenza" << "7";
+        QTest::newRow("minimum stock after the stock") << "txtGiacenza" << "txtSottoscorta" << "5";
+        QTest::newRow("price after the value") << "txtValore" << "txtPrezzo" << "100";
+        QTest::newRow("rate list after the price") << "txtPrezzo" << "txtPercIva" << "10";
+    }
+
+    void enterThenTypingReplacesWhatTheFieldShows()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, typed);
+        EditorSession s(Articles());
+        Set(s, "txtPercIva", "22,00");
+        QVERIFY(!s.text(to).isEmpty());  // "0" or "0,00" on a blank article
+        Control(s.editor(), from)->setFocus();
+        QTest::keyClick(FocusedControl(), Qt::Key_Return);
+        QCOMPARE(FocusedControl(), Control(s.editor(), to));
+        TypeKeys(FocusedControl(), typed);
+        QCOMPARE(s.text(to), typed);
+    }
+
     void captionsAndWordsAfterFields_data()
     {
         QTest::addColumn<QString>("control");
@@ -646,6 +672,24 @@ private slots:
         });
         s.click("btnPneumatici");
         QCOMPARE(s.text("txtMarca"), QStringLiteral("Michelin"));
+    }
+
+    void tyreDialogEnterThenTypingReplacesAClass()
+    {
+        EditorSession s(Articles());
+        Set(s, "memConsumo", "C");
+        s.seam()->onModal([&](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            if (!QTest::qWaitForWindowActive(d))
+                qWarning("the dialog did not become active");
+            QTest::keyClick(FocusedControl(), Qt::Key_Return);  // to the model
+            QTest::keyClick(FocusedControl(), Qt::Key_Return);  // to the fuel class, showing "C"
+            TypeKeys(FocusedControl(), QStringLiteral("B"));
+            Click(d, "btnApplica");
+            return d->result();
+        });
+        s.click("btnPneumatici");
+        QCOMPARE(s.text("memConsumo"), QStringLiteral("B"));
     }
 
     void tyreDialogControls()
