@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -59,6 +60,27 @@ void FixedDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FixedDialog::setVisible(bool visible)
+{
+    // The window-manager hint that fixes the border on Windows does nothing
+    // elsewhere: the size limits do it everywhere. A laid-out dialog keeps
+    // the size its contents ask for; one placed by hand keeps the size it
+    // chose. Done on the first showing, as the dialogs build their contents
+    // after this class's constructor, and before the native window exists,
+    // so that the limits go with it from the start.
+    if (visible && minimumSize() != maximumSize()) {
+        if (QLayout* box = layout()) {
+            box->setSizeConstraint(QLayout::SetFixedSize);
+            box->activate();
+        } else {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            setFixedSize(size());
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 QPushButton* FixedDialog::makeChiudi()

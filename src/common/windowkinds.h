@@ -27,8 +27,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// An on-demand dialog: fixed border, no title-bar buttons, centred; only its
-// own buttons close it.
+// An on-demand dialog: fixed border and fixed size, no title-bar buttons,
+// centred; only its own buttons close it.
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +39,10 @@ protected:
     QPushButton* makeChiudi();
     // Escape does not close it: only its own buttons do.
     void keyPressEvent(QKeyEvent* event) override;
+
+public:
+    // Showing fixes the size of a dialog that has not fixed its own.
+    void setVisible(bool visible) override;
 };
 
 // A clickable picture (commands, tiles, icons).

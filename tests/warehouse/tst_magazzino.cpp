@@ -674,6 +674,30 @@ private slots:
         QCOMPARE(s.text("txtMarca"), QStringLiteral("Michelin"));
     }
 
+    void stockAndTyreDialogsCannotBeResized_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("stock") << "btnAggiungi";
+        QTest::newRow("tyre label") << "btnPneumatici";
+    }
+
+    void stockAndTyreDialogsCannotBeResized()
+    {
+        QFETCH(QString, button);
+        EditorSession s(Articles());
+        QSize shown;
+        QSize dragged;
+        s.seam()->onModal([&](QDialog* d) {
+            shown = d->size();
+            d->resize(shown * 2);
+            dragged = d->size();
+            return int(QDialog::Rejected);
+        });
+        s.click(button);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(dragged, shown);
+    }
+
     void tyreDialogEnterThenTypingReplacesAClass()
     {
         EditorSession s(Articles());
