@@ -41,9 +41,6 @@ const QString kChooseFilter = QStringLiteral("Tutti i file (*.*)");
 const QString kOverwrite = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
-const QString kKeptExisting = QStringLiteral(
-    "Il file scelto non \u00E8 stato allegato: nella cartella dei documenti allegati \u00E8 stato "
-    "mantenuto il file esistente con lo stesso nome.");
 const QString kCopyFailed = QStringLiteral(
     "Attenzione: non \u00E8 stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"
     "Accertarsi che il file scelto sia leggibile e di possedere i privilegi di scrittura nella cartella "
@@ -190,15 +187,14 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
     }
     const QFileInfo existing(target);
     const bool sameFile = existing.exists() && existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath();
-    if (!sameFile) {
-        if (existing.exists() && MessageDlg(MsgType::Confirmation, kOverwrite) == MsgAnswer::No) {
-            MessageDlg(MsgType::Information, kKeptExisting);
-            return;
-        }
-        if (!copyWhole(source, target)) {
-            MessageDlg(MsgType::Error, kCopyFailed);
-            return;
-        }
+    // No keeps the copy in the folder and the row names it all the same: an
+    // attachment is known by its name, so records that attach files of one
+    // name share one copy.
+    const bool copy = !sameFile
+                      && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
+    if (copy && !copyWhole(source, target)) {
+        MessageDlg(MsgType::Error, kCopyFailed);
+        return;
     }
     m_rows[row - 1].name->setText(name);
 }

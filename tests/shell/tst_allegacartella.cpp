@@ -173,17 +173,14 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("copyAfter");
-        QTest::addColumn<QString>("rowAfter");
-        QTest::addColumn<MessageKind>("lastKind");
-        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new") << "doc.txt" << Confirmation;
-        QTest::newRow("No keeps the copy and the row's name") << int(MsgAnswer::No) << QByteArray("old") << "prima.txt" << Information;
+        QTest::newRow("Yes replaces the copy") << int(MsgAnswer::Yes) << QByteArray("new");
+        // The row then names the copy that was there: two records share it.
+        QTest::newRow("No keeps the copy and takes the new name") << int(MsgAnswer::No) << QByteArray("old");
     }
     void overwriteQuestion()
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, copyAfter);
-        QFETCH(QString, rowAfter);
-        QFETCH(MessageKind, lastKind);
         QDir().mkpath(m_folder);
         WriteFile(m_folder + QStringLiteral("doc.txt"), "old");
         const QString path = source(QStringLiteral("doc.txt"), "new");
@@ -192,16 +189,15 @@ private slots:
         m_seam->answers.push_back(MsgAnswer(answer));
         session(editor, QStringLiteral("magazzino"), [&](QDialog* d) {
             browse(d, m_seam, 1, path);
-            QCOMPARE(ControlText(d, QStringLiteral("txtFile01")), rowAfter);
+            QCOMPARE(ControlText(d, QStringLiteral("txtFile01")), QStringLiteral("doc.txt"));
             Click(d, QStringLiteral("btnApplica"));
         });
-        const auto confirmation = std::find_if(m_seam->messages.begin(), m_seam->messages.end(),
-                                               [](const auto& m) { return m.kind == MessageKind::Confirmation; });
-        QVERIFY(confirmation != m_seam->messages.end());
-        QCOMPARE(confirmation->text, kOverwrite);
-        QCOMPARE(m_seam->lastMessage().kind, lastKind);
+        // The question is the last word: nothing else is shown.
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Confirmation);
+        QCOMPARE(m_seam->lastMessage().text, kOverwrite);
         QCOMPARE(ReadFile(m_folder + QStringLiteral("doc.txt")), copyAfter);
-        QCOMPARE(labels(editor, "lblFile").first(), rowAfter);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("doc.txt")});
+        QCOMPARE(labels(editor, "lblFile").first(), QStringLiteral("doc.txt"));
     }
 
     void copyFailureKeepsTheRowAndSaysWhy_data()

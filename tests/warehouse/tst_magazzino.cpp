@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace motrivo;
@@ -809,6 +810,48 @@ private slots:
         QFETCH(QString, tag);
         EditorSession s(Articles());
         QCOMPARE(ClickAndReadDialog(s, command, {"lblMemory"}), (QStringList{dialog, tag}));
+    }
+
+    void twoArticlesShareOneAttachmentCopy()
+    {
+        EditorSession s(Articles());
+        windows().put("TfrmMagazzino", s.editor());
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir().mkpath(elsewhere.filePath("a")) && QDir().mkpath(elsewhere.filePath("b")));
+        WriteFile(elsewhere.filePath("a/scheda.pdf"), "first article's sheet");
+        WriteFile(elsewhere.filePath("b/scheda.pdf"), "second article's sheet");
+        const QString copy = s.seam()->folder + "Documenti_Allegati/scheda.pdf";
+        // Attaches a file through the dialog, as the user does, and reads the
+        // name its first row then shows.
+        const auto attach = [&s](const QString& file) {
+            QString row;
+            s.seam()->onModal([&](QDialog* d) {
+                s.seam()->openFileAnswers.push_back(file);
+                Click(d, "btnSfoglia01");
+                row = ControlText(d, "txtFile01");
+                Click(d, "btnApplica");
+                return d->result();
+            });
+            s.click("cmdFile");
+            return row;
+        };
+
+        Type(s.editor(), "txtCodice", "A1");
+        QCOMPARE(attach(elsewhere.filePath("a/scheda.pdf")), QStringLiteral("scheda.pdf"));
+        s.click("cmdSalva");
+        s.click("cmdNuovo");
+        Type(s.editor(), "txtCodice", "A2");
+        s.seam()->answers.push_back(MsgAnswer::No);  // keep the copy already in the folder
+        QCOMPARE(attach(elsewhere.filePath("b/scheda.pdf")), QStringLiteral("scheda.pdf"));
+        QCOMPARE(s.seam()->lastMessage().text,
+                 QStringLiteral("Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo "
+                                "stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?"));
+        s.click("cmdSalva");
+
+        QCOMPARE(ReadFile(copy), QByteArray("first article's sheet"));
+        QCOMPARE(Stored(s, 1, File01), QByteArray("scheda.pdf"));
+        QCOMPARE(Stored(s, 2, File01), QByteArray("scheda.pdf"));
+        windows().put("TfrmMagazzino", nullptr);
     }
 
     void supplierPickWritesThreeFields()
