@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -45,6 +46,14 @@ const FixedText kCriteriaHelp[] = {
     {"lblRigo06", "Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."},
 };
 constexpr int kFullRowCriteriaFrom = 8;  // the first eight stand two to a row
+
+// The row of the selected line, -1 for none: the current row alone may be a
+// line that is not selected.
+int SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, bool visible = true)
 {
@@ -206,11 +215,23 @@ void ListWindow::buildResultPanel(QWidget* panel)
     connect(trova, &QPushButton::clicked, this, &ListWindow::findNext);
     connect(stampa, &QPushButton::clicked, this, &ListWindow::print);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    auto pickItem = [this](QListWidgetItem* item) { pickRow(m_list->row(item)); };
     if (m_config.singleClick)
-        connect(m_list, &QListWidget::itemClicked, this, pickItem);
+        connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickRow(m_list->row(item)); });
     else
-        connect(m_list, &QListWidget::itemDoubleClicked, this, pickItem);
+        m_list->viewport()->installEventFilter(this);
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's own item signals come only from a click on a line; the
+    // double click counts wherever it lands, and with no line selected it
+    // closes the window having written nothing.
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pickRow(SelectedRow(m_list));
+        return true;
+    }
+    return FixedDialog::eventFilter(watched, event);
 }
 
 int ListWindow::recordOf(int row) const
@@ -303,7 +324,7 @@ void ListWindow::findNext()
 
 void SelectNextMatch(QListWidget* list, const QStringList& lines, const QString& typed, QString& lastSearch)
 {
-    const int selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+    const int selected = SelectedRow(list);
     const int row = FindNext(lines, selected, typed, lastSearch);
     list->setCurrentRow(row);
     list->scrollToItem(list->item(row));

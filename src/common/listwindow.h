@@ -110,6 +110,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // lstRecordsDblClick: a double click anywhere in the list, on a line or
+    // on the blank below the lines, picks the selected line.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A list form has filled itself: complete is false when the archive
     // could not be read (or the filter refused a record), and the list was
     // emptied. Windows with a figure under the list (a total) set it here.

@@ -1,6 +1,6 @@
 // The call-back lists: only records flagged "Sì" are listed, and the picked
 // one is loaded into its editor; the list prints of the call-back lists and
-// of the pickers.
+// of the pickers, and a double click off their lines.
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "registries/ricontatta.h"
@@ -66,6 +66,18 @@ const ListWindowCase kListWindows[] = {
     {"supplier picker", [](QWidget* o) { OpenTrovaFornitori(o, QStringLiteral("fornitori")); }, true,
      "Riepilogo fornitori"},
 };
+
+// A double click on the blank below the lines (the whole list when it is
+// empty), as the platform delivers it.
+void DoubleClickBelowTheLines(ListWindow* w)
+{
+    QListWidget* list = List(w);
+    const QPoint at(10, list->viewport()->height() - 5);
+    if (list->indexAt(at).isValid())
+        qFatal("the lines reach the bottom of the list");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
 
 }  // namespace
 
@@ -192,6 +204,49 @@ private slots:
         QVERIFY(printed.size() >= 3);
         QCOMPARE(printed.first().trimmed(), QString::fromUtf8(c.title));
         QVERIFY2(printed.at(1).startsWith(QStringLiteral("Zeta")), qPrintable(printed.at(1)));
+    }
+
+    // A double click off the lines finds no selected line, whatever was
+    // selected before: its first click, on the blank, leaves none selected.
+    // The window closes and writes nothing.
+    void doubleClickOffTheLinesClosesAndWritesNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<bool>("selected");
+        for (int i = 0; i < int(std::size(kListWindows)); ++i) {
+            const QByteArray name(kListWindows[i].name);
+            QTest::newRow(name + ": empty list") << i << false << false;
+            QTest::newRow(name + ": no line selected") << i << true << false;
+            QTest::newRow(name + ": a line selected before") << i << true << true;
+        }
+    }
+    void doubleClickOffTheLinesClosesAndWritesNothing()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, lines);
+        QFETCH(bool, selected);
+        const ListWindowCase& c = kListWindows[index];
+        if (lines) {
+            Append(m_seam->folder + "Clienti.pro", TSchedaCliente(), "Cognome", "Zeta", kSi, "gomme");
+            Append(m_seam->folder + "Fornitori.pro", TSchedaFornitore(), "Ditta", "Zeta", kSi, "gomme");
+        }
+        bool closed = false;
+        Run(c.open, [&](ListWindow* w) {
+            if (c.searchForm)
+                Click(w, "btnCerca");
+            QCOMPARE(List(w)->count(), lines ? 1 : 0);
+            if (selected)
+                QTest::mouseClick(List(w)->viewport(), Qt::LeftButton, {},
+                                  List(w)->visualItemRect(List(w)->item(0)).center());
+            DoubleClickBelowTheLines(w);
+            closed = !w->isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(m_seam->messages.isEmpty());
+        QWidget* editor = windows().get(QByteArray(c.name).startsWith("customer") ? "TfrmClienti" : "TfrmFornitori");
+        QCOMPARE(ControlText(editor, "lblPosizione"), QString());
+        QCOMPARE(ControlText(editor, "txtQuestioni"), QString());
     }
 
     void pickLoadsTheRealEditor_data()
