@@ -34,15 +34,14 @@ class FixedDialog : public QDialog {
 public:
     FixedDialog(const QString& formName, const QString& caption, QWidget* owner);
 
+    // Showing fixes the size of a dialog that has not fixed its own.
+    void setVisible(bool visible) override;
+
 protected:
     // The "Chiudi" button (btnChiudi) that closes the dialog.
     QPushButton* makeChiudi();
     // Escape does not close it: only its own buttons do.
     void keyPressEvent(QKeyEvent* event) override;
-
-public:
-    // Showing fixes the size of a dialog that has not fixed its own.
-    void setVisible(bool visible) override;
 };
 
 // A clickable picture (commands, tiles, icons).
