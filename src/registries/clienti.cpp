@@ -8,6 +8,7 @@
 
 #include "common/controls.h"
 #include "common/exportwindow.h"
+#include "common/help.h"
 #include "common/seam.h"
 #include "vehicles/trovaflotta.h"
 
@@ -17,46 +18,6 @@ namespace motrivo {
 namespace {
 
 using namespace FieldTables;
-
-constexpr const char* HelpText =
-    "L'applicazione Anagrafica Clienti velocizza la compilazione delle schede di lavoro, dei preventivi, dei "
-    "documenti di trasporto e delle fatture proforma, perché i dati del cliente possono essere importati "
-    "dall'archivio; può essere usata anche come una completa rubrica elettronica, con l'invio di e-mail e il "
-    "controllo del codice fiscale, della partita IVA, del numero di carta di credito e dell'IBAN."
-    "\r\n\r\n"
-    "Nella scheda si annotano cognome, nome, denominazione della ditta, data e comune di nascita, residenza, il "
-    "codice destinatario assegnato dal Sistema di Interscambio per la fatturazione elettronica, i telefoni di "
-    "casa, ufficio e cellulare, l'indirizzo e-mail e quello di posta certificata, il telefono preferenziale, "
-    "il codice fiscale, la partita IVA, il numero di carta di credito con la sua scadenza e l'IBAN."
-    "\r\n\r\n"
-    "La scheda contiene anche i dati del veicolo del cliente (tipo, marca e modello, telaio, data di "
-    "immatricolazione, alimentazione e targa); il campo \"Note\" accoglie qualsiasi altra informazione."
-    "\r\n\r\n"
-    "Per inserire una scheda in archivio fare clic su Nuovo, compilare i campi che interessano e premere "
-    "Salva. Per modificarne una, visualizzarla con le frecce di scorrimento o con la ricerca, apportare le "
-    "modifiche e premere Salva."
-    "\r\n\r\n"
-    "Le questioni in sospeso con il cliente si annotano nel relativo campo; mettendo il segno di spunta sulla "
-    "casella Da ricontattare il cliente entra nell'elenco dei clienti da richiamare, che si visualizza con "
-    "il pulsante omonimo."
-    "\r\n\r\n"
-    "Il pulsante Duplica serve a registrare più schede dello stesso cliente, una per ogni veicolo, così da "
-    "scegliere il veicolo giusto quando si compilano i documenti: visualizzare la scheda già registrata, "
-    "fare clic su Duplica, inserire i nuovi dati e premere Salva."
-    "\r\n\r\n"
-    "La ricerca combina uno o più filtri: ad esempio tutti i clienti con un certo tipo di veicolo, tutti "
-    "quelli residenti nello stesso comune o quelli con determinate questioni in sospeso."
-    "\r\n\r\n"
-    "A ogni scheda si possono allegare fino a tre file di qualsiasi genere, ad esempio la copia digitale di "
-    "un documento d'identità, ciascuno con la sua descrizione; il file si apre in qualsiasi momento con il "
-    "pulsante Apri della finestra degli allegati."
-    "\r\n\r\n"
-    "Appositi pulsanti controllano il codice fiscale, il numero di carta di credito, l'IBAN e la partita IVA "
-    "(se la partita IVA è esatta viene indicato l'Ufficio provinciale che l'ha rilasciata); il pulsante "
-    "accanto al campo \"E-mail\" apre il programma di posta del computer con l'indirizzo già compilato."
-    "\r\n\r\n"
-    "Ogni scheda può essere stampata o salvata in un file PDF, e l'intero archivio può essere esportato in "
-    "un file di Microsoft Excel.";
 
 // The province lists: upper-cased as typed and on leaving, list selection
 // dropped as they take the focus.
@@ -134,17 +95,23 @@ constexpr PictureCommand Commands[] = {
     {"cmdRicontatta", "ricontatta", "Da ricontattare", "Visualizza l'elenco dei clienti da ricontattare."},
 };
 
-constexpr EditorConfig Config{
-    .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive, .layout = &TSchedaCliente,
-    .callerTag = "clienti", .decoration = "clienti", .frames = Frames, .required = Required, .commands = Commands,
-    .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpText,
-};
+// A function, not a constant: the help text is read from the resources when
+// the window is first made.
+const EditorConfig& Config()
+{
+    static const EditorConfig config{
+        .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive, .layout = &TSchedaCliente,
+        .callerTag = "clienti", .decoration = "clienti", .frames = Frames, .required = Required, .commands = Commands,
+        .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpTextUtf8("clienti"),
+    };
+    return config;
+}
 static_assert(ControlsNameFields(Frames, Required, {}, TSchedaClienteFields));
 
 }  // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : RegistryEditor(Config, parent)
+    : RegistryEditor(Config(), parent)
 {
     connect(button("cmdRicontatta"), &QAbstractButton::clicked, this, [this] { OpenRicontatta(this); });
     connect(button("impAutomezzo"), &QAbstractButton::clicked, this, &TfrmClienti::impAutomezzoClick);

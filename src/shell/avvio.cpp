@@ -115,7 +115,7 @@ void TfrmAvvio::imgCopyrightClick()
 
 void TfrmAvvio::imgGuidaClick()
 {
-    ShowHelp(this, QStringLiteral("Uno sguardo ad Motrivo 3.0."), MainHelpText);
+    ShowHelp(this, QStringLiteral("Uno sguardo ad Motrivo 3.0."), HelpText("avvio"));
 }
 
 void TfrmAvvio::imgSitoClick()

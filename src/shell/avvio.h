@@ -6,8 +6,6 @@
 
 namespace motrivo {
 
-extern const QString MainHelpText;
-
 struct SectionTile {
     const char* caption;
     const char* picture;  // imgXxx; the caption picture is btnXxx

@@ -33,46 +33,6 @@ namespace {
 
 using namespace FieldTables;
 
-constexpr const char* HelpText =
-    "L'applicazione Magazzino Autoricambi archivia i prodotti e i servizi che l'officina vende o utilizza, "
-    "cos\u00EC che possano essere richiamati nei preventivi, nelle schede di lavoro, nei documenti di trasporto "
-    "e nelle fatture proforma; fornisce inoltre l'elenco della merce in esaurimento e gli inventari parziali o "
-    "totali con il valore del magazzino."
-    "\r\n\r\n"
-    "Ogni scheda contiene il codice dell'articolo, la tipologia, la marca e il modello, la descrizione, gli "
-    "accessori, i dati del fornitore e dell'acquisto, la giacenza, il costo, il valore, il prezzo con e senza "
-    "IVA, la collocazione in magazzino, le note e, per gli pneumatici, i dati dell'etichetta europea."
-    "\r\n\r\n"
-    "Per inserire una scheda fare clic su Nuovo, compilare i campi e premere Salva; per modificarla, "
-    "visualizzarla con le frecce di scorrimento o con la ricerca, apportare le modifiche e premere Salva. Ogni "
-    "scheda pu\u00F2 essere stampata o salvata in un file PDF."
-    "\r\n\r\n"
-    "La giacenza si aggiorna con i pulsanti + e - posti accanto al campo; viene inoltre scaricata "
-    "automaticamente quando un articolo viene importato in una scheda di lavoro, in un preventivo, in un "
-    "documento di trasporto o in una fattura proforma scegliendo di aggiornare il magazzino."
-    "\r\n\r\n"
-    "Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota indicata; il pulsante "
-    "Scorpora ricava il prezzo senza IVA dal prezzo lordo; il pulsante Calcola valore moltiplica il costo per "
-    "la giacenza. Al salvataggio il prezzo con IVA e il valore vengono sempre ricalcolati."
-    "\r\n\r\n"
-    "Nel campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale l'articolo \u00E8 da "
-    "riordinare; il pulsante Sottoscorta mostra l'elenco dei materiali in esaurimento."
-    "\r\n\r\n"
-    "Il campo \"Tipologia\" abbina l'articolo a una categoria merceologica ed \u00E8 la chiave degli "
-    "inventari parziali: scrivere la stessa tipologia in tutti gli articoli della stessa categoria."
-    "\r\n\r\n"
-    "Il campo \"Note\" pu\u00F2 accogliere qualsiasi informazione utile a ritrovare l'articolo con la ricerca."
-    "\r\n\r\n"
-    "La ricerca trova le schede che contengono una parte di testo in uno o pi\u00F9 campi contemporaneamente; "
-    "l'elenco dei risultati pu\u00F2 essere stampato."
-    "\r\n\r\n"
-    "Il pulsante Cerca sul Web avvia una ricerca su Internet con la marca e il modello dell'articolo."
-    "\r\n\r\n"
-    "A ogni articolo si possono allegare fino a tre file di qualsiasi genere, ciascuno con la sua descrizione."
-    "\r\n\r\n"
-    "Il pulsante Esporta archivio esporta tutte le schede del magazzino in un foglio di lavoro di Microsoft "
-    "Excel.";
-
 const QString kPriceWarning = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere "
     "il pulsante Calcola.");
@@ -201,12 +161,19 @@ constexpr PictureCommand Commands[] = {
     {"cmdSottoscorta", "magazzino", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
 };
 
-constexpr EditorConfig Config{
-    .form = "frmMagazzino", .title = "Magazzino Autoricambi", .archive = MagazzinoArchive,
-    .layout = &TSchedaArticolo, .callerTag = "magazzino", .decoration = "magazzino", .frames = Frames,
-    .required = Required, .commands = Commands, .helpTitle = "Applicazione Magazzino Autoricambi.",
-    .helpText = HelpText, .hidden = Hidden, .previewCommand = false, .accessFailure = MsgType::Warning,
-};
+// A function, not a constant: the help text is read from the resources when
+// the window is first made.
+const EditorConfig& Config()
+{
+    static const EditorConfig config{
+        .form = "frmMagazzino", .title = "Magazzino Autoricambi", .archive = MagazzinoArchive,
+        .layout = &TSchedaArticolo, .callerTag = "magazzino", .decoration = "magazzino", .frames = Frames,
+        .required = Required, .commands = Commands, .helpTitle = "Applicazione Magazzino Autoricambi.",
+        .helpText = HelpTextUtf8("magazzino"), .hidden = Hidden, .previewCommand = false,
+        .accessFailure = MsgType::Warning,
+    };
+    return config;
+}
 static_assert(ControlsNameFields(Frames, Required, Hidden, TSchedaArticoloFields));
 
 // The text of a field, or its zero text when blank.
@@ -284,7 +251,7 @@ QStringList VatRates(const QString& iniPath)
 }
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
-    : RecordEditor(Config, parent),
+    : RecordEditor(Config(), parent),
       m_marca(field<QLineEdit>("txtMarca")),
       m_modello(field<QLineEdit>("txtModello")),
       m_giacenza(field<QLineEdit>("txtGiacenza")),

@@ -15,26 +15,10 @@
 
 namespace motrivo {
 
-const QString kInventoryHelpTitle = QStringLiteral("Visualizzazione inventario merce.");
-const QString kInventoryHelpText = QStringLiteral(
-    "Per visualizzare l'inventario di tutti i prodotti del proprio magazzino o soltanto di quelli appartenenti ad "
-    "una tipologia, \u00E8 sufficiente servirsi del pulsante Inventario presente nella schermata di partenza del "
-    "programma, indicare una tipologia nell'apposito campo che compare nella finestra successiva e premere il "
-    "pulsante Visualizza. Per ottenere l'inventario di tutti gli articoli in magazzino, bisogna premere il "
-    "pulsante Visualizza senza indicare alcuna tipologia."
-    "\r\n\r\n"
-    "La finestra dell'inventario mostra in apertura l'elenco dettagliato degli articoli, indicando per ciascuno "
-    "di essi il codice identificativo, la marca e il modello, il costo, la giacenza e il valore ottenuto "
-    "moltiplicando il costo per la giacenza. In calce alla schermata \u00E8 riportato l'ammontare del capitale "
-    "complessivo in magazzino che si ottiene sommando il valore di tutti gli articoli merceologici."
-    "\r\n\r\n"
-    "Per ottenere gli inventari parziali \u00E8 importante compilare il campo \"Tipologia\" nella scheda di ogni "
-    "articolo del Magazzino Autoricambi: esso abbina l'articolo a una categoria merceologica, perci\u00F2 in "
-    "tutti gli articoli che devono comparire nello stesso inventario parziale bisogna scrivere la stessa "
-    "tipologia."
-    "\r\n\r\n"
-    "Il pulsante Stampa inventario permette di ottenere su carta l'elenco della merce visualizzata in quel "
-    "momento con l'indicazione in calce del valore complessivo.");
+void ShowInventoryHelp(QWidget* owner)
+{
+    ShowHelp(owner, QStringLiteral("Visualizzazione inventario merce."), HelpText("menuriepilogo"));
+}
 
 namespace {
 
@@ -81,7 +65,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
 
     connect(visualizza, &QPushButton::pressed, m_attendere, &QWidget::show);
     connect(visualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
-    connect(guida, &QToolButton::clicked, this, [this] { ShowHelp(this, kInventoryHelpTitle, kInventoryHelpText); });
+    connect(guida, &QToolButton::clicked, this, [this] { ShowInventoryHelp(this); });
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
 }
 

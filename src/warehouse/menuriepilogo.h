@@ -8,8 +8,7 @@ class QLineEdit;
 namespace motrivo {
 
 // The help of the inventory and of its menu.
-extern const QString kInventoryHelpTitle;
-extern const QString kInventoryHelpText;
+void ShowInventoryHelp(QWidget* owner);
 
 class TfrmMenuRiepilogo : public SectionWindow {
     Q_OBJECT

@@ -7,7 +7,6 @@
 #include "common/archive.h"
 #include "common/controls.h"
 #include "common/fonts.h"
-#include "common/help.h"
 #include "common/listprint.h"
 #include "common/listwindow.h"
 #include "common/messages.h"
@@ -94,7 +93,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner)
     connect(trova, &QPushButton::clicked, this, &TfrmRiepilogo::btnTrovaClick);
     connect(stampa, &QPushButton::clicked, this, &TfrmRiepilogo::btnStampaClick);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guida, &QToolButton::clicked, this, [this] { ShowHelp(this, kInventoryHelpTitle, kInventoryHelpText); });
+    connect(guida, &QToolButton::clicked, this, [this] { ShowInventoryHelp(this); });
 }
 
 void TfrmRiepilogo::showEvent(QShowEvent* event)

@@ -220,7 +220,7 @@ void TestMainMenu::overviewHelp()
     });
     Click(menu(), QStringLiteral("imgGuida"));
     QCOMPARE(title, QStringLiteral("Uno sguardo ad Motrivo 3.0."));
-    QCOMPARE(text, QString(MainHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(text, HelpText("avvio").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(readOnly);
     QCOMPARE(size, QSize(676, 598));
 }
@@ -243,13 +243,14 @@ void TestMainMenu::helpWindowKeepsItsSizeWhateverTheText()
 
 void TestMainMenu::mainHelpTextShape()
 {
-    const QStringList paragraphs = MainHelpText.split(QStringLiteral("\r\n\r\n"));
+    const QString text = HelpText("avvio");
+    const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 20);
     for (const QString& p : paragraphs) {
         QVERIFY2(!p.trimmed().isEmpty(), qPrintable(p));
         QVERIFY2(!p.contains(u'\n') && !p.contains(u'\r'), qPrintable(p));
     }
-    QVERIFY(!MainHelpText.endsWith(u'\n'));
+    QVERIFY(!text.endsWith(u'\n'));
     // The first access needs the password the installed store holds.
     QVERIFY(paragraphs[16].contains(kInitialPassword));
     QCOMPARE(UnscramblePassword(ScramblePassword(kInitialPassword)), kInitialPassword);

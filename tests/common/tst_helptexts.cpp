@@ -1,0 +1,61 @@
+// The help texts compiled in from resources/help/: every topic the program
+// opens has its file, every file is a topic the program opens, and each reads
+// as the help window shows it (paragraphs apart, no line break inside one).
+#include "common/help.h"
+#include "common/resources.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace motrivo;
+
+namespace {
+
+// The topics the windows open: the four editors, the inventory with its
+// menu, and the main menu.
+const char* const ProgramTopics[] = {"clienti", "fornitori", "magazzino", "attrezzature", "menuriepilogo", "avvio"};
+
+}  // namespace
+
+class TestHelpTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitResources(); }
+
+    void topicReadsAsShown_data()
+    {
+        QTest::addColumn<QString>("topic");
+        for (const char* topic : ProgramTopics)
+            QTest::newRow(topic) << QString::fromLatin1(topic);
+    }
+
+    void topicReadsAsShown()
+    {
+        QFETCH(QString, topic);
+        const QString text = HelpText(topic.toLatin1().constData());
+        QVERIFY(!text.startsWith(QChar(0xFEFF)));
+        const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+        QVERIFY(paragraphs.size() > 1);
+        for (const QString& p : paragraphs) {
+            QVERIFY2(!p.isEmpty() && p == p.trimmed(), qPrintable(topic + QStringLiteral(": «") + p + u'»'));
+            QVERIFY2(!p.contains(u'\r') && !p.contains(u'\n'), qPrintable(topic + QStringLiteral(": ") + p));
+        }
+        // The editors' tables take the same text as UTF-8, read once.
+        const char* utf8 = HelpTextUtf8(topic.toLatin1().constData());
+        QCOMPARE(QString::fromUtf8(utf8), text);
+        QCOMPARE(HelpTextUtf8(topic.toLatin1().constData()), utf8);
+    }
+
+    void everyFileIsATopicOfTheProgram()
+    {
+        QStringList topics;
+        for (const char* topic : ProgramTopics)
+            topics << QString::fromLatin1(topic) + QStringLiteral(".txt");
+        topics.sort();
+        QCOMPARE(QDir(QStringLiteral(":/help")).entryList(QDir::Files, QDir::Name), topics);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpTexts)
+#include "tst_helptexts.moc"
