@@ -3,6 +3,7 @@
 #include "common/registry.h"
 #include "common/resources.h"
 #include "common/windowkinds.h"
+#include "common/windownames.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
@@ -23,24 +24,24 @@ struct PendingSection {
     const char* form;
     const char* title;
 };
-constexpr PendingSection kPendingSections[] = {
-    {"TfrmClienti", "frmClienti", "Anagrafica Clienti"},
-    {"TfrmFornitori", "frmFornitori", "Anagrafica Fornitori"},
-    {"TfrmMagazzino", "frmMagazzino", "Magazzino Autoricambi"},
-    {"TfrmAttrezzature", "frmAttrezzature", "Inventario Attrezzature"},
-    {"TfrmMenuRiepilogo", "frmMenuRiepilogo", "Inventario Merce"},
-    {"TfrmMenuLavoro", "frmMenuLavoro", "Emissione Schede di Lavoro"},
-    {"TfrmLavoro", "frmLavoro", "Archivio Schede di Lavoro"},
-    {"TfrmMenuRiepLavoro", "frmMenuRiepLavoro", "Riepilogo Schede di Lavoro"},
-    {"TfrmPreventiviBrevi", "frmPreventiviBrevi", "Emissione Preventivi"},
-    {"TfrmMenuDDT", "frmMenuDDT", "Emissione DDT"},
-    {"TfrmDDT", "frmDDT", "Archivio Documenti di Trasporto"},
-    {"TfrmMenuFatture", "frmMenuFatture", "Emissione fatture proforma"},
-    {"TfrmFatture", "frmFatture", "Emissione fatture proforma"},
-    {"TfrmStatistiche", "frmStatistiche", "Statistiche fatturato"},
-    {"TfrmFlotta", "frmFlotta", "Parco Automezzi"},
-    {"TfrmDepositoPne", "frmDepositoPne", "Pneumatici in deposito"},
-    {"TfrmScadenzario", "frmScadenzario", "Scadenzario Manutenzioni"},
+constexpr PendingSection PendingSections[] = {
+    {kTfrmClienti, "frmClienti", "Anagrafica Clienti"},
+    {kTfrmFornitori, "frmFornitori", "Anagrafica Fornitori"},
+    {kTfrmMagazzino, "frmMagazzino", "Magazzino Autoricambi"},
+    {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
+    {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
+    {kTfrmMenuLavoro, "frmMenuLavoro", "Emissione Schede di Lavoro"},
+    {kTfrmLavoro, "frmLavoro", "Archivio Schede di Lavoro"},
+    {kTfrmMenuRiepLavoro, "frmMenuRiepLavoro", "Riepilogo Schede di Lavoro"},
+    {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
+    {kTfrmMenuDDT, "frmMenuDDT", "Emissione DDT"},
+    {kTfrmDDT, "frmDDT", "Archivio Documenti di Trasporto"},
+    {kTfrmMenuFatture, "frmMenuFatture", "Emissione fatture proforma"},
+    {kTfrmFatture, "frmFatture", "Emissione fatture proforma"},
+    {kTfrmStatistiche, "frmStatistiche", "Statistiche fatturato"},
+    {kTfrmFlotta, "frmFlotta", "Parco Automezzi"},
+    {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
+    {kTfrmScadenzario, "frmScadenzario", "Scadenzario Manutenzioni"},
 };
 
 template <class T>
@@ -66,7 +67,7 @@ void RegisterWindows()
     add<TfrmMagazzino>();
     add<TfrmMenuRiepilogo>();
     add<TfrmAttrezzature>();
-    for (const PendingSection& s : kPendingSections) {
+    for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))
             continue;

@@ -5,6 +5,7 @@
 #include "text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -31,6 +32,18 @@ template <class Entry, std::size_t N>
 const Entry* ResolveTag(const QString& tag, const Entry (&table)[N], TagRule rule = {})
 {
     return ResolveTag(tag, std::span<const Entry>(table, N), rule);
+}
+
+// The windows a table's rows write into (a `const char* window` member), as
+// the window registry names them: each must be registered, or its tag
+// writes nowhere.
+template <class Entry>
+QStringList TargetWindows(std::span<const Entry> table)
+{
+    QStringList windows;
+    for (const Entry& e : table)
+        windows << QLatin1String(e.window);
+    return windows;
 }
 
 }  // namespace motrivo

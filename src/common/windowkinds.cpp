@@ -1,6 +1,7 @@
 #include "windowkinds.h"
 
 #include "registry.h"
+#include "windownames.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -36,7 +37,7 @@ SectionWindow::SectionWindow(const QString& formName, const QString& caption, QW
 
 QString SectionWindow::returnTo() const
 {
-    return QStringLiteral("TfrmAvvio");
+    return QLatin1String(kTfrmAvvio);
 }
 
 void SectionWindow::closeEvent(QCloseEvent* event)

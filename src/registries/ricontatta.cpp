@@ -6,15 +6,16 @@
 
 #include "common/controls.h"
 #include "common/text.h"
+#include "common/windownames.h"
 
 namespace motrivo {
 namespace {
 
-constexpr auto kCustomerLine = CustomerLine("Questioni");
-constexpr auto kSupplierLine = SupplierLine("Questioni");
+constexpr auto CustomerCallBackLine = CustomerLine("Questioni");
+constexpr auto SupplierCallBackLine = SupplierLine("Questioni");
 
-const PickTarget kCustomerEditor[] = {{"", "TfrmClienti", {}, true}};
-const PickTarget kSupplierEditor[] = {{"", "TfrmFornitori", {}, true}};
+const PickTarget CustomerEditor[] = {{"", kTfrmClienti, {}, true}};
+const PickTarget SupplierEditor[] = {{"", kTfrmFornitori, {}, true}};
 
 // Listed when the trimmed flag is exactly "Sì".
 std::function<bool(const Record&)> FlaggedForCallBack(const RecordLayout& layout)
@@ -45,7 +46,7 @@ const ListConfig& TfrmRicontatta::Config()
 {
     static const ListConfig config =
         CallBackList(QStringLiteral("frmRicontatta"), QStringLiteral("Riepilogo clienti da ricontattare"),
-                     ClientiArchive, TSchedaCliente(), kCustomerLine, kCustomerEditor);
+                     ClientiArchive, TSchedaCliente(), CustomerCallBackLine, CustomerEditor);
     return config;
 }
 
@@ -53,7 +54,7 @@ const ListConfig& TfrmRicontattaFor::Config()
 {
     static const ListConfig config =
         CallBackList(QStringLiteral("frmRicontattaFor"), QStringLiteral("Riepilogo fornitori da ricontattare"),
-                     FornitoriArchive, TSchedaFornitore(), kSupplierLine, kSupplierEditor);
+                     FornitoriArchive, TSchedaFornitore(), SupplierCallBackLine, SupplierEditor);
     return config;
 }
 

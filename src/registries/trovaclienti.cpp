@@ -2,10 +2,12 @@
 
 #include "schede.h"
 
+#include "common/windownames.h"
+
 namespace motrivo {
 namespace {
 
-const CriterionSpec kCriteria[] = {
+const CriterionSpec SearchCriteria[] = {
     {"Cognome", "Cognome cliente:"},
     {"Ditta", "Denominazione Ditta:"},
     {"PartitaIva", "Partita IVA:"},
@@ -18,16 +20,16 @@ const CriterionSpec kCriteria[] = {
     {"Note", "Note:"},
 };
 
-constexpr auto kLine = CustomerLine("Note");
+constexpr auto Line = CustomerLine("Note");
 
 // Every target but the customer editor receives the person's surname and
 // first name as the customer's name.
-const ControlWrite kFlotta[] = {
+const ControlWrite Flotta[] = {
     {"txtConducente", "Cognome", "Nome"},
     {"txtCodFisc", "CodFisc"},
     {"txtRecapito", "Recapito"},
 };
-const ControlWrite kLavoro[] = {
+const ControlWrite Lavoro[] = {
     {"txtCliente", "Cognome", "Nome"},
     {"txtIndirizzoRes", "IndirizzoRes", "ComuneRes"},
     {"txtRecapito", "Recapito"},
@@ -40,7 +42,7 @@ const ControlWrite kLavoro[] = {
     {"txtTarga", "Targa"},
 };
 // The customer block of the quote, the DDT and the invoice.
-const ControlWrite kCustomerBlock[] = {
+const ControlWrite CustomerBlock[] = {
     {"txtCliente", "Cognome", "Nome"},
     {"txtViaCliente", "IndirizzoRes"},
     {"txtCapCliente", "CapRes"},
@@ -50,7 +52,7 @@ const ControlWrite kCustomerBlock[] = {
     {"txtIvaCliente", "PartitaIva"},
 };
 // The quote also takes the vehicle, into its hidden labels, even when empty.
-const ControlWrite kQuoteVehicle[] = {
+const ControlWrite QuoteVehicle[] = {
     {"memVeicolo", "Veicolo"},
     {"memMarca", "Marca"},
     {"memColore", "Colore"},
@@ -58,25 +60,25 @@ const ControlWrite kQuoteVehicle[] = {
     {"memAlimentazione", "Alimentazione"},
     {"memTarga", "Targa"},
 };
-const ControlWrite kRiepilogo[] = {
+const ControlWrite Riepilogo[] = {
     {"txtCliente", "Cognome", "Nome"},
     {"txtTarga", "Targa"},
 };
-const ControlWrite kDeposito[] = {
+const ControlWrite Deposito[] = {
     {"txtProprietario", "Cognome", "Nome"},
     {"txtCodFisc", "CodFisc"},
     {"txtRecapito", "Recapito"},
 };
 
-const PickTarget kTargets[] = {
-    {"clienti", "TfrmClienti", {}, true},
-    {"flotta", "TfrmFlotta", kFlotta},
-    {"lavoro", "TfrmLavoro", kLavoro},
-    {"preventivi_pb", "TfrmPreventiviBrevi", kCustomerBlock, false, kQuoteVehicle},
-    {"riepilogo", "TfrmMenuRiepLavoro", kRiepilogo},
-    {"ddt", "TfrmDDT", kCustomerBlock},
-    {"fatture", "TfrmFatture", kCustomerBlock},
-    {"depositopne", "TfrmDepositoPne", kDeposito},
+const PickTarget Targets[] = {
+    {"clienti", kTfrmClienti, {}, true},
+    {"flotta", kTfrmFlotta, Flotta},
+    {"lavoro", kTfrmLavoro, Lavoro},
+    {"preventivi_pb", kTfrmPreventiviBrevi, CustomerBlock, false, QuoteVehicle},
+    {"riepilogo", kTfrmMenuRiepLavoro, Riepilogo},
+    {"ddt", kTfrmDDT, CustomerBlock},
+    {"fatture", kTfrmFatture, CustomerBlock},
+    {"depositopne", kTfrmDepositoPne, Deposito},
 };
 
 }  // namespace
@@ -88,11 +90,11 @@ const ListConfig& TfrmTrovaClienti::Config()
         .caption = QStringLiteral(" Trova clienti in archivio"),
         .fileName = QLatin1String(ClientiArchive),
         .layout = &TSchedaCliente(),
-        .criteria = kCriteria,
-        .line = kLine,
+        .criteria = SearchCriteria,
+        .line = Line,
         .countPrefix = QStringLiteral("Il presente riepilogo contiene "),
         .printTitle = QStringLiteral("Riepilogo clienti"),
-        .targets = kTargets,
+        .targets = Targets,
     };
     return config;
 }

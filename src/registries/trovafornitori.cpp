@@ -2,10 +2,12 @@
 
 #include "schede.h"
 
+#include "common/windownames.h"
+
 namespace motrivo {
 namespace {
 
-const CriterionSpec kCriteria[] = {
+const CriterionSpec SearchCriteria[] = {
     {"Ditta", "Denominazione Ditta:"},
     {"Titolare", "Titolare o responsabile:"},
     {"PartitaIva", "Partita IVA:"},
@@ -18,24 +20,24 @@ const CriterionSpec kCriteria[] = {
     {"Note", "Note:"},
 };
 
-constexpr auto kLine = SupplierLine("Note");
+constexpr auto Line = SupplierLine("Note");
 
-const ControlWrite kMagazzino[] = {
+const ControlWrite Magazzino[] = {
     {"txtFornitore", "Ditta"},
     {"txtRecapiti", "Recapito"},
     {"txtOrdine", "Ordine"},
 };
-const ControlWrite kAttrezzature[] = {
+const ControlWrite Attrezzature[] = {
     {"txtDitta", "Ditta"},
     {"txtTitolare", "Titolare"},
     {"txtRecapito", "Recapito"},
     {"txtPagamento", "Pagamento"},
 };
 
-const PickTarget kTargets[] = {
-    {"fornitori", "TfrmFornitori", {}, true},
-    {"magazzino", "TfrmMagazzino", kMagazzino},
-    {"attrezzature", "TfrmAttrezzature", kAttrezzature},
+const PickTarget Targets[] = {
+    {"fornitori", kTfrmFornitori, {}, true},
+    {"magazzino", kTfrmMagazzino, Magazzino},
+    {"attrezzature", kTfrmAttrezzature, Attrezzature},
 };
 
 }  // namespace
@@ -47,11 +49,11 @@ const ListConfig& TfrmTrovaFornitori::Config()
         .caption = QStringLiteral(" Trova fornitori in archivio"),
         .fileName = QLatin1String(FornitoriArchive),
         .layout = &TSchedaFornitore(),
-        .criteria = kCriteria,
-        .line = kLine,
+        .criteria = SearchCriteria,
+        .line = Line,
         .countPrefix = QStringLiteral("Il presente riepilogo contiene "),
         .printTitle = QStringLiteral("Riepilogo fornitori"),
-        .targets = kTargets,
+        .targets = Targets,
     };
     return config;
 }

@@ -8,6 +8,7 @@
 #include "common/registry.h"
 #include "common/seam.h"
 #include "common/text.h"
+#include "common/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,14 @@ struct AttachmentTarget {
     const char* tag;
     const char* window;
 };
-const AttachmentTarget kAttachmentTargets[] = {
-    {"clienti", "TfrmClienti"},
-    {"fornitori", "TfrmFornitori"},
-    {"magazzino", "TfrmMagazzino"},
-    {"attrezzature", "TfrmAttrezzature"},
-    {"flotta", "TfrmFlotta"},
-    {"depositopne", "TfrmDepositoPne"},
-    {"lavoro", "TfrmLavoro"},
+const AttachmentTarget Targets[] = {
+    {"clienti", kTfrmClienti},
+    {"fornitori", kTfrmFornitori},
+    {"magazzino", kTfrmMagazzino},
+    {"attrezzature", kTfrmAttrezzature},
+    {"flotta", kTfrmFlotta},
+    {"depositopne", kTfrmDepositoPne},
+    {"lavoro", kTfrmLavoro},
 };
 
 const QString kFolderName = QStringLiteral("Documenti_Allegati");
@@ -91,6 +92,11 @@ QString AttachmentName(const QString& stored)
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return QString();
     return name;
+}
+
+QStringList AttachmentTargetWindows()
+{
+    return TargetWindows<AttachmentTarget>(Targets);
 }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
@@ -208,7 +214,7 @@ void TfrmAllegaCartella::btnApriClick(int row)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    const AttachmentTarget* target = ResolveTag(lblMemory->text(), kAttachmentTargets);
+    const AttachmentTarget* target = ResolveTag(lblMemory->text(), Targets);
     QWidget* window = target ? windows().get(QLatin1String(target->window)) : nullptr;
     if (!window)
         return;

@@ -18,6 +18,9 @@ QString AttachmentsFolder();
 // folder part); empty when nothing names a file.
 QString AttachmentName(const QString& stored);
 
+// The windows the caller tags name, for the check that each is registered.
+QStringList AttachmentTargetWindows();
+
 class TfrmAllegaCartella : public FixedDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "common/registry.h"
 #include "common/seam.h"
 #include "common/windowkinds.h"
+#include "common/windownames.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,19 +15,19 @@
 
 namespace motrivo {
 
-const SectionTile kSectionTiles[12] = {
-    {"AUTOMEZZI", "Automezzi", "automezzi", "TfrmFlotta"},
-    {"CLIENTI", "Clienti", "clienti", "TfrmClienti"},
-    {"FORNITORI", "Fornitori", "fornitori", "TfrmFornitori"},
-    {"PREVENTIVI", "Preventivi", "preventivi", "TfrmPreventiviBrevi"},
-    {"SCHEDE LAVORO", "Lavoro", "lavoro", "TfrmMenuLavoro"},
-    {"AUTORICAMBI", "Magazzino", "magazzino", "TfrmMagazzino"},
-    {"INVENTARIO", "Inventario", "inventario", "TfrmMenuRiepilogo"},
-    {"D.D.T.", "DDT", "ddt", "TfrmMenuDDT"},
-    {"SCADENZARIO", "Scadenzario", "scadenzario", "TfrmScadenzario"},
-    {"PROFORMA", "Proforma", "proforma", "TfrmMenuFatture"},
-    {"PNEUMATICI", "Pneumatici", "pneumatici", "TfrmDepositoPne"},
-    {"ATTREZZATURE", "Attrezzature", "attrezzature", "TfrmAttrezzature"},
+const SectionTile SectionTiles[12] = {
+    {"AUTOMEZZI", "Automezzi", "automezzi", kTfrmFlotta},
+    {"CLIENTI", "Clienti", "clienti", kTfrmClienti},
+    {"FORNITORI", "Fornitori", "fornitori", kTfrmFornitori},
+    {"PREVENTIVI", "Preventivi", "preventivi", kTfrmPreventiviBrevi},
+    {"SCHEDE LAVORO", "Lavoro", "lavoro", kTfrmMenuLavoro},
+    {"AUTORICAMBI", "Magazzino", "magazzino", kTfrmMagazzino},
+    {"INVENTARIO", "Inventario", "inventario", kTfrmMenuRiepilogo},
+    {"D.D.T.", "DDT", "ddt", kTfrmMenuDDT},
+    {"SCADENZARIO", "Scadenzario", "scadenzario", kTfrmScadenzario},
+    {"PROFORMA", "Proforma", "proforma", kTfrmMenuFatture},
+    {"PNEUMATICI", "Pneumatici", "pneumatici", kTfrmDepositoPne},
+    {"ATTREZZATURE", "Attrezzature", "attrezzature", kTfrmAttrezzature},
 };
 
 namespace {
@@ -59,7 +60,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 
     auto* tiles = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
-        const SectionTile& tile = kSectionTiles[i];
+        const SectionTile& tile = SectionTiles[i];
         const QString window = QLatin1String(tile.window);
         auto* cell = new QVBoxLayout;
         auto* icon = MakePicture(panel, QStringLiteral("img") + QLatin1String(tile.picture), iconPath(tile.icon), QString(), 72);

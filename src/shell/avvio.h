@@ -12,7 +12,7 @@ struct SectionTile {
     const char* icon;
     const char* window;   // class name of the long-lived window it shows
 };
-extern const SectionTile kSectionTiles[12];
+extern const SectionTile SectionTiles[12];
 
 class TfrmAvvio : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "common/registry.h"
 #include "common/seam.h"
 #include "common/text.h"
+#include "common/windownames.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -20,15 +21,20 @@ struct DateTarget {
     const char* window;
     const char* field;
 };
-const DateTarget kDateTargets[] = {
-    {"dataddt", "TfrmDDT", "txtData"},
-    {"attrezzature_data", "TfrmAttrezzature", "txtDataSca"},
-    {"depositopne_datasca", "TfrmDepositoPne", "txtDataSca"},
+const DateTarget Targets[] = {
+    {"dataddt", kTfrmDDT, "txtData"},
+    {"attrezzature_data", kTfrmAttrezzature, "txtDataSca"},
+    {"depositopne_datasca", kTfrmDepositoPne, "txtDataSca"},
 };
 // The tag is compared as written: a stray blank names no field.
 constexpr TagRule kDateTagRule{false, Qt::CaseSensitive};
 
 }  // namespace
+
+QStringList DateTargetWindows()
+{
+    return TargetWindows<DateTarget>(Targets);
+}
 
 TfrmCalendario::TfrmCalendario(QWidget* owner)
     : FixedDialog(QStringLiteral("frmCalendario"), QStringLiteral(" Importazione data"), owner)
@@ -74,7 +80,7 @@ void TfrmCalendario::setCallerTag(const QString& tag)
 
 void TfrmCalendario::btnImportaDataClick()
 {
-    const DateTarget* target = ResolveTag(lblMemory->text(), kDateTargets, kDateTagRule);
+    const DateTarget* target = ResolveTag(lblMemory->text(), Targets, kDateTagRule);
     if (!target)
         return;
     QWidget* window = windows().get(QLatin1String(target->window));

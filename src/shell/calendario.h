@@ -8,6 +8,9 @@ class QLabel;
 
 namespace motrivo {
 
+// The windows the caller tags name, for the check that each is registered.
+QStringList DateTargetWindows();
+
 class TfrmCalendario : public FixedDialog {
     Q_OBJECT
 public:

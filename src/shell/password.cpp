@@ -7,6 +7,7 @@
 #include "common/seam.h"
 #include "common/text.h"
 #include "common/windowkinds.h"
+#include "common/windownames.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -137,7 +138,7 @@ void TfrmPassword::cmdOKClick()
         const QString expected = ReadStoredPassword();
         const QString typed = Trim(UpperAZ(txtPassword->text()));
         if (typed == expected) {
-            ShowInstead(QStringLiteral("TfrmAvvio"), this);
+            ShowInstead(QLatin1String(kTfrmAvvio), this);
             return;
         }
         ShowMessage(kWrongPassword);
@@ -156,7 +157,7 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    ShowInstead(QStringLiteral("TfrmCambiaPassword"), this);
+    ShowInstead(QLatin1String(kTfrmCambiaPassword), this);
 }
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)

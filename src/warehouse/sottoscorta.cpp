@@ -5,11 +5,12 @@
 
 #include "common/archive.h"
 #include "common/numbers.h"
+#include "common/windownames.h"
 
 namespace motrivo {
 namespace {
 
-const PickTarget kEditor[] = {{"", "TfrmMagazzino", {}, true}};
+const PickTarget EditorTargets[] = {{"", kTfrmMagazzino, {}, true}};
 
 double StoredNumber(const Record& article, const char* field)
 {
@@ -33,10 +34,10 @@ const ListConfig& TfrmSottoscorta::Config()
         .caption = QStringLiteral(" Materiali in esaurimento"),
         .fileName = QLatin1String(MagazzinoArchive),
         .layout = &TSchedaArticolo(),
-        .line = kArticleLine,
+        .line = ArticleLine,
         .printTitle = QStringLiteral("Materiali in esaurimento"),
         .filter = &IsLowStock,
-        .targets = kEditor,
+        .targets = EditorTargets,
     };
     return config;
 }

@@ -2,10 +2,12 @@
 
 #include "schedaattrezzatura.h"
 
+#include "common/windownames.h"
+
 namespace motrivo {
 namespace {
 
-const CriterionSpec kCriteria[] = {
+const CriterionSpec SearchCriteria[] = {
     {"Codice", "Codice attrezzatura:"},
     {"Tipologia", "Tipologia:"},
     {"Marca", "Marca e modello:"},
@@ -18,9 +20,9 @@ const CriterionSpec kCriteria[] = {
     {"Note", "Note:"},
 };
 
-const PickTarget kSearchTargets[] = {{"attrezzature", "TfrmAttrezzature", {}, true}};
+const PickTarget SearchTargets[] = {{"attrezzature", kTfrmAttrezzature, {}, true}};
 // The lists have no caller tag: their pick always goes to the editor.
-const PickTarget kEditor[] = {{"", "TfrmAttrezzature", {}, true}};
+const PickTarget EditorTargets[] = {{"", kTfrmAttrezzature, {}, true}};
 
 }  // namespace
 
@@ -35,7 +37,7 @@ ListConfig EquipmentList(const char* formName, const QString& title, std::span<c
         .line = line,
         .printTitle = title,
         .filter = std::move(filter),
-        .targets = kEditor,
+        .targets = EditorTargets,
     };
 }
 
@@ -46,11 +48,11 @@ const ListConfig& TfrmTrovaAttrezzature::Config()
         .caption = QStringLiteral(" Trova attrezzature in inventario"),
         .fileName = QLatin1String(AttrezzatureArchive),
         .layout = &TSchedaAttrezzatura(),
-        .criteria = kCriteria,
+        .criteria = SearchCriteria,
         .line = EquipmentLine,
         .countPrefix = QStringLiteral("Il presente riepilogo contiene "),
         .printTitle = QStringLiteral("Riepilogo attrezzature in inventario"),
-        .targets = kSearchTargets,
+        .targets = SearchTargets,
     };
     return config;
 }

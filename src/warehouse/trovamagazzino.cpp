@@ -2,10 +2,12 @@
 
 #include "schedaarticolo.h"
 
+#include "common/windownames.h"
+
 namespace motrivo {
 namespace {
 
-const CriterionSpec kCriteria[] = {
+const CriterionSpec SearchCriteria[] = {
     {"Codice", "Codice articolo:"},
     {"Tipologia", "Tipologia:"},
     {"Marca", "Marca:"},
@@ -18,14 +20,14 @@ const CriterionSpec kCriteria[] = {
     {"Note", "Note:"},
 };
 
-const ControlWrite kTyreStorage[] = {
+const ControlWrite TyreStorage[] = {
     {"txtMarca", "Marca"},       {"txtModello", "Modello"}, {"txtConsumo", "Consumo"},
     {"txtAderenza", "Aderenza"}, {"txtRumore", "Rumore"},   {"txtOnde", "Onde"},
 };
 
-const PickTarget kTargets[] = {
-    {"magazzino", "TfrmMagazzino", {}, true},
-    {"depositopne", "TfrmDepositoPne", kTyreStorage},
+const PickTarget Targets[] = {
+    {"magazzino", kTfrmMagazzino, {}, true},
+    {"depositopne", kTfrmDepositoPne, TyreStorage},
 };
 
 }  // namespace
@@ -37,10 +39,10 @@ const ListConfig& TfrmTrovaMagazzino::Config()
         .caption = QStringLiteral(" Trova articoli in magazzino"),
         .fileName = QLatin1String(MagazzinoArchive),
         .layout = &TSchedaArticolo(),
-        .criteria = kCriteria,
-        .line = kArticleLine,
+        .criteria = SearchCriteria,
+        .line = ArticleLine,
         .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
-        .targets = kTargets,
+        .targets = Targets,
     };
     return config;
 }

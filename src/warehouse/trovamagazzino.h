@@ -10,7 +10,7 @@ namespace motrivo {
 
 // The article line of the picker and of the low-stock list: code, make and
 // model, cost and stock as stored, then the notes.
-inline constexpr std::array<LinePart, 9> kArticleLine = {
+inline constexpr std::array<LinePart, 9> ArticleLine = {
     LineColumn("Codice", 30),  LineLabel("  "),           LineColumn("Marca", "Modello", 40),
     LineLabel("  Costo: "),    LineColumn("Costo", 12),   LineLabel("  Giacenza: "),
     LineColumn("Giacenza", 12), LineLabel("  Note: "),    LineTail("Note"),
