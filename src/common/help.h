@@ -1,6 +1,6 @@
 #pragma once
-// The help window every help button opens, and the one routine that hands a
-// file, web address or mail draft to the desktop.
+// The help window every help button opens, the texts it shows, and the one
+// routine that hands a file, web address or mail draft to the desktop.
 #include "windowkinds.h"
 
 #include <QString>

@@ -21,7 +21,7 @@ using namespace FieldTables;
 
 // The province lists: upper-cased as typed and on leaving, list selection
 // dropped as they take the focus.
-constexpr TypingRules Province = UpperOnKey | UpperOnLeave | TrimOnLeave | ClearListOnFocus;
+constexpr TypingRules kProvince = UpperOnKey | UpperOnLeave | TrimOnLeave | ClearListOnFocus;
 
 // The frames top to bottom, each with its controls in Tab order, which is
 // also the Enter chain.
@@ -33,14 +33,14 @@ constexpr EditorField Person[] = {
     {.control = "txtSesso", .caption = "Sesso:", .typing = UpperOnRelease},
     {.control = "txtRecapito", .caption = "Telefono preferenziale:", .rule = Registry},
     {.control = "txtIndirizzoRes", .caption = "Residente in Via / Piazza e numero civico:", .rule = Registry},
-    {.control = "txtProvRes", .caption = "Prov.", .kind = Combo, .rule = Registry, .typing = Province,
+    {.control = "txtProvRes", .caption = "Prov.", .kind = Combo, .rule = Registry, .typing = kProvince,
      .items = ProvinceCodes},
     NextLine,
     {.control = "txtComuneRes", .caption = "Comune di residenza:", .rule = Registry},
     {.control = "txtCapRes", .caption = "CAP:", .rule = Digits, .typing = UpperOnKey},
     {"txtDataNasc", "Data di nascita:"},
     {"txtComuneNasc", "Comune di nascita:"},
-    {.control = "txtProvNasc", .caption = "Prov.", .kind = Combo, .typing = Province, .items = ProvinceCodes},
+    {.control = "txtProvNasc", .caption = "Prov.", .kind = Combo, .typing = kProvince, .items = ProvinceCodes},
 };
 
 constexpr EditorField Contacts[] = {

@@ -33,23 +33,6 @@ namespace {
 
 using namespace FieldTables;
 
-const QString kPriceWarning = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere "
-    "il pulsante Calcola.");
-const QString kNetPriceWarning = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima "
-    "di premere il pulsante Scorpora.");
-const QString kSavePriceWarning = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di salvare "
-    "la scheda.");
-const QString kSaveValueWarning = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di salvare la "
-    "scheda.");
-const QString kMakeRequired = QStringLiteral(
-    "Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario compilare il campo relativo alla "
-    "marca dell'articolo.");
-const QString kSearchEngine = QStringLiteral("https://www.google.com");
-
 const QString kZero = QStringLiteral("0");
 const QString kZeroAmount = QStringLiteral("0,00");
 
@@ -175,6 +158,23 @@ const EditorConfig& Config()
     return config;
 }
 static_assert(ControlsNameFields(Frames, Required, Hidden, TSchedaArticoloFields));
+
+const QString kPriceWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere "
+    "il pulsante Calcola.");
+const QString kNetPriceWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima "
+    "di premere il pulsante Scorpora.");
+const QString kSavePriceWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di salvare "
+    "la scheda.");
+const QString kSaveValueWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di salvare la "
+    "scheda.");
+const QString kMakeRequired = QStringLiteral(
+    "Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario compilare il campo relativo alla "
+    "marca dell'articolo.");
+const QString kSearchEngine = QStringLiteral("https://www.google.com");
 
 // The text of a field, or its zero text when blank.
 QString Filled(const QWidget* field, const QString& zero)

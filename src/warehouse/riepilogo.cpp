@@ -27,7 +27,7 @@
 namespace motrivo {
 namespace {
 
-constexpr std::array<LinePart, 9> kInventoryLine = {
+constexpr std::array<LinePart, 9> InventoryLine = {
     LineColumn("Codice", 30),   LineLabel("  "),            LineColumn("Marca", "Modello", 40),
     LineLabel("  Costo: \u20AC "), LineColumn("Costo", 12), LineLabel("  Giacenza: "),
     LineColumn("Giacenza", 12), LineLabel("  Valore: \u20AC "), LineTail("Valore"),
@@ -119,7 +119,7 @@ void TfrmRiepilogo::fill()
     m_titTipologia->setText(all ? kAllArticles : Trim(filter));
 
     const RecordLayout& layout = TSchedaArticolo();
-    const LineBuilder line(layout, kInventoryLine);
+    const LineBuilder line(layout, InventoryLine);
     const int tipologia = layout.indexOf(QStringLiteral("Tipologia"));
     const int valore = layout.indexOf(QStringLiteral("Valore"));
     QVector<ListEntry> entries;
