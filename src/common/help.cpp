@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -70,23 +69,14 @@ void ShowHelp(QWidget* owner, const QString& title, const QString& text)
     RunModal(&help);
 }
 
-const char* HelpTextUtf8(const char* topic)
-{
-    static QHash<QByteArray, QByteArray> read;
-    QByteArray& text = read[topic];
-    if (text.isNull()) {
-        QFile file(QStringLiteral(":/help/%1.txt").arg(QLatin1String(topic)));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("no help text for the topic %s", topic);
-        // A checkout with Windows line ends reads as the file was written.
-        text = file.readAll().replace('\r', QByteArray()).trimmed().replace("\n\n", "\r\n\r\n");
-    }
-    return text.constData();
-}
-
 QString HelpText(const char* topic)
 {
-    return QString::fromUtf8(HelpTextUtf8(topic));
+    QFile file(QStringLiteral(":/help/%1.txt").arg(QLatin1String(topic)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no help text for the topic %s", topic);
+    // A checkout with Windows line ends reads as the file was written.
+    const QByteArray text = file.readAll().replace('\r', QByteArray()).trimmed().replace("\n\n", "\r\n\r\n");
+    return QString::fromUtf8(text);
 }
 
 }  // namespace motrivo

@@ -35,8 +35,5 @@ void ShowHelp(QWidget* owner, const QString& title, const QString& text);
 // file, joined by "\r\n\r\n" as the help window shows them. A topic without
 // its file stops the program: its name is written wrong.
 QString HelpText(const char* topic);
-// The same text as UTF-8 read once, kept for the program's life: the
-// editors' tables hold their help so.
-const char* HelpTextUtf8(const char* topic);
 
 }  // namespace motrivo

@@ -392,7 +392,7 @@ void RecordEditor::cmdFileClick()
 
 void RecordEditor::cmdGuidaClick()
 {
-    ShowHelp(this, QString::fromUtf8(m_config.helpTitle), QString::fromUtf8(m_config.helpText));
+    ShowHelp(this, QString::fromUtf8(m_config.helpTitle), HelpText(m_config.helpTopic));
 }
 
 void RecordEditor::preview()

@@ -74,7 +74,7 @@ struct EditorConfig {
     std::span<const RequiredField> required;  // tested in this order
     std::span<const PictureCommand> commands;  // the section's own, after the prints
     const char* helpTitle;
-    const char* helpText;  // paragraphs joined by "\r\n\r\n"
+    const char* helpTopic;  // its text in resources/help/<topic>.txt
     std::span<const HiddenField> hidden = {};
     bool attachments = true;
     bool clearListsOnShow = false;  // showing the window also clears the combos' list selection

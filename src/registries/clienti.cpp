@@ -8,7 +8,6 @@
 
 #include "common/controls.h"
 #include "common/exportwindow.h"
-#include "common/help.h"
 #include "common/seam.h"
 #include "vehicles/trovaflotta.h"
 
@@ -95,23 +94,17 @@ constexpr PictureCommand Commands[] = {
     {"cmdRicontatta", "ricontatta", "Da ricontattare", "Visualizza l'elenco dei clienti da ricontattare."},
 };
 
-// A function, not a constant: the help text is read from the resources when
-// the window is first made.
-const EditorConfig& Config()
-{
-    static const EditorConfig config{
-        .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive, .layout = &TSchedaCliente,
-        .callerTag = "clienti", .decoration = "clienti", .frames = Frames, .required = Required, .commands = Commands,
-        .helpTitle = "Applicazione Anagrafica Clienti.", .helpText = HelpTextUtf8("clienti"),
-    };
-    return config;
-}
+constexpr EditorConfig Config{
+    .form = "frmClienti", .title = "Anagrafica Clienti", .archive = ClientiArchive, .layout = &TSchedaCliente,
+    .callerTag = "clienti", .decoration = "clienti", .frames = Frames, .required = Required, .commands = Commands,
+    .helpTitle = "Applicazione Anagrafica Clienti.", .helpTopic = "clienti",
+};
 static_assert(ControlsNameFields(Frames, Required, {}, TSchedaClienteFields));
 
 }  // namespace
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : RegistryEditor(Config(), parent)
+    : RegistryEditor(Config, parent)
 {
     connect(button("cmdRicontatta"), &QAbstractButton::clicked, this, [this] { OpenRicontatta(this); });
     connect(button("impAutomezzo"), &QAbstractButton::clicked, this, &TfrmClienti::impAutomezzoClick);

@@ -7,7 +7,6 @@
 #include "schede.h"
 
 #include "common/exportwindow.h"
-#include "common/help.h"
 
 #include <QAbstractButton>
 
@@ -76,24 +75,18 @@ constexpr PictureCommand Commands[] = {
     {"cmdRicontatta", "ricontatta", "Da ricontattare", "Visualizza l'elenco dei Fornitori da ricontattare."},
 };
 
-// A function, not a constant: the help text is read from the resources when
-// the window is first made.
-const EditorConfig& Config()
-{
-    static const EditorConfig config{
-        .form = "frmFornitori", .title = "Anagrafica Fornitori", .archive = FornitoriArchive,
-        .layout = &TSchedaFornitore, .callerTag = "fornitori", .decoration = "fornitori", .frames = Frames,
-        .required = Required, .commands = Commands, .helpTitle = "Anagrafica Fornitori.",
-        .helpText = HelpTextUtf8("fornitori"), .clearListsOnShow = true,
-    };
-    return config;
-}
+constexpr EditorConfig Config{
+    .form = "frmFornitori", .title = "Anagrafica Fornitori", .archive = FornitoriArchive,
+    .layout = &TSchedaFornitore, .callerTag = "fornitori", .decoration = "fornitori", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Anagrafica Fornitori.",
+    .helpTopic = "fornitori", .clearListsOnShow = true,
+};
 static_assert(ControlsNameFields(Frames, Required, {}, TSchedaFornitoreFields));
 
 }  // namespace
 
 TfrmFornitori::TfrmFornitori(QWidget* parent)
-    : RegistryEditor(Config(), parent)
+    : RegistryEditor(Config, parent)
 {
     connect(button("cmdRicontatta"), &QAbstractButton::clicked, this, [this] { OpenRicontattaFor(this); });
 }

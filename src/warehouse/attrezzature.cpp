@@ -9,7 +9,6 @@
 
 #include "common/controls.h"
 #include "common/exportwindow.h"
-#include "common/help.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "registries/trovafornitori.h"
@@ -99,18 +98,12 @@ constexpr PictureCommand Commands[] = {
     {"cmdCapitale", "euro", "Valore totale", "Calcola il valore totale delle attrezzature presenti nell'inventario."},
 };
 
-// A function, not a constant: the help text is read from the resources when
-// the window is first made.
-const EditorConfig& Config()
-{
-    static const EditorConfig config{
-        .form = "frmAttrezzature", .title = "Inventario Attrezzature", .archive = AttrezzatureArchive,
-        .layout = &TSchedaAttrezzatura, .callerTag = "attrezzature", .decoration = "attrezzature", .frames = Frames,
-        .required = Required, .commands = Commands, .helpTitle = "Applicazione Inventario Attrezzature.",
-        .helpText = HelpTextUtf8("attrezzature"), .previewCommand = false, .pdfCommand = false,
-    };
-    return config;
-}
+constexpr EditorConfig Config{
+    .form = "frmAttrezzature", .title = "Inventario Attrezzature", .archive = AttrezzatureArchive,
+    .layout = &TSchedaAttrezzatura, .callerTag = "attrezzature", .decoration = "attrezzature", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Applicazione Inventario Attrezzature.",
+    .helpTopic = "attrezzature", .previewCommand = false, .pdfCommand = false,
+};
 static_assert(ControlsNameFields(Frames, Required, {}, TSchedaAttrezzaturaFields));
 
 }  // namespace
@@ -126,7 +119,7 @@ QString NormalizeNoticeDays(const QString& text)
 }
 
 TfrmAttrezzature::TfrmAttrezzature(QWidget* parent)
-    : RecordEditor(Config(), parent)
+    : RecordEditor(Config, parent)
 {
     MakePickerDateField(field<QLineEdit>("txtDataSca"), QStringLiteral("attrezzature_data"), PickerEnter::OpensPicker);
     const std::pair<const char*, Qt::Alignment> alignments[] = {

@@ -144,19 +144,13 @@ constexpr PictureCommand Commands[] = {
     {"cmdSottoscorta", "magazzino", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
 };
 
-// A function, not a constant: the help text is read from the resources when
-// the window is first made.
-const EditorConfig& Config()
-{
-    static const EditorConfig config{
-        .form = "frmMagazzino", .title = "Magazzino Autoricambi", .archive = MagazzinoArchive,
-        .layout = &TSchedaArticolo, .callerTag = "magazzino", .decoration = "magazzino", .frames = Frames,
-        .required = Required, .commands = Commands, .helpTitle = "Applicazione Magazzino Autoricambi.",
-        .helpText = HelpTextUtf8("magazzino"), .hidden = Hidden, .previewCommand = false,
-        .accessFailure = MsgType::Warning,
-    };
-    return config;
-}
+constexpr EditorConfig Config{
+    .form = "frmMagazzino", .title = "Magazzino Autoricambi", .archive = MagazzinoArchive,
+    .layout = &TSchedaArticolo, .callerTag = "magazzino", .decoration = "magazzino", .frames = Frames,
+    .required = Required, .commands = Commands, .helpTitle = "Applicazione Magazzino Autoricambi.",
+    .helpTopic = "magazzino", .hidden = Hidden, .previewCommand = false,
+    .accessFailure = MsgType::Warning,
+};
 static_assert(ControlsNameFields(Frames, Required, Hidden, TSchedaArticoloFields));
 
 const QString kPriceWarning = QStringLiteral(
@@ -251,7 +245,7 @@ QStringList VatRates(const QString& iniPath)
 }
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
-    : RecordEditor(Config(), parent),
+    : RecordEditor(Config, parent),
       m_marca(field<QLineEdit>("txtMarca")),
       m_modello(field<QLineEdit>("txtModello")),
       m_giacenza(field<QLineEdit>("txtGiacenza")),

@@ -41,10 +41,6 @@ private slots:
             QVERIFY2(!p.isEmpty() && p == p.trimmed(), qPrintable(topic + QStringLiteral(": «") + p + u'»'));
             QVERIFY2(!p.contains(u'\r') && !p.contains(u'\n'), qPrintable(topic + QStringLiteral(": ") + p));
         }
-        // The editors' tables take the same text as UTF-8, read once.
-        const char* utf8 = HelpTextUtf8(topic.toLatin1().constData());
-        QCOMPARE(QString::fromUtf8(utf8), text);
-        QCOMPARE(HelpTextUtf8(topic.toLatin1().constData()), utf8);
     }
 
     void everyFileIsATopicOfTheProgram()
