@@ -1,6 +1,6 @@
 #include "checkdialog.h"
 
-#include "dialogparts.h"
+#include "common/widgets.h"
 
 #include "common/fonts.h"
 #include "common/keyrules.h"

@@ -1,6 +1,6 @@
 #include "logo.h"
 
-#include "dialogparts.h"
+#include "common/widgets.h"
 
 #include "common/seam.h"
 

@@ -1,7 +1,7 @@
 #include "shareddialogs.h"
 
-#include "allegacartella.h"
-#include "calendario.h"
+#include "common/allegacartella.h"
+#include "common/calendario.h"
 #include "carta.h"
 #include "codfisc.h"
 #include "iban.h"

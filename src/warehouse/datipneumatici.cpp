@@ -4,7 +4,7 @@
 #include "common/keyrules.h"
 #include "common/seam.h"
 #include "common/text.h"
-#include "shell/dialogparts.h"
+#include "common/widgets.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "common/seam.h"
 #include "common/text.h"
-#include "shell/dialogparts.h"
+#include "common/widgets.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

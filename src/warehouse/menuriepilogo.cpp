@@ -6,7 +6,7 @@
 #include "common/fonts.h"
 #include "common/help.h"
 #include "common/seam.h"
-#include "shell/dialogparts.h"
+#include "common/widgets.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

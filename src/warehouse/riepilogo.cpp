@@ -14,7 +14,7 @@
 #include "common/seam.h"
 #include "common/text.h"
 #include "common/windowkinds.h"
-#include "shell/dialogparts.h"
+#include "common/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "common/controls.h"
 #include "common/registry.h"
 #include "common/text.h"
-#include "shell/allegacartella.h"
+#include "common/allegacartella.h"
 #include "shell/shareddialogs.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "allegacartella.h"
 
-#include "dialogparts.h"
+#include "widgets.h"
 
 #include "common/callertag.h"
 #include "common/controls.h"

@@ -1,4 +1,4 @@
-#include "dialogparts.h"
+#include "widgets.h"
 
 #include <QEvent>
 #include <QIcon>
