@@ -1,14 +1,13 @@
 #include "allegacartella.h"
 
+#include "callertag.h"
+#include "controls.h"
+#include "desktop.h"
+#include "registry.h"
+#include "seam.h"
+#include "text.h"
 #include "widgets.h"
-
-#include "common/callertag.h"
-#include "common/controls.h"
-#include "common/help.h"
-#include "common/registry.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +102,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     : FixedDialog(QStringLiteral("frmAllegaCartella"), QStringLiteral(" Allega file"), owner)
 {
     auto* box = new QVBoxLayout(this);
-    box->addWidget(PictureLabel(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/file.svg"), 48));
+    box->addWidget(MakeImage(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/file.svg"), QSize(48, 48)));
 
     auto* grid = new QGridLayout;
     QWidget* previous = nullptr;
@@ -209,7 +208,7 @@ void TfrmAllegaCartella::btnApriClick(int row)
 {
     const QString name = AttachmentName(m_rows[row - 1].name->text());
     if (!name.isEmpty())
-        TMisc::Open(u'"' + AttachmentsFolder() + name + u'"');
+        TMisc::Open(QUrl::fromLocalFile(AttachmentsFolder() + name));
 }
 
 void TfrmAllegaCartella::btnApplicaClick()
@@ -224,6 +223,16 @@ void TfrmAllegaCartella::btnApplicaClick()
         SetControlText(window, rowName("lblDesc", n), Trim(row.description->text()));
     }
     accept();
+}
+
+void OpenAttachments(QWidget* owner, const QString& callerTag)
+{
+    TfrmAllegaCartella dialog(owner);
+    dialog.setCallerTag(callerTag);
+    for (int n = 1; n <= TfrmAllegaCartella::kRows; ++n)
+        dialog.setRow(n, Trim(ControlText(owner, QStringLiteral("lblFile") + TwoDigits(n))),
+                      Trim(ControlText(owner, QStringLiteral("lblDesc") + TwoDigits(n))));
+    RunModal(&dialog);
 }
 
 }  // namespace motrivo

@@ -3,7 +3,7 @@
 // Each chosen file is copied into the attachments folder at once; "Applica e
 // chiudi" writes the names and descriptions into the editor the caller tag
 // names (its lblFile01..03 and lblDesc01..03).
-#include "common/windowkinds.h"
+#include "windowkinds.h"
 
 #include <array>
 
@@ -44,5 +44,10 @@ private:
     std::array<Row, kRows> m_rows;
     QLabel* lblMemory;
 };
+
+// Attachments: copies the owner's lblFile01..03 / lblDesc01..03 (trimmed)
+// into the dialog, writes the caller tag, runs it; the dialog writes the six
+// labels of the window the tag names.
+void OpenAttachments(QWidget* owner, const QString& callerTag);
 
 }  // namespace motrivo

@@ -1,15 +1,18 @@
 #include "calendario.h"
 
-#include "common/callertag.h"
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "callertag.h"
+#include "controls.h"
+#include "keyrules.h"
+#include "registry.h"
+#include "seam.h"
+#include "text.h"
+#include "windownames.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,6 +31,53 @@ const DateTarget Targets[] = {
 };
 // The tag is compared as written: a stray blank names no field.
 constexpr TagRule kDateTagRule{false, Qt::CaseSensitive};
+
+// The key handler of a read-only date field.
+class PickerDateField : public QObject {
+public:
+    PickerDateField(QLineEdit* field, const QString& tag, PickerEnter enter)
+        : QObject(field), m_field(field), m_tag(tag), m_enter(enter)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_field || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+            return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            m_field->clear();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A field in an Enter chain (the DDT date) moves the focus on.
+            if (QWidget* next = NextInChain(m_field); next && m_enter == PickerEnter::MovesOn) {
+                FocusAsTab(next);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        OpenDatePicker(m_field->window(), m_tag);
+        return true;
+    }
+
+private:
+    QLineEdit* m_field;
+    QString m_tag;
+    PickerEnter m_enter;
+};
 
 }  // namespace
 
@@ -87,6 +137,19 @@ void TfrmCalendario::btnImportaDataClick()
     if (!SetControlText(window, QLatin1String(target->field), DateText(calAppuntamenti->selectedDate())))
         return;
     accept();
+}
+
+void OpenDatePicker(QWidget* owner, const QString& callerTag)
+{
+    TfrmCalendario dialog(owner);
+    dialog.setCallerTag(callerTag);
+    RunModal(&dialog);
+}
+
+void MakePickerDateField(QLineEdit* field, const QString& callerTag, PickerEnter enter)
+{
+    field->setReadOnly(true);
+    field->installEventFilter(new PickerDateField(field, callerTag, enter));
 }
 
 }  // namespace motrivo

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "record.h"
 #include "text.h"
+#include "widgets.h"
 #include "windowkinds.h"
 
 #include <QBoxLayout>

@@ -1,9 +1,6 @@
 #include "excelexport.h"
 
 #include "cp1252.h"
-#include "help.h"
-#include "messages.h"
-#include "seam.h"
 #include "text.h"
 
 #include <QBuffer>
@@ -132,20 +129,6 @@ bool SaveExcelHtml(const QString& path, const ExcelSheet& sheet, int rowCount, c
         return false;
     }
     return file.commit();
-}
-
-bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName)
-{
-    if (MessageDlg(MsgType::Confirmation, MsgExportConfirm) == MsgAnswer::No)
-        return false;
-    const QString path = ProgramFolder() + fileName;
-    if (!SaveExcelHtml(path, sheet, rowCount, cell)) {
-        ShowMessage(MsgExportFailed);
-        return false;
-    }
-    if (MessageDlg(MsgType::Confirmation, MsgExportDone) != MsgAnswer::No)
-        TMisc::Open(u'"' + path + u'"');
-    return true;
 }
 
 }  // namespace motrivo

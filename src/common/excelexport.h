@@ -1,7 +1,8 @@
 #pragma once
 // The Excel-readable export: one line of HTML with the Office and Excel
 // worksheet header, a title row and one row per row of the export grid, in
-// Windows-1252, without signature or line break.
+// Windows-1252, without signature or line break. Bytes only: the command that
+// asks and opens the file is the export window's (WriteExcelHtml).
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -36,11 +37,5 @@ QByteArray ExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cel
 // Writes the file through a temporary file renamed over path; false on
 // failure, which leaves any previous file as it was.
 bool SaveExcelHtml(const QString& path, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell);
-
-// The export command: asks MsgExportConfirm (No: nothing is written), writes
-// ProgramFolder + fileName, then asks MsgExportDone and opens the file unless
-// the answer is No. A failed write shows MsgExportFailed and stops there.
-// Returns whether the file was written.
-bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName);
 
 }  // namespace motrivo

@@ -3,11 +3,13 @@
 #include "archive.h"
 #include "controls.h"
 #include "cp1252.h"
+#include "desktop.h"
 #include "help.h"
 #include "hints.h"
 #include "messages.h"
 #include "seam.h"
 #include "text.h"
+#include "widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -271,6 +273,20 @@ void TfrmExport::exportGrid()
 void TfrmExport::showHelp()
 {
     ShowHelp(this, m_definition.helpTitle, m_definition.helpIntro + QStringLiteral("\r\n\r\n") + kHelpShared);
+}
+
+bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName)
+{
+    if (MessageDlg(MsgType::Confirmation, MsgExportConfirm) == MsgAnswer::No)
+        return false;
+    const QString path = ProgramFolder() + fileName;
+    if (!SaveExcelHtml(path, sheet, rowCount, cell)) {
+        ShowMessage(MsgExportFailed);
+        return false;
+    }
+    if (MessageDlg(MsgType::Confirmation, MsgExportDone) != MsgAnswer::No)
+        TMisc::Open(QUrl::fromLocalFile(path));
+    return true;
 }
 
 void RunExport(QWidget* owner, const ExportDefinition& definition)

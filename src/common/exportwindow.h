@@ -111,6 +111,12 @@ private:
     QLabel* m_info;
 };
 
+// The export command: asks MsgExportConfirm (No: nothing is written), writes
+// ProgramFolder + fileName, then asks MsgExportDone and opens the file unless
+// the answer is No. A failed write shows MsgExportFailed and stops there.
+// Returns whether the file was written.
+bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName);
+
 // The editor's cmdEsporta: creates the export window, fills it and shows it
 // modally. An archive that cannot be read shows MsgArchiveAccess and no
 // window, so a partial grid is never exported as the whole archive.

@@ -1,6 +1,8 @@
 #include "help.h"
 
+#include "desktop.h"
 #include "seam.h"
+#include "widgets.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -8,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace motrivo {
-
-void TMisc::Open(const QString& command)
-{
-    seam().shellOpen(command);
-}
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : FixedDialog(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), owner)
@@ -45,7 +42,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     auto* link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     link->addTwin(pdf);
     connect(link, &LinkLabel::clicked, this, [] {
-        TMisc::Open(u'"' + ProgramFolder() + QStringLiteral("Guida.pdf") + u'"');
+        TMisc::Open(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("Guida.pdf")));
     });
     bottom->addWidget(pdf);
     bottom->addWidget(link);

@@ -1,6 +1,5 @@
 #pragma once
-// The help window every help button opens, the texts it shows, and the one
-// routine that hands a file, web address or mail draft to the desktop.
+// The help window every help button opens, and the texts it shows.
 #include "windowkinds.h"
 
 #include <QString>
@@ -8,12 +7,6 @@
 class QPlainTextEdit;
 
 namespace motrivo {
-
-class TMisc {
-public:
-    // Callers pass a quoted file path, a quoted "mailto:" text or a web address.
-    static void Open(const QString& command);
-};
 
 class TfrmGuida : public FixedDialog {
     Q_OBJECT

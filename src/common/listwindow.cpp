@@ -10,6 +10,7 @@
 #include "registry.h"
 #include "seam.h"
 #include "text.h"
+#include "widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,26 +56,10 @@ int SelectedRow(const QListWidget* list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, bool visible = true)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setVisible(visible);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void addHelp(QWidget* parent, QBoxLayout* layout, std::span<const FixedText> lines)
 {
     for (const FixedText& t : lines) {
-        QLabel* l = label(parent, QLatin1String(t.name), QString::fromUtf8(t.text));
+        QLabel* l = Named<QLabel>(parent, QLatin1String(t.name), QString::fromUtf8(t.text));
         l->setWordWrap(true);
         layout->addWidget(l);
     }
@@ -132,7 +117,8 @@ ListWindow::ListWindow(const ListConfig& config, QWidget* owner)
 {
     setFixedSize(862, 560);
     auto* root = new QVBoxLayout(this);
-    m_lblMemory = label(this, QStringLiteral("lblMemory"), QString(), false);
+    m_lblMemory = Named<QLabel>(this, QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
     if (isSearchForm()) {
         m_panAvvio = new QWidget(this);
         m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
@@ -157,7 +143,7 @@ void ListWindow::buildCriteriaPanel(QWidget* panel)
     for (const CriterionSpec& c : m_config.criteria) {
         const QString field = QLatin1String(c.field);
         auto* cell = new QVBoxLayout;
-        cell->addWidget(label(panel, QStringLiteral("lblCampo") + TwoDigits(index + 1), QString::fromUtf8(c.caption)));
+        cell->addWidget(Named<QLabel>(panel, QStringLiteral("lblCampo") + TwoDigits(index + 1), QString::fromUtf8(c.caption)));
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QStringLiteral("txt") + field);
         cell->addWidget(edit);
@@ -170,13 +156,16 @@ void ListWindow::buildCriteriaPanel(QWidget* panel)
         ++index;
     }
     SetEnterChain(chain);
-    m_lblConta = label(panel, QStringLiteral("lblConta"), QStringLiteral("0"), false);
-    m_lblAttendere = label(panel, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), false);
+    m_lblConta = Named<QLabel>(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
+    m_lblConta->hide();
+    m_lblAttendere =
+        Named<QLabel>(panel, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."));
+    m_lblAttendere->hide();
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_lblAttendere);
     commands->addStretch();
-    QPushButton* cerca = button(panel, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
-    QPushButton* annulla = button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    QPushButton* cerca = CommandButton(panel, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    QPushButton* annulla = CommandButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
     commands->addWidget(cerca);
     commands->addWidget(annulla);
     box->addStretch();
@@ -196,15 +185,15 @@ void ListWindow::buildResultPanel(QWidget* panel)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->addWidget(m_list);
-    m_lblTrovate = label(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
+    m_lblTrovate = Named<QLabel>(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
     box->addWidget(m_lblTrovate);
     addHelp(panel, box, kResultHelp);
     auto* commands = new QHBoxLayout;
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    QPushButton* trova = button(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    QPushButton* stampa = button(panel, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    QPushButton* chiudi = button(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    QPushButton* trova = CommandButton(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    QPushButton* stampa = CommandButton(panel, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    QPushButton* chiudi = CommandButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     commands->addWidget(m_txtTrova, 1);
     commands->addWidget(trova);
     commands->addStretch();

@@ -82,16 +82,9 @@ int QtSeam::execModal(QDialog* dialog)
     return dialog->exec();
 }
 
-void QtSeam::shellOpen(const QString& command)
+void QtSeam::openUrl(const QUrl& target)
 {
-    QString target = command;
-    if (target.size() >= 2 && target.startsWith(u'"') && target.endsWith(u'"'))
-        target = target.mid(1, target.size() - 2);
-    const QUrl url(target);
-    if (!url.scheme().isEmpty() && url.scheme().size() > 1)
-        QDesktopServices::openUrl(url);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    QDesktopServices::openUrl(target);
 }
 
 bool QtSeam::printDialog(QPrinter* printer)

@@ -16,7 +16,7 @@ public:
     bool inputQuery(const QString& caption, const QString& prompt, QString* value) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     int execModal(QDialog* dialog) override;
-    void shellOpen(const QString& command) override;
+    void openUrl(const QUrl& target) override;
     bool printDialog(QPrinter* printer) override;
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     void playSound(const QString& path) override;

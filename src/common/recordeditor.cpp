@@ -1,5 +1,6 @@
 #include "recordeditor.h"
 
+#include "allegacartella.h"
 #include "archive.h"
 #include "controls.h"
 #include "help.h"
@@ -8,8 +9,7 @@
 #include "recordprint.h"
 #include "seam.h"
 #include "text.h"
-
-#include "shell/shareddialogs.h"
+#include "widgets.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "reportoutput.h"
 
-#include "help.h"
+#include "desktop.h"
 #include "messages.h"
 #include "seam.h"
 
@@ -72,7 +72,7 @@ bool ExportReportPdf(const PreparedReport& report, const QString& fileName)
     }
     if (MessageDlg(MsgType::Confirmation, MsgPdfDone) == MsgAnswer::No)
         return false;
-    TMisc::Open(u'"' + path + u'"');
+    TMisc::Open(QUrl::fromLocalFile(path));
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 class QDialog;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace motrivo {
@@ -34,8 +35,8 @@ public:
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     // Runs a dialog modally and returns its result code.
     virtual int execModal(QDialog* dialog) = 0;
-    // Hands a file path, web address or mail draft to the desktop; the outcome is not examined.
-    virtual void shellOpen(const QString& command) = 0;
+    // Hands a file, web address or mail draft to the desktop; the outcome is not examined.
+    virtual void openUrl(const QUrl& target) = 0;
     // The print dialog: true when the user chose to print.
     virtual bool printDialog(QPrinter* printer) = 0;
     // The print preview window; paint draws the pages on the printer it is given.

@@ -3,8 +3,9 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 namespace motrivo {
 
@@ -44,12 +45,48 @@ void PressOnEnter(QPushButton* button)
     button->installEventFilter(new EnterPresses(button));
 }
 
-QLabel* PictureLabel(QWidget* parent, const QString& name, const QString& icon, int size)
+QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
+                         const QString& text, int size)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(QIcon(icon).pixmap(QSize(size, size)));
-    return l;
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!icon.isEmpty()) {
+        b->setIcon(QIcon(icon));
+        b->setIconSize(QSize(size, size));
+    }
+    if (!text.isEmpty()) {
+        b->setText(text);
+        b->setToolButtonStyle(icon.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    } else {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    return b;
+}
+
+QPixmap SvgPixmap(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // Keep the picture's proportions, centred in the given size.
+    const QSizeF natural = renderer.defaultSize().isEmpty() ? QSizeF(size) : QSizeF(renderer.defaultSize());
+    const QSizeF fitted = natural.scaled(QSizeF(size), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
+                                     fitted));
+    return pixmap;
+}
+
+QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setPixmap(SvgPixmap(svg, size));
+    image->setAlignment(Qt::AlignCenter);
+    return image;
 }
 
 }  // namespace motrivo

@@ -1,18 +1,15 @@
 #include "windowkinds.h"
 
 #include "registry.h"
+#include "widgets.h"
 #include "windownames.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace motrivo {
 
@@ -86,61 +83,15 @@ void FixedDialog::setVisible(bool visible)
 
 QPushButton* FixedDialog::makeChiudi()
 {
-    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    chiudi->setAutoDefault(false);
+    QPushButton* chiudi = CommandButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     connect(chiudi, &QPushButton::clicked, this, &QDialog::close);
     return chiudi;
-}
-
-QPixmap SvgPixmap(const QString& path, QSize size)
-{
-    QSvgRenderer renderer(path);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    // Keep the picture's proportions, centred in the given size.
-    const QSizeF natural = renderer.defaultSize().isEmpty() ? QSizeF(size) : QSizeF(renderer.defaultSize());
-    const QSizeF fitted = natural.scaled(QSizeF(size), Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
-                                     fitted));
-    return pixmap;
-}
-
-QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size)
-{
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setPixmap(SvgPixmap(svg, size));
-    image->setAlignment(Qt::AlignCenter);
-    return image;
 }
 
 void CentreOnScreen(QWidget* window)
 {
     if (QScreen* screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
-QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
-                         const QString& text, int size)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (!icon.isEmpty()) {
-        b->setIcon(QIcon(icon));
-        b->setIconSize(QSize(size, size));
-    }
-    if (!text.isEmpty()) {
-        b->setText(text);
-        b->setToolButtonStyle(icon.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
-    } else {
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    return b;
 }
 
 LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent)

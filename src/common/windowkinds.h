@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QToolButton>
 #include <QWidget>
 
 namespace motrivo {
@@ -43,17 +42,6 @@ protected:
     // Escape does not close it: only its own buttons do.
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// A clickable picture (commands, tiles, icons).
-QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
-                         const QString& text = QString(), int size = 48);
-
-// A compiled-in SVG picture drawn at the given size. Drawn directly rather
-// than through QIcon, which loads the icon-engine plugin: the login window's
-// logo is on the path to the first window on screen.
-QPixmap SvgPixmap(const QString& path, QSize size);
-// A picture that does nothing when clicked (logos, banners, badges).
-QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size);
 
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);

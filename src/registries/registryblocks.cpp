@@ -1,6 +1,6 @@
 #include "registryblocks.h"
 
-#include "common/help.h"
+#include "common/desktop.h"
 #include "common/text.h"
 #include "shell/shareddialogs.h"
 
@@ -10,14 +10,14 @@
 
 namespace motrivo {
 
-QString MailtoCommand(const QString& address)
+QUrl MailtoUrl(const QString& address)
 {
     // Built as a URL so that a blank, "?" or "&" in the address stays part
     // of the address instead of reaching the mail program as a header.
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address, QUrl::DecodedMode);
-    return u'"' + url.toString(QUrl::FullyEncoded) + u'"';
+    return url;
 }
 
 RegistryEditor::RegistryEditor(const EditorConfig& config, QWidget* parent)
@@ -37,7 +37,7 @@ RegistryEditor::RegistryEditor(const EditorConfig& config, QWidget* parent)
 
 void RegistryEditor::btnEmailClick()
 {
-    TMisc::Open(MailtoCommand(Trim(m_email->text())));
+    TMisc::Open(MailtoUrl(Trim(m_email->text())));
 }
 
 void RegistryEditor::btnCodFiscClick()

@@ -5,14 +5,14 @@
 #include "common/recordeditor.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <array>
 
 namespace motrivo {
 
-// The text handed to the desktop for an e-mail draft: the address, encoded,
-// after "mailto:", the whole in double quotes.
-QString MailtoCommand(const QString& address);
+// The e-mail draft handed to the desktop: "mailto:" and the address.
+QUrl MailtoUrl(const QString& address);
 
 // The e-mail button, beside txtEmail of the contacts frame.
 inline constexpr EditorButton EmailButton[] = {

@@ -2,9 +2,11 @@
 
 #include "info.h"
 
+#include "common/desktop.h"
 #include "common/help.h"
 #include "common/registry.h"
 #include "common/seam.h"
+#include "common/widgets.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
 
@@ -121,7 +123,7 @@ void TfrmAvvio::imgGuidaClick()
 
 void TfrmAvvio::imgSitoClick()
 {
-    TMisc::Open(kMakerSite);
+    TMisc::Open(QUrl(kMakerSite));
 }
 
 void TfrmAvvio::imgEsciClick()

@@ -1,9 +1,8 @@
 #include "checkdialog.h"
 
-#include "common/widgets.h"
-
 #include "common/fonts.h"
 #include "common/keyrules.h"
+#include "common/widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +56,7 @@ CheckDialog::CheckDialog(const CheckDialogLayout& layout, Check check, QWidget* 
     box->setSpacing(10);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(PictureLabel(this, QStringLiteral("imgLogo"), QString::fromLatin1(layout.picture), 64));
+    top->addWidget(MakeImage(this, QStringLiteral("imgLogo"), QString::fromLatin1(layout.picture), QSize(64, 64)));
     auto* instruction = new QLabel(QString::fromUtf8(layout.instruction), this);
     instruction->setWordWrap(true);
     top->addWidget(instruction, 1);

@@ -1,9 +1,9 @@
 #include "info.h"
 
-#include "common/help.h"
+#include "common/desktop.h"
+#include "common/widgets.h"
 
 #include <QHBoxLayout>
-#include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -21,7 +21,7 @@ const LinkWindow::Design kSplash = {"frmSplash", " Motrivo 3.0 - Verdanel Softwa
 
 }  // namespace
 
-LinkWindow::LinkWindow(const Design& design, const QString& linkText, const QString& target, QWidget* owner)
+LinkWindow::LinkWindow(const Design& design, const QString& linkText, const QUrl& target, QWidget* owner)
     : FixedDialog(QLatin1String(design.form), QLatin1String(design.caption), owner)
 {
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ TfrmInfo::TfrmInfo(QWidget* owner)
 {
 }
 
-QString TfrmInfo::MailDraft()
+QUrl TfrmInfo::MailDraft()
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
@@ -59,11 +59,11 @@ QString TfrmInfo::MailDraft()
     query.addQueryItem(QStringLiteral("body"),
                        QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
     url.setQuery(query);
-    return u'"' + url.toString(QUrl::FullyEncoded) + u'"';
+    return url;
 }
 
 TfrmSplash::TfrmSplash(QWidget* owner)
-    : LinkWindow(kSplash, kMakerSite, kMakerSite, owner)
+    : LinkWindow(kSplash, kMakerSite, QUrl(kMakerSite), owner)
 {
 }
 

@@ -2,6 +2,8 @@
 // The about and splash windows of the main menu.
 #include "common/windowkinds.h"
 
+#include <QUrl>
+
 namespace motrivo {
 
 extern const QString kMakerSite;   // the maker's web site
@@ -20,15 +22,15 @@ public:
         const char* iconName;  // the icon beside the link
         const char* icon;
     };
-    LinkWindow(const Design& design, const QString& linkText, const QString& target, QWidget* owner);
+    LinkWindow(const Design& design, const QString& linkText, const QUrl& target, QWidget* owner);
 };
 
 class TfrmInfo : public LinkWindow {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget* owner);
-    // The quoted mail draft handed to the desktop, encoded.
-    static QString MailDraft();
+    // The mail draft handed to the desktop.
+    static QUrl MailDraft();
 };
 
 class TfrmSplash : public LinkWindow {

@@ -1,8 +1,7 @@
 #include "logo.h"
 
-#include "common/widgets.h"
-
 #include "common/seam.h"
+#include "common/widgets.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -6,6 +6,7 @@
 #include "common/registry.h"
 #include "common/seam.h"
 #include "common/text.h"
+#include "common/widgets.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
 

@@ -7,12 +7,12 @@
 #include "trovaattrezzature.h"
 #include "valoretotale.h"
 
+#include "common/calendario.h"
 #include "common/controls.h"
 #include "common/exportwindow.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "registries/trovafornitori.h"
-#include "shell/shareddialogs.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,7 +1,5 @@
 #include "giacenza.h"
 
-#include "namedwidget.h"
-
 #include "common/controls.h"
 #include "common/keyrules.h"
 #include "common/numbers.h"

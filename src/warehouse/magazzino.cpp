@@ -8,8 +8,8 @@
 #include "trovamagazzino.h"
 
 #include "common/controls.h"
+#include "common/desktop.h"
 #include "common/exportwindow.h"
-#include "common/help.h"
 #include "common/ini.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -217,14 +217,14 @@ std::optional<QString> StockValue(const QString& cost, const QString& stock)
     return TwoDecimals(static_cast<long double>(c) * g);
 }
 
-QString WebSearchCommand(const QString& make, const QString& model)
+QUrl WebSearchUrl(const QString& make, const QString& model)
 {
     QUrl url(kSearchEngine + QStringLiteral("/search"));
     QUrlQuery query;
     // Encoded in full, so that "&", "+" or "#" in a make stay part of it.
     query.addQueryItem(QStringLiteral("q"), QString::fromLatin1(QUrl::toPercentEncoding(make + u' ' + model)));
     url.setQuery(query);
-    return u'"' + url.toString(QUrl::FullyEncoded) + u'"';
+    return url;
 }
 
 QStringList VatRates(const QString& iniPath)
@@ -357,7 +357,7 @@ void TfrmMagazzino::cmdWebClick()
         m_marca->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TMisc::Open(WebSearchCommand(make, Trim(m_modello->text())));
+    TMisc::Open(WebSearchUrl(make, Trim(m_modello->text())));
 }
 
 bool TfrmMagazzino::prepareSave()

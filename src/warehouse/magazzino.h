@@ -5,6 +5,8 @@
 // the low-stock list.
 #include "common/recordeditor.h"
 
+#include <QUrl>
+
 #include <array>
 #include <optional>
 
@@ -18,9 +20,8 @@ std::optional<QString> PriceWithVat(const QString& price, const QString& rate);
 std::optional<QString> PriceWithoutVat(const QString& priceWithVat, const QString& rate);
 // Stock value: cost x stock, to 2 decimals.
 std::optional<QString> StockValue(const QString& cost, const QString& stock);
-// The text the desktop gets for a web search on make and model: the
-// search address with the query encoded, in double quotes.
-QString WebSearchCommand(const QString& make, const QString& model);
+// The web search on make and model handed to the desktop.
+QUrl WebSearchUrl(const QString& make, const QString& model);
 // The three VAT rates offered, from "Quintaris.ini" [Aliquote IVA] with
 // 22,00, 10,00 and 5,00 for a missing, empty or "0,00" entry.
 QStringList VatRates(const QString& iniPath);

@@ -1,6 +1,5 @@
 #include "menuriepilogo.h"
 
-#include "namedwidget.h"
 #include "riepilogo.h"
 
 #include "common/fonts.h"

@@ -1,7 +1,6 @@
 #include "riepilogo.h"
 
 #include "menuriepilogo.h"
-#include "namedwidget.h"
 #include "schedaarticolo.h"
 
 #include "common/archive.h"
@@ -13,8 +12,8 @@
 #include "common/numbers.h"
 #include "common/seam.h"
 #include "common/text.h"
-#include "common/windowkinds.h"
 #include "common/widgets.h"
+#include "common/windowkinds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,11 +3,10 @@
 #include "recordingseam.h"
 #include "fixtures.h"
 
+#include "common/allegacartella.h"
 #include "common/controls.h"
 #include "common/registry.h"
 #include "common/text.h"
-#include "common/allegacartella.h"
-#include "shell/shareddialogs.h"
 
 #include <QDir>
 #include <QLabel>
@@ -315,16 +314,18 @@ private slots:
         QVERIFY(QFile::exists(m_folder + QStringLiteral("nuovo.pdf")));
     }
 
-    void openHandsTheQuotedPathToTheDesktop_data()
+    void openHandsThePathToTheDesktop_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("name");
         QTest::newRow("plain name") << "patente.pdf" << "patente.pdf";
         QTest::newRow("name with blanks inside") << "foto auto.jpg" << "foto auto.jpg";
+        // Taken as a link, "#" would start a fragment and "%" an escape.
+        QTest::newRow("# and % stay in the name") << "fattura #3 al 100%.pdf" << "fattura #3 al 100%.pdf";
         QTest::newRow("folder part dropped") << "../../segreto.txt" << "segreto.txt";
         QTest::newRow("Windows folder part dropped") << "C:\\Documenti\\fattura.pdf" << "fattura.pdf";
     }
-    void openHandsTheQuotedPathToTheDesktop()
+    void openHandsThePathToTheDesktop()
     {
         QFETCH(QString, stored);
         QFETCH(QString, name);
@@ -334,7 +335,7 @@ private slots:
             Click(d, QStringLiteral("btnApri02"));
             Click(d, QStringLiteral("btnAnnulla"));
         });
-        QCOMPARE(m_seam->opened, QStringList(u'"' + m_folder + name + u'"'));
+        QCOMPARE(m_seam->opened, QStringList(m_folder + name));
         QVERIFY(m_seam->messages.isEmpty());
     }
 

@@ -3,10 +3,10 @@
 #include "recordingseam.h"
 #include "fixtures.h"
 
+#include "common/calendario.h"
 #include "common/controls.h"
 #include "common/keyrules.h"
 #include "common/registry.h"
-#include "shell/shareddialogs.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

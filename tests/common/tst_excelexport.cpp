@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(m_seam->messages.size(), 2);
         QCOMPARE(m_seam->messages.at(0).text, MsgExportConfirm);
         QCOMPARE(m_seam->messages.at(1).text, MsgExportDone);
-        QCOMPARE(m_seam->opened, QStringList{u'"' + path(QStringLiteral("Prova.xls")) + u'"'});
+        QCOMPARE(m_seam->opened, QStringList{path(QStringLiteral("Prova.xls"))});
     }
 
     void anEmptyArchiveExportsTenEmptyRows()

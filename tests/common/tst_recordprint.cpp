@@ -164,7 +164,7 @@ private slots:
         Click(m_editor.get(), QStringLiteral("cmdPDF"));
         const QString pdf = m_seam->folder + QStringLiteral("Prova.pdf");
         QCOMPARE(m_seam->lastMessage().text, MsgPdfDone);
-        QCOMPARE(m_seam->opened, QStringList{u'"' + pdf + u'"'});
+        QCOMPARE(m_seam->opened, QStringList{pdf});
         // Text extraction turns runs of blanks into one.
         const QString text = PdfText(pdf).simplified();
         for (const QString& expected :

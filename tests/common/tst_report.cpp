@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(m_seam->messages.size(), 1);
         QCOMPARE(m_seam->lastMessage().kind, MessageKind::Confirmation);
         QCOMPARE(m_seam->lastMessage().text, MsgPdfDone);
-        QCOMPARE(m_seam->opened, opened ? QStringList{u'"' + pdf + u'"'} : QStringList());
+        QCOMPARE(m_seam->opened, opened ? QStringList{pdf} : QStringList());
         QCOMPARE(QDir(m_seam->folder).entryList({QStringLiteral("Prova.pdf*")}, QDir::Files).size(), 1);
     }
 

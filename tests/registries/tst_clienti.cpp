@@ -213,10 +213,10 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("plain address") << "mario.rossi@example.it" << "\"mailto:mario.rossi@example.it\"";
-        QTest::newRow("empty address still opens a message") << "" << "\"mailto:\"";
-        QTest::newRow("a question mark stays in the address") << "a@b.it?cc=x@y.it" << "\"mailto:a@b.it%3Fcc=x@y.it\"";
-        QTest::newRow("blank and quote encoded") << "mario rossi\"@x.it" << "\"mailto:mario%20rossi%22@x.it\"";
+        QTest::newRow("plain address") << "mario.rossi@example.it" << "mailto:mario.rossi@example.it";
+        QTest::newRow("empty address still opens a message") << "" << "mailto:";
+        QTest::newRow("a question mark stays in the address") << "a@b.it?cc=x@y.it" << "mailto:a@b.it%3Fcc=x@y.it";
+        QTest::newRow("blank and quote encoded") << "mario rossi\"@x.it" << "mailto:mario%20rossi%22@x.it";
     }
 
     void email()

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(ClickAndReadDialog(s, "cmdFile", {"lblMemory"}), QStringList({"frmAllegaCartella", "fornitori"}));
         Type(s.editor(), "txtEmail", "ordini@ricambi.it");
         s.click("btnEmail");
-        QCOMPARE(s.seam()->opened, QStringList{"\"mailto:ordini@ricambi.it\""});
+        QCOMPARE(s.seam()->opened, QStringList{"mailto:ordini@ricambi.it"});
         QCOMPARE(s.takeMessage(), QString());
     }
 };

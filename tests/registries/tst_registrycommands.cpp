@@ -65,7 +65,7 @@ private slots:
         // What is on screen, saved or not, goes into the PDF, which then opens.
         Click(window.get(), QStringLiteral("cmdPDF"));
         QVERIFY(PdfText(seam->folder + pdf).contains(QStringLiteral("Ferraresi")));
-        QCOMPARE(seam->opened, QStringList{u'"' + seam->folder + pdf + u'"'});
+        QCOMPARE(seam->opened, QStringList{seam->folder + pdf});
 
         Click(window.get(), QStringLiteral("cmdAnteprima"));
         QCOMPARE(seam->previews, 1);

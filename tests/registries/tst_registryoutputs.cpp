@@ -138,7 +138,7 @@ private slots:
         ConnectRecordPrint(editor.get(), ClientePrint());
         Click(editor.get(), QStringLiteral("cmdPDF"));
         const QString pdf = m_seam->folder + QStringLiteral("Cliente.pdf");
-        QCOMPARE(m_seam->opened, QStringList{u'"' + pdf + u'"'});
+        QCOMPARE(m_seam->opened, QStringList{pdf});
         const QString text = PdfText(pdf).simplified();
         QVERIFY(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
         QVERIFY(text.contains(QStringLiteral("Data immatricolazione: Immatricolazione - Telaio: Colore")));

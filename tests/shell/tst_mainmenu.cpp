@@ -162,11 +162,11 @@ void TestMainMenu::linksOpenTheirTarget_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("expected");
     const QString mail = QStringLiteral(
-        "\"mailto:info@motrivo.it?subject=Software%20Motrivo%203.0"
-        "&body=Salve,%20desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto:\"");
+        "mailto:info@motrivo.it?subject=Software%20Motrivo%203.0"
+        "&body=Salve,%20desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto:");
     const QString site = QStringLiteral("https://www.motrivo.it");
     // <folder> stands for the program folder of the run.
-    const QString manual = QStringLiteral("\"<folder>Guida.pdf\"");
+    const QString manual = QStringLiteral("<folder>Guida.pdf");
     QTest::newRow("about, address") << QStringLiteral("imgInfo") << QStringLiteral("lnkWeb") << mail;
     QTest::newRow("about, envelope icon") << QStringLiteral("imgInfo") << QStringLiteral("imgEmail") << mail;
     QTest::newRow("splash, address") << QStringLiteral("imgCopyright") << QStringLiteral("lnkWeb") << site;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTest>
+#include <QUrl>
 
 namespace motrivo {
 
@@ -149,9 +150,9 @@ int RecordingSeam::execModal(QDialog* dialog)
     return result;
 }
 
-void RecordingSeam::shellOpen(const QString& command)
+void RecordingSeam::openUrl(const QUrl& target)
 {
-    opened.append(command);
+    opened.append(target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded));
 }
 
 bool RecordingSeam::printDialog(QPrinter*)

@@ -63,7 +63,9 @@ public:
 
     QVector<Message> messages;
     QVector<Modal> modals;
-    QStringList opened;  // texts handed to TMisc.Open
+    // What TMisc.Open handed to the desktop: a file as its path, any other
+    // link as its encoded text.
+    QStringList opened;
     QStringList sounds;  // paths played
     int soundStops = 0;
     int previews = 0;
@@ -84,7 +86,7 @@ public:
     bool inputQuery(const QString& caption, const QString& prompt, QString* value) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     int execModal(QDialog* dialog) override;
-    void shellOpen(const QString& command) override;
+    void openUrl(const QUrl& target) override;
     bool printDialog(QPrinter* printer) override;
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     void playSound(const QString& path) override;

@@ -760,10 +760,10 @@ private slots:
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("make and model") << "ABC" << "X1" << "\"https://www.google.com/search?q=ABC%20X1\"";
-        QTest::newRow("no model leaves a trailing blank") << "ABC" << "" << "\"https://www.google.com/search?q=ABC%20\"";
+        QTest::newRow("make and model") << "ABC" << "X1" << "https://www.google.com/search?q=ABC%20X1";
+        QTest::newRow("no model leaves a trailing blank") << "ABC" << "" << "https://www.google.com/search?q=ABC%20";
         QTest::newRow("& + # stay in the query") << " A&B " << "C+D#1"
-                                                 << "\"https://www.google.com/search?q=A%26B%20C%2BD%231\"";
+                                                 << "https://www.google.com/search?q=A%26B%20C%2BD%231";
     }
 
     void webSearch()
