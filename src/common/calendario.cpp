@@ -120,7 +120,6 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
 
     connect(importa, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
 }
 
 void TfrmCalendario::setCallerTag(const QString& tag)

@@ -86,7 +86,6 @@ CheckDialog::CheckDialog(const CheckDialogLayout& layout, Check check, QWidget* 
     connect(m_edit, &QLineEdit::returnPressed, m_controlla, [this] { FocusAsTab(m_controlla); });
     connect(m_controlla, &QPushButton::clicked, this, &CheckDialog::btnControllaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
 }
 
 void CheckDialog::setValue(const QString& value)

@@ -41,7 +41,6 @@ LinkWindow::LinkWindow(const Design& design, const QString& linkText, const QUrl
     row->addStretch();
     layout->addLayout(row);
     layout->addWidget(makeChiudi(), 0, Qt::AlignRight);
-    setFixedSize(sizeHint());
 }
 
 TfrmInfo::TfrmInfo(QWidget* owner)
