@@ -149,20 +149,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    auto* buttons = new QHBoxLayout;
-    auto* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    auto* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    buttons->addStretch();
-    buttons->addWidget(applica);
-    buttons->addWidget(annulla);
-    box->addLayout(buttons);
-    chain(applica);
-    chain(annulla);
+    const ApplyButtons foot = makeApplyButtons();
+    box->addLayout(foot.row);
+    chain(foot.applica);
+    chain(foot.annulla);
 
-    connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(foot.applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     setMinimumWidth(520);
-    setFixedSize(sizeHint());
 }
 
 void TfrmAllegaCartella::setCallerTag(const QString& tag)

@@ -88,6 +88,18 @@ QPushButton* FixedDialog::makeChiudi()
     return chiudi;
 }
 
+FixedDialog::ApplyButtons FixedDialog::makeApplyButtons()
+{
+    auto* row = new QHBoxLayout;
+    QPushButton* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    QPushButton* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    row->addStretch();
+    row->addWidget(applica);
+    row->addWidget(annulla);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    return {row, applica, annulla};
+}
+
 void CentreOnScreen(QWidget* window)
 {
     if (QScreen* screen = window->screen())

@@ -1,6 +1,7 @@
 #pragma once
 // The two kinds of window of the program and their small building blocks.
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -39,6 +40,15 @@ public:
 protected:
     // The "Chiudi" button (btnChiudi) that closes the dialog.
     QPushButton* makeChiudi();
+    // The foot of a dialog that changes something: "Applica e chiudi"
+    // (btnApplica), for the dialog to connect, and "Annulla" (btnAnnulla),
+    // which rejects, on the right of their row.
+    struct ApplyButtons {
+        QHBoxLayout* row;
+        QPushButton* applica;
+        QPushButton* annulla;
+    };
+    ApplyButtons makeApplyButtons();
     // Escape does not close it: only its own buttons do.
     void keyPressEvent(QKeyEvent* event) override;
 };

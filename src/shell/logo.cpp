@@ -106,23 +106,16 @@ TfrmLogo::TfrmLogo(QWidget* owner)
     tools->addWidget(euro);
     box->addLayout(tools);
 
-    auto* buttons = new QHBoxLayout;
-    auto* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    auto* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    buttons->addStretch();
-    buttons->addWidget(applica);
-    buttons->addWidget(annulla);
-    box->addLayout(buttons);
-    setTabOrder(applica, annulla);
-    setTabOrder(annulla, sfoglia);
+    const ApplyButtons foot = makeApplyButtons();
+    box->addLayout(foot.row);
+    setTabOrder(foot.applica, foot.annulla);
+    setTabOrder(foot.annulla, sfoglia);
 
     connect(sfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
     connect(cancella, &QToolButton::clicked, this, [this] { setPicture(BlankLogo()); });
     connect(euro, &QToolButton::clicked, this, [this] { setPicture(DefaultLogo()); });
-    connect(applica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(foot.applica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
     setPicture(DefaultLogo());
-    setFixedSize(sizeHint());
 }
 
 void TfrmLogo::showEvent(QShowEvent* event)

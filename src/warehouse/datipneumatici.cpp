@@ -1,6 +1,7 @@
 #include "datipneumatici.h"
 
 #include "common/controls.h"
+#include "common/editorfield.h"
 #include "common/keyrules.h"
 #include "common/seam.h"
 #include "common/text.h"
@@ -44,18 +45,12 @@ public:
     {
         combo->installEventFilter(this);
     }
-    static void clear(QComboBox* combo)
-    {
-        const QString text = combo->currentText();
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn)
-            clear(m_combo);
+            ClearSelection(m_combo);
         return false;
     }
 
@@ -106,15 +101,9 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
         ++row;
     }
     SetEnterChain(chain);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    QPushButton* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    buttons->addStretch();
-    buttons->addWidget(applica);
-    buttons->addWidget(annulla);
-    grid->addLayout(buttons, row, 0, 1, 3);
-    connect(applica, &QPushButton::clicked, this, &TfrmDatiPneumatici::applica);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    const ApplyButtons foot = makeApplyButtons();
+    grid->addLayout(foot.row, row, 0, 1, 3);
+    connect(foot.applica, &QPushButton::clicked, this, &TfrmDatiPneumatici::applica);
 }
 
 void TfrmDatiPneumatici::prefill()
@@ -138,7 +127,7 @@ void TfrmDatiPneumatici::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     for (QComboBox* combo : findChildren<QComboBox*>())
-        ClearSelectionOnFocus::clear(combo);
+        ClearSelection(combo);
     Control(this, QLatin1String(kFields[0].control))->setFocus(Qt::OtherFocusReason);
 }
 
