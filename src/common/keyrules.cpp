@@ -186,7 +186,12 @@ void UpperCaseOnTyping(QLineEdit* edit)
 void SetEnterChain(const QList<QWidget*>& chain)
 {
     for (qsizetype i = 0; i < chain.size(); ++i)
-        FieldBehaviour::of(chain[i])->next = chain[(i + 1) % chain.size()];
+        SetEnterNext(chain[i], chain[(i + 1) % chain.size()]);
+}
+
+void SetEnterNext(QWidget* field, QWidget* next)
+{
+    FieldBehaviour::of(field)->next = next;
 }
 
 QWidget* NextInChain(QWidget* field)

@@ -37,6 +37,9 @@ void SetKeyRule(QWidget* field, KeyRule rule);
 void UpperCaseOnTyping(QLineEdit* edit);
 // Enter in each field moves the focus to the next, the last back to the first.
 void SetEnterChain(const QList<QWidget*>& chain);
+// Enter in the field moves the focus to `next` and no further: an edit that
+// hands on to its command (Enter on the command does not lead back).
+void SetEnterNext(QWidget* field, QWidget* next);
 // The field that Enter in this field moves the focus to, or nullptr.
 QWidget* NextInChain(QWidget* field);
 // Every Enter that moves the focus on moves it as Tab does: an edit (or an

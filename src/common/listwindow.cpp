@@ -14,7 +14,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +40,7 @@ const FixedText kResultHelp[] = {
     {"lblRigo02", "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
     {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
 };
+const char* const kSingleClickHelp = "Richiamare i dati di una scheda selezionandola con un clic.";
 const FixedText kCriteriaHelp[] = {
     {"lblRigo04", "Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede da trovare e premere il pulsante Cerca."},
     {"lblRigo05", "Lasciare in bianco tutti gli altri campi."},
@@ -64,27 +64,6 @@ void addHelp(QWidget* parent, QBoxLayout* layout, std::span<const FixedText> lin
         layout->addWidget(l);
     }
 }
-
-class EnterToButton : public QObject {
-public:
-    EnterToButton(QLineEdit* edit, QWidget* button) : QObject(edit), m_button(button) { edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                FocusAsTab(m_button);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_button;
-};
 
 }  // namespace
 
@@ -188,6 +167,8 @@ void ListWindow::buildResultPanel(QWidget* panel)
     m_lblTrovate = Named<QLabel>(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
     box->addWidget(m_lblTrovate);
     addHelp(panel, box, kResultHelp);
+    if (m_config.singleClick)
+        SetControlText(panel, QStringLiteral("lblRigo03"), QString::fromUtf8(kSingleClickHelp));
     auto* commands = new QHBoxLayout;
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -200,7 +181,7 @@ void ListWindow::buildResultPanel(QWidget* panel)
     commands->addWidget(stampa);
     commands->addWidget(chiudi);
     box->addLayout(commands);
-    new EnterToButton(m_txtTrova, trova);
+    SetEnterNext(m_txtTrova, trova);
     connect(trova, &QPushButton::clicked, this, &ListWindow::findNext);
     connect(stampa, &QPushButton::clicked, this, &ListWindow::print);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -227,6 +208,11 @@ int ListWindow::recordOf(int row) const
 {
     const QListWidgetItem* item = m_list->item(row);
     return item ? item->data(kRecordRole).toInt() : 0;
+}
+
+int ListWindow::selectedRow() const
+{
+    return SelectedRow(m_list);
 }
 
 QString ListWindow::archivePath() const
@@ -338,6 +324,10 @@ void ListWindow::pickRow(int row)
     }
     if (m_config.pick) {
         m_config.pick(this, *record, number);
+        // A single click shows the line's record; the window's own
+        // commands act on it and close the window.
+        if (m_config.singleClick)
+            return;
     } else if (!m_config.targets.empty()) {
         const PickTarget* target = isSearchForm()
             ? ResolveTag(m_lblMemory->text(), m_config.targets, m_config.tagRule)

@@ -79,6 +79,9 @@ struct ListConfig {
     // first row, whatever the tag.
     std::span<const PickTarget> targets = {};
     TagRule tagRule = {};
+    // A single click on a line runs `pick` and leaves the window open: the
+    // window's own commands act on the shown record and close it (the
+    // article imports).
     bool singleClick = false;
     // Replaces the target table when a window's pick does more than write
     // controls (stock withdrawals, imports); gets the window, the record and
@@ -98,6 +101,8 @@ public:
     const ListConfig& config() const { return m_config; }
     // The record number of a list row, 0 for no row.
     int recordOf(int row) const;
+    // The row of the selected line, -1 for none.
+    int selectedRow() const;
     // The lines as listed, in list order.
     QStringList lines() const { return m_lines; }
 
@@ -108,6 +113,10 @@ public:
     void print();
 
 protected:
+    QString archivePath() const;
+    QListWidget* list() const { return m_list; }
+    // panContainer: windows with more under the list add it here.
+    QWidget* resultPanel() const { return m_panContainer; }
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
     // lstRecordsDblClick: a double click anywhere in the list, on a line or
@@ -122,7 +131,6 @@ protected:
     virtual QString printTitle() const { return m_config.printTitle; }
 
 private:
-    QString archivePath() const;
     QVector<ListEntry> readEntries(const std::function<bool(const Record&)>& accept);
     void showEntries(const QVector<ListEntry>& entries);
     void buildCriteriaPanel(QWidget* panel);

@@ -217,6 +217,12 @@ std::optional<QString> StockValue(const QString& cost, const QString& stock)
     return TwoDecimals(static_cast<long double>(c) * g);
 }
 
+QString StockValueText(const QString& cost, const QString& stock)
+{
+    return StockValue(Trim(cost).isEmpty() ? kZeroAmount : cost, Trim(stock).isEmpty() ? kZero : stock)
+        .value_or(kZeroAmount);
+}
+
 QUrl WebSearchUrl(const QString& make, const QString& model)
 {
     QUrl url(kSearchEngine + QStringLiteral("/search"));

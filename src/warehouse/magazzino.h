@@ -20,6 +20,9 @@ std::optional<QString> PriceWithVat(const QString& price, const QString& rate);
 std::optional<QString> PriceWithoutVat(const QString& priceWithVat, const QString& rate);
 // Stock value: cost x stock, to 2 decimals.
 std::optional<QString> StockValue(const QString& cost, const QString& stock);
+// The same as the value the documents' stock withdrawal stores: a blank cost
+// counts as 0,00, a blank stock as 0, and texts that do not read give 0,00.
+QString StockValueText(const QString& cost, const QString& stock);
 // The web search on make and model handed to the desktop.
 QUrl WebSearchUrl(const QString& make, const QString& model);
 // The three VAT rates offered, from "Quintaris.ini" [Aliquote IVA] with

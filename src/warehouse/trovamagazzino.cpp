@@ -20,6 +20,12 @@ const CriterionSpec SearchCriteria[] = {
     {"Note", "Note:"},
 };
 
+}  // namespace
+
+const std::span<const CriterionSpec> ArticleCriteria = SearchCriteria;
+
+namespace {
+
 const ControlWrite TyreStorage[] = {
     {"txtMarca", "Marca"},       {"txtModello", "Modello"}, {"txtConsumo", "Consumo"},
     {"txtAderenza", "Aderenza"}, {"txtRumore", "Rumore"},   {"txtOnde", "Onde"},
@@ -39,7 +45,7 @@ const ListConfig& TfrmTrovaMagazzino::Config()
         .caption = QStringLiteral(" Trova articoli in magazzino"),
         .fileName = QLatin1String(MagazzinoArchive),
         .layout = &TSchedaArticolo(),
-        .criteria = SearchCriteria,
+        .criteria = ArticleCriteria,
         .line = ArticleLine,
         .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
         .targets = Targets,

@@ -16,6 +16,10 @@ inline constexpr std::array<LinePart, 9> ArticleLine = {
     LineColumn("Giacenza", 12), LineLabel("  Note: "),    LineTail("Note"),
 };
 
+// The ten criteria of every search of the warehouse: the picker's and the
+// documents' article imports.
+extern const std::span<const CriterionSpec> ArticleCriteria;
+
 class TfrmTrovaMagazzino : public ListWindow {
     Q_OBJECT
 public:

@@ -1,0 +1,341 @@
+#include "importamagazzinodoc.h"
+
+#include "magazzino.h"
+#include "schedaarticolo.h"
+#include "trovamagazzino.h"
+
+#include "common/archive.h"
+#include "common/callertag.h"
+#include "common/controls.h"
+#include "common/keyrules.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "common/seam.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "common/windownames.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+namespace motrivo {
+namespace {
+
+// The quote and invoice imports add their families here ("pre_art_",
+// "fat_art_").
+constexpr ImportLineFamily LineFamilies[] = {
+    {"lav_art_", 20, kTfrmLavoro, "txtCodice", "txtDescrizione", "txtPrezzo"},
+    {"ddt_art_", 30, kTfrmDDT, "txtCodice", "txtDesc", "txtPrezzo"},
+};
+
+// One row per tag of every family, so that tags resolve as every caller tag
+// does: trimmed, exactly, case counting.
+struct LineTag {
+    const char* tag;
+    const ImportLineFamily* family;
+    int line;
+};
+
+const std::vector<LineTag>& LineTags()
+{
+    static const std::deque<QByteArray> names = [] {
+        std::deque<QByteArray> all;
+        for (const ImportLineFamily& f : LineFamilies)
+            for (int line = 1; line <= f.lines; ++line)
+                all.push_back(QByteArray(f.prefix) + TwoDigits(line).toLatin1());
+        return all;
+    }();
+    static const std::vector<LineTag> tags = [] {
+        std::vector<LineTag> all;
+        auto name = names.begin();
+        for (const ImportLineFamily& f : LineFamilies)
+            for (int line = 1; line <= f.lines; ++line)
+                all.push_back({(name++)->constData(), &f, line});
+        return all;
+    }();
+    return tags;
+}
+
+const QString kBadValues = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nControllare la quantit\u00E0 da scaricare e la giacenza "
+    "dell'articolo.");
+
+struct StripRow {
+    const char* title;
+    const char* name;
+};
+const StripRow StripTitles[] = {
+    {"Codice articolo:", "lblTitCodice"},
+    {"Descrizione:", "lblTitDescrizione"},
+    {"Giacenza attuale:", "lblTitGiacenza"},
+    {"Quantit\u00E0 da scaricare:", "lblTitQuant"},
+};
+
+QLabel* StripLabel(QWidget* parent, const char* name, const char* text = "")
+{
+    QLabel* label = Named<QLabel>(parent, QLatin1String(name), QLatin1String(text));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QLabel* HiddenLabel(QWidget* parent, const char* name)
+{
+    QLabel* label = Named<QLabel>(parent, QLatin1String(name), QStringLiteral("0"));
+    label->hide();
+    return label;
+}
+
+// The record's own bytes with the given fields written anew: whatever the
+// other fields hold, past their text included, is written back untouched.
+void PatchFields(QByteArray& stored, const Record& changed, std::initializer_list<const char*> names)
+{
+    const RecordLayout& layout = changed.layout();
+    const QByteArray encoded = layout.encode(changed);
+    for (const char* name : names) {
+        const Field& f = layout.field(layout.indexOf(QLatin1String(name)));
+        std::memcpy(stored.data() + f.offset, encoded.constData() + f.offset, size_t(f.width) + 1);
+    }
+}
+
+}  // namespace
+
+std::optional<ImportLine> ResolveImportLine(const QString& tag)
+{
+    const LineTag* row = ResolveTag(tag, std::span<const LineTag>(LineTags()));
+    if (!row)
+        return std::nullopt;
+    const QString digits = TwoDigits(row->line);
+    return ImportLine{
+        .window = QLatin1String(row->family->window),
+        .code = QLatin1String(row->family->code) + digits,
+        .description = QLatin1String(row->family->description) + digits,
+        .price = QLatin1String(row->family->price) + digits,
+    };
+}
+
+QStringList ImportTargetWindows()
+{
+    return TargetWindows(std::span<const ImportLineFamily>(LineFamilies));
+}
+
+QString NormalizeQuantityText(const QString& text)
+{
+    if (Trim(text).isEmpty())
+        return text;
+    const QString number = NormalizeDecimalText(text, 4);
+    return number.isEmpty() ? QStringLiteral("0") : number;
+}
+
+Withdrawal WithdrawStock(QByteArray& stored, const QString& quantity)
+{
+    Record article = TSchedaArticolo().decode(stored);
+    double q = 0;
+    double stock = 0;
+    // A blank stock or quantity is refused like one that does not read:
+    // counting it as 0 would rewrite the stock from nothing.
+    if (!ParseNumber(quantity, &q) || !ParseNumber(Trim(article.value("Giacenza")), &stock))
+        return Withdrawal::BadValues;
+    if (q > stock)
+        return Withdrawal::OverStock;
+    const QString left = Left(FormatGeneral(static_cast<long double>(stock) - q), 15);
+    article.set("Giacenza", left);
+    article.set("Valore", StockValueText(Trim(article.value("Costo")), left));
+    PatchFields(stored, article, {"Giacenza", "Valore"});
+    return Withdrawal::Done;
+}
+
+const ListConfig& TfrmImportaMagazzinoDoc::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmImportaMagazzinoDoc"),
+        .caption = QStringLiteral(" Importa articoli da magazzino"),
+        .fileName = QLatin1String(MagazzinoArchive),
+        .layout = &TSchedaArticolo(),
+        .criteria = ArticleCriteria,
+        .line = ImportArticleLine,
+        .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
+        .singleClick = true,
+        .pick = [](QWidget* window, const Record& article, int number) {
+            static_cast<TfrmImportaMagazzinoDoc*>(window)->showArticle(article, number);
+        },
+    };
+    return config;
+}
+
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+    setFixedSize(862, 660);
+    QWidget* panel = resultPanel();
+    auto* strip = new QGridLayout;
+    for (int row = 0; row < int(std::size(StripTitles)); ++row)
+        strip->addWidget(Named<QLabel>(panel, QLatin1String(StripTitles[row].name),
+                                       QString::fromUtf8(StripTitles[row].title)),
+                         row, 0);
+    m_codice = StripLabel(panel, "lblCodice");
+    m_descrizione = StripLabel(panel, "lblDescrizione");
+    m_giacenza = StripLabel(panel, "lblGiacenza");
+    m_giacenza->setAlignment(Qt::AlignCenter);
+    m_quant = Named<QLineEdit>(panel, QStringLiteral("txtQuant"), QStringLiteral("0"));
+    m_quant->setFont(m_codice->font());
+    m_quant->setAlignment(Qt::AlignCenter);
+    m_quant->setMaxLength(6);
+    m_quant->setFixedWidth(90);
+    strip->addWidget(m_codice, 0, 1);
+    strip->addWidget(m_descrizione, 1, 1);
+    strip->addWidget(m_giacenza, 2, 1, Qt::AlignLeft);
+    strip->addWidget(m_quant, 3, 1, Qt::AlignLeft);
+    strip->setColumnStretch(1, 1);
+    m_costo = HiddenLabel(panel, "lblCosto");
+    m_valore = HiddenLabel(panel, "lblValore");
+    m_posizione = HiddenLabel(panel, "lblPosizione");
+
+    QPushButton* nonAggiornare = CommandButton(panel, QStringLiteral("btnNonAggiornare"),
+                                               QStringLiteral("Importa articolo senza aggiornare giacenza"));
+    QPushButton* aggiorna =
+        CommandButton(panel, QStringLiteral("btnAggiorna"), QStringLiteral("Importa articolo e aggiorna giacenza"));
+    QPushButton* valore = CommandButton(panel, QStringLiteral("btnValore"), QString());
+    valore->hide();
+    auto* imports = new QHBoxLayout;
+    imports->addStretch();
+    imports->addWidget(nonAggiornare);
+    imports->addWidget(aggiorna);
+
+    // Under the list and its count, above the find box.
+    auto* box = static_cast<QVBoxLayout*>(panel->layout());
+    box->insertLayout(2, strip);
+    box->insertLayout(3, imports);
+
+    SetKeyRule(m_quant, KeyRule::Amount);
+    SetLeaveRule(m_quant, &NormalizeQuantityText);
+    AddFocusFrame(m_quant);
+    SetEnterNext(m_quant, aggiorna);
+
+    connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::ScaricaGiacenza);
+    connect(nonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
+    connect(valore, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnValoreClick);
+    // A click shows its line through the pick; keys and Trova move the
+    // selection without one, and the strip follows them too.
+    connect(list(), &QListWidget::itemSelectionChanged, this, [this] { followSelection(selectedRow()); });
+}
+
+void TfrmImportaMagazzinoDoc::showArticle(const Record& article, int number)
+{
+    m_codice->setText(Trim(article.value("Codice")));
+    m_descrizione->setText(Trim(article.value("Descrizione")));
+    m_giacenza->setText(Trim(article.value("Giacenza")));
+    m_costo->setText(Trim(article.value("Costo")));
+    m_valore->setText(Trim(article.value("Valore")));
+    m_posizione->setText(QString::number(number));
+}
+
+void TfrmImportaMagazzinoDoc::followSelection(int row)
+{
+    const int number = recordOf(row);
+    if (number <= 0)
+        return;
+    try {
+        showArticle(Archive(archivePath(), TSchedaArticolo()).read(number), number);
+    } catch (const std::exception&) {
+        // The strip keeps the last article it showed; the imports will say
+        // so if the archive is still out of reach.
+    }
+}
+
+int TfrmImportaMagazzinoDoc::chosenRecord()
+{
+    const int number = recordOf(selectedRow());
+    if (number <= 0)
+        MessageDlg(MsgType::Warning, MsgSelectArticle);
+    return number;
+}
+
+void TfrmImportaMagazzinoDoc::copyIntoLine(const Record& article)
+{
+    const std::optional<ImportLine> line = ResolveImportLine(ControlText(this, QStringLiteral("lblMemory")));
+    if (!line)
+        return;
+    QWidget* editor = windows().get(line->window);
+    if (!editor)
+        return;
+    // Whole, as the article holds them: the editor cuts them to its widths
+    // when it saves.
+    SetControlText(editor, line->code, Trim(article.value("Codice")));
+    SetControlText(editor, line->description, Trim(article.value("Descrizione")));
+    SetControlText(editor, line->price, Trim(article.value("Prezzo")));
+}
+
+void TfrmImportaMagazzinoDoc::ScaricaGiacenza()
+{
+    const int number = chosenRecord();
+    if (number <= 0)
+        return;
+    // The record the selected line was read from, by its number: two
+    // articles with the same line are never mistaken for each other.
+    QByteArray stored;
+    try {
+        RecordFile file(archivePath(), TSchedaArticolo().size());
+        stored = file.read(number);
+        switch (WithdrawStock(stored, m_quant->text())) {
+        case Withdrawal::BadValues:
+            MessageDlg(MsgType::Warning, kBadValues);
+            return;
+        case Withdrawal::OverStock:
+            MessageDlg(MsgType::Warning, MsgQuantityOverStock);
+            return;
+        case Withdrawal::Done:
+            break;
+        }
+        file.write(number, stored);
+    } catch (const std::exception&) {
+        // Nothing was written; the user may try again or close.
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    copyIntoLine(TSchedaArticolo().decode(stored));
+    accept();
+}
+
+void TfrmImportaMagazzinoDoc::btnNonAggiornareClick()
+{
+    const int number = chosenRecord();
+    if (number <= 0)
+        return;
+    std::optional<Record> article;
+    try {
+        article = Archive(archivePath(), TSchedaArticolo()).read(number);
+    } catch (const std::exception&) {
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    copyIntoLine(*article);
+    accept();
+}
+
+void TfrmImportaMagazzinoDoc::btnValoreClick()
+{
+    m_valore->setText(StockValueText(m_costo->text(), m_giacenza->text()));
+}
+
+void OpenImportaMagazzinoDoc(QWidget* owner, const QString& lineTag, const QString& quantity)
+{
+    TfrmImportaMagazzinoDoc dialog(owner);
+    SetControlText(&dialog, QStringLiteral("lblMemory"), lineTag);
+    if (const QString q = Trim(quantity); !q.isEmpty())
+        SetControlText(&dialog, QStringLiteral("txtQuant"), q);
+    RunModal(&dialog);
+}
+
+}  // namespace motrivo
