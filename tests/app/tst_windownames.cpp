@@ -14,6 +14,7 @@
 #include "warehouse/scadute.h"
 #include "warehouse/sottoscorta.h"
 #include "warehouse/trovaattrezzature.h"
+#include "warehouse/importamagazzinodoc.h"
 #include "warehouse/trovamagazzino.h"
 
 #include <QTest>
@@ -40,6 +41,7 @@ private slots:
         // The inspection lists and the equipment value share one table.
         QTest::newRow("frmScadenze") << picks(TfrmScadenze::Config());
         QTest::newRow("frmScadute") << picks(TfrmScadute::Config());
+        QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();
         QStringList tiles;

@@ -22,6 +22,7 @@
 #include "vehicles/trovaflotta.h"
 #include "warehouse/datipneumatici.h"
 #include "warehouse/giacenza.h"
+#include "warehouse/importamagazzinodoc.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
 #include "warehouse/sottoscorta.h"
@@ -116,6 +117,7 @@ private slots:
         QTest::newRow("customer call-backs") << Make<TfrmRicontatta>();
         QTest::newRow("supplier call-backs") << Make<TfrmRicontattaFor>();
         QTest::newRow("article picker") << Make<TfrmTrovaMagazzino>();
+        QTest::newRow("article import") << Make<TfrmImportaMagazzinoDoc>();
         QTest::newRow("low stock") << Make<TfrmSottoscorta>();
         QTest::newRow("equipment search") << Make<TfrmTrovaAttrezzature>();
         QTest::newRow("equipment due") << Make<TfrmScadenze>();
