@@ -70,16 +70,19 @@ const QString kBadValues = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nControllare la quantit\u00E0 da scaricare e la giacenza "
     "dell'articolo.");
 
+// The strip under the list: a title and the bold label it names, top to
+// bottom; the quantity edit follows the last title.
 struct StripRow {
+    const char* titleName;
     const char* title;
-    const char* name;
+    const char* label;
 };
-const StripRow StripTitles[] = {
-    {"Codice articolo:", "lblTitCodice"},
-    {"Descrizione:", "lblTitDescrizione"},
-    {"Giacenza attuale:", "lblTitGiacenza"},
-    {"Quantit\u00E0 da scaricare:", "lblTitQuant"},
+const StripRow Strip[] = {
+    {"lblTitCodice", "Codice articolo:", "lblCodice"},
+    {"lblTitDescrizione", "Descrizione:", "lblDescrizione"},
+    {"lblTitGiacenza", "Giacenza attuale:", "lblGiacenza"},
 };
+const char* const kQuantityTitle = "Quantit\u00E0 da scaricare:";
 
 QLabel* StripLabel(QWidget* parent, const char* name, const char* text = "")
 {
@@ -158,19 +161,15 @@ Withdrawal WithdrawStock(QByteArray& stored, const QString& quantity)
 
 const ListConfig& TfrmImportaMagazzinoDoc::Config()
 {
-    static const ListConfig config{
-        .formName = QStringLiteral("frmImportaMagazzinoDoc"),
-        .caption = QStringLiteral(" Importa articoli da magazzino"),
-        .fileName = QLatin1String(MagazzinoArchive),
-        .layout = &TSchedaArticolo(),
-        .criteria = ArticleCriteria,
-        .line = ImportArticleLine,
-        .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
-        .singleClick = true,
-        .pick = [](QWidget* window, const Record& article, int number) {
+    static const ListConfig config = [] {
+        ListConfig c = ArticleSearch(QStringLiteral("frmImportaMagazzinoDoc"),
+                                     QStringLiteral(" Importa articoli da magazzino"), ImportArticleLine);
+        c.singleClick = true;
+        c.pick = [](QWidget* window, const Record& article, int number) {
             static_cast<TfrmImportaMagazzinoDoc*>(window)->showArticle(article, number);
-        },
-    };
+        };
+        return c;
+    }();
     return config;
 }
 
@@ -180,23 +179,26 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
     setFixedSize(862, 660);
     QWidget* panel = resultPanel();
     auto* strip = new QGridLayout;
-    for (int row = 0; row < int(std::size(StripTitles)); ++row)
-        strip->addWidget(Named<QLabel>(panel, QLatin1String(StripTitles[row].name),
-                                       QString::fromUtf8(StripTitles[row].title)),
-                         row, 0);
-    m_codice = StripLabel(panel, "lblCodice");
-    m_descrizione = StripLabel(panel, "lblDescrizione");
-    m_giacenza = StripLabel(panel, "lblGiacenza");
+    QList<QLabel*> shown;
+    for (const StripRow& row : Strip) {
+        const int at = int(shown.size());
+        strip->addWidget(Named<QLabel>(panel, QLatin1String(row.titleName), QString::fromUtf8(row.title)), at, 0);
+        shown << StripLabel(panel, row.label);
+        strip->addWidget(shown.last(), at, 1);
+    }
+    m_codice = shown[0];
+    m_descrizione = shown[1];
+    m_giacenza = shown[2];
     m_giacenza->setAlignment(Qt::AlignCenter);
+    m_giacenza->setFixedWidth(90);
     m_quant = Named<QLineEdit>(panel, QStringLiteral("txtQuant"), QStringLiteral("0"));
     m_quant->setFont(m_codice->font());
     m_quant->setAlignment(Qt::AlignCenter);
     m_quant->setMaxLength(6);
     m_quant->setFixedWidth(90);
-    strip->addWidget(m_codice, 0, 1);
-    strip->addWidget(m_descrizione, 1, 1);
-    strip->addWidget(m_giacenza, 2, 1, Qt::AlignLeft);
-    strip->addWidget(m_quant, 3, 1, Qt::AlignLeft);
+    const int last = int(shown.size());
+    strip->addWidget(Named<QLabel>(panel, QStringLiteral("lblTitQuant"), QString::fromUtf8(kQuantityTitle)), last, 0);
+    strip->addWidget(m_quant, last, 1);
     strip->setColumnStretch(1, 1);
     m_costo = HiddenLabel(panel, "lblCosto");
     m_valore = HiddenLabel(panel, "lblValore");

@@ -20,12 +20,6 @@ const CriterionSpec SearchCriteria[] = {
     {"Note", "Note:"},
 };
 
-}  // namespace
-
-const std::span<const CriterionSpec> ArticleCriteria = SearchCriteria;
-
-namespace {
-
 const ControlWrite TyreStorage[] = {
     {"txtMarca", "Marca"},       {"txtModello", "Modello"}, {"txtConsumo", "Consumo"},
     {"txtAderenza", "Aderenza"}, {"txtRumore", "Rumore"},   {"txtOnde", "Onde"},
@@ -38,18 +32,27 @@ const PickTarget Targets[] = {
 
 }  // namespace
 
-const ListConfig& TfrmTrovaMagazzino::Config()
+ListConfig ArticleSearch(const QString& formName, const QString& caption, std::span<const LinePart> line)
 {
-    static const ListConfig config{
-        .formName = QStringLiteral("frmTrovaMagazzino"),
-        .caption = QStringLiteral(" Trova articoli in magazzino"),
+    return ListConfig{
+        .formName = formName,
+        .caption = caption,
         .fileName = QLatin1String(MagazzinoArchive),
         .layout = &TSchedaArticolo(),
-        .criteria = ArticleCriteria,
-        .line = ArticleLine,
+        .criteria = SearchCriteria,
+        .line = line,
         .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
-        .targets = Targets,
     };
+}
+
+const ListConfig& TfrmTrovaMagazzino::Config()
+{
+    static const ListConfig config = [] {
+        ListConfig c = ArticleSearch(QStringLiteral("frmTrovaMagazzino"), QStringLiteral(" Trova articoli in magazzino"),
+                                     ArticleLine);
+        c.targets = Targets;
+        return c;
+    }();
     return config;
 }
 

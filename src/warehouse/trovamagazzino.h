@@ -16,9 +16,10 @@ inline constexpr std::array<LinePart, 9> ArticleLine = {
     LineColumn("Giacenza", 12), LineLabel("  Note: "),    LineTail("Note"),
 };
 
-// The ten criteria of every search of the warehouse: the picker's and the
-// documents' article imports.
-extern const std::span<const CriterionSpec> ArticleCriteria;
+// The search of the warehouse that the picker and the documents' article
+// imports share: the archive, the ten criteria and the list print's title.
+// Each window adds its own line and what a click on it does.
+ListConfig ArticleSearch(const QString& formName, const QString& caption, std::span<const LinePart> line);
 
 class TfrmTrovaMagazzino : public ListWindow {
     Q_OBJECT

@@ -23,13 +23,12 @@ class BenchImporta : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_path;
+    QString path() const { return m_dir.path() + "/Magazzino.pro"; }
 
 private slots:
     void initTestCase()
     {
         RecordingSeam::install(m_dir.path());
-        m_path = m_dir.path() + "/Magazzino.pro";
         const char* kinds[] = {"Filtro olio", "Filtro aria", "Pastiglie freno", "Disco freno", "Candela",
                                "Cinghia distribuzione", "Ammortizzatore", "Pneumatico 205/55 R16"};
         const char* makes[] = {"Bosch", "Brembo", "Mann", "NGK", "Michelin", "Monroe", "Gates"};
@@ -51,7 +50,7 @@ private slots:
             r.set("Note", "Ordinare a fine mese");
             bytes += layout.encode(r);
         }
-        test::WriteFile(m_path, bytes);
+        test::WriteFile(path(), bytes);
     }
 
     // The yardstick: every record read and every field decoded.
@@ -59,32 +58,31 @@ private slots:
     {
         QBENCHMARK {
             int n = 0;
-            Archive(m_path, TSchedaArticolo()).forEach([&n](int, const Record& r) {
+            Archive(path(), TSchedaArticolo()).forEach([&n](int, const Record& r) {
                 n += r.values().isEmpty() ? 0 : 1;
             });
             QCOMPARE(n, 10000);
         }
     }
 
-    // Description "freno": a quarter of the articles are listed.
-    void searchOnTheDescription()
+    void search_data()
     {
-        TfrmImportaMagazzinoDoc window(nullptr);
-        ControlAs<QLineEdit>(&window, "txtDescrizione")->setText("freno");
-        QBENCHMARK {
-            window.search();
-        }
-        qInfo("listed %d", int(window.lines().size()));
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("a quarter listed") << "freno" << 2500;
+        QTest::newRow("every article listed and sorted") << "" << 10000;
     }
 
-    // No criterion: every article is listed and sorted.
-    void searchListingEverything()
+    void search()
     {
+        QFETCH(QString, description);
+        QFETCH(int, listed);
         TfrmImportaMagazzinoDoc window(nullptr);
+        ControlAs<QLineEdit>(&window, "txtDescrizione")->setText(description);
         QBENCHMARK {
             window.search();
         }
-        qInfo("listed %d", int(window.lines().size()));
+        QCOMPARE(int(window.lines().size()), listed);
     }
 
     // One withdrawal from the last article, from the press to the closed
@@ -92,7 +90,7 @@ private slots:
     // gives; only the press is timed, and the median of the runs reported.
     void scaricaGiacenza()
     {
-        const auto stock = [this] { return Archive(m_path, TSchedaArticolo()).read(10000).value("Giacenza").toInt(); };
+        const auto stock = [this] { return Archive(path(), TSchedaArticolo()).read(10000).value("Giacenza").toInt(); };
         const int before = stock();
         QList<double> runs;
         for (int i = 0; i < 25; ++i) {
