@@ -184,7 +184,7 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
         const int at = int(shown.size());
         strip->addWidget(Named<QLabel>(panel, QLatin1String(row.titleName), QString::fromUtf8(row.title)), at, 0);
         shown << StripLabel(panel, row.label);
-        strip->addWidget(shown.last(), at, 1);
+        strip->addWidget(shown.last(), at, 1, Qt::AlignLeft);
     }
     m_codice = shown[0];
     m_descrizione = shown[1];
@@ -198,7 +198,7 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
     m_quant->setFixedWidth(90);
     const int last = int(shown.size());
     strip->addWidget(Named<QLabel>(panel, QStringLiteral("lblTitQuant"), QString::fromUtf8(kQuantityTitle)), last, 0);
-    strip->addWidget(m_quant, last, 1);
+    strip->addWidget(m_quant, last, 1, Qt::AlignLeft);
     strip->setColumnStretch(1, 1);
     m_costo = HiddenLabel(panel, "lblCosto");
     m_valore = HiddenLabel(panel, "lblValore");
