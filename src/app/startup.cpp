@@ -4,6 +4,8 @@
 #include "common/resources.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
+#include "jobcards/menulavoro.h"
+#include "jobcards/menurieplavoro.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
@@ -30,9 +32,7 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmMagazzino, "frmMagazzino", "Magazzino Autoricambi"},
     {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
     {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
-    {kTfrmMenuLavoro, "frmMenuLavoro", "Emissione Schede di Lavoro"},
     {kTfrmLavoro, "frmLavoro", "Archivio Schede di Lavoro"},
-    {kTfrmMenuRiepLavoro, "frmMenuRiepLavoro", "Riepilogo Schede di Lavoro"},
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
     {kTfrmMenuDDT, "frmMenuDDT", "Emissione DDT"},
     {kTfrmDDT, "frmDDT", "Archivio Documenti di Trasporto"},
@@ -67,6 +67,8 @@ void RegisterWindows()
     add<TfrmMagazzino>();
     add<TfrmMenuRiepilogo>();
     add<TfrmAttrezzature>();
+    add<TfrmMenuLavoro>();
+    add<TfrmMenuRiepLavoro>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

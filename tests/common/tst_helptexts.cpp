@@ -12,8 +12,9 @@ using namespace motrivo;
 namespace {
 
 // The topics the windows open: the four editors, the inventory with its
-// menu, and the main menu.
-const char* const ProgramTopics[] = {"clienti", "fornitori", "magazzino", "attrezzature", "menuriepilogo", "avvio"};
+// menu, the job cards with their menu, and the main menu.
+const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino", "attrezzature",
+                                     "menuriepilogo", "menulavoro", "avvio"};
 
 }  // namespace
 

@@ -1,0 +1,154 @@
+#include "numerazionedoc.h"
+
+#include "callertag.h"
+#include "controls.h"
+#include "fonts.h"
+#include "ini.h"
+#include "keyrules.h"
+#include "messages.h"
+#include "numbers.h"
+#include "seam.h"
+#include "text.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace motrivo {
+
+const QString kNumberingFile = QStringLiteral("Numerazione.ini");
+const QString kStartEntry = QStringLiteral("Inizio");
+
+namespace {
+
+constexpr NumberingKind Kinds[] = {
+    {"lavoro", "Numerazione Schede Lavoro", " Impostazione inizio numerazione Schede di Lavoro"},
+};
+
+const QString kStartDefault = QStringLiteral("1");
+
+// A blank or unreadable start, or one with a comma at either end, starts
+// from 1; any other number is rounded to a whole one ("007" gives 7).
+QString NormalizeStart(const QString& text)
+{
+    return NormalizeIntegerText(text, kStartDefault, IntegerComma::Default);
+}
+
+QString NumberingPath()
+{
+    return ProgramFolder() + kNumberingFile;
+}
+
+}  // namespace
+
+const std::span<const NumberingKind> NumberingKinds = Kinds;
+
+TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget* owner, std::span<const NumberingKind> kinds)
+    : FixedDialog(QStringLiteral("frmNumerazioneDoc"), QStringLiteral(" Impostazione inizio numerazione"), owner),
+      m_kinds(kinds)
+{
+    auto* column = new QVBoxLayout(this);
+    m_memory = Named<QLabel>(this, QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    group->setObjectName(QStringLiteral("grpNumerazione"));
+    auto* inside = new QVBoxLayout(group);
+    m_inizio = Named<QLineEdit>(group, QStringLiteral("txtInizio"), kStartDefault);
+    m_inizio->setMaxLength(5);
+    m_inizio->setAlignment(Qt::AlignCenter);
+    m_inizio->setFont(MappedFont(QStringLiteral("Verdana"), 12, true));
+    inside->addWidget(m_inizio);
+    column->addWidget(group);
+
+    m_tipo = Named<QCheckBox>(this, QStringLiteral("chkTipo"));
+    m_tipo->hide();
+    column->addWidget(m_tipo);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    QPushButton* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    buttons->addWidget(annulla);
+    buttons->addStretch();
+    buttons->addWidget(applica);
+    column->addLayout(buttons);
+
+    SetKeyRule(m_inizio, KeyRule::Digits);
+    AddFocusFrame(m_inizio);
+    SetLeaveRule(m_inizio, &NormalizeStart);
+    SetEnterNext(m_inizio, applica);
+    PressOnEnter(applica);
+    PressOnEnter(annulla);
+
+    connect(applica, &QPushButton::clicked, this, &TfrmNumerazioneDoc::btnApplicaClick);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+const NumberingKind* TfrmNumerazioneDoc::kind() const
+{
+    return ResolveTag(m_memory->text(), m_kinds);
+}
+
+void TfrmNumerazioneDoc::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (const NumberingKind* k = kind()) {
+            m_tipo->setVisible(k->flagEntry != nullptr);
+            if (k->flagCaption)
+                m_tipo->setText(QString::fromUtf8(k->flagCaption));
+            try {
+                const IniFile ini = IniFile::load(NumberingPath());
+                const QString section = QString::fromUtf8(k->section);
+                m_inizio->setText(ini.value(section, kStartEntry));
+                if (k->flagEntry)
+                    m_tipo->setChecked(ini.value(section, QString::fromUtf8(k->flagEntry)) == kYes);
+            } catch (const IniError&) {
+                // The field keeps its "1"; the file stays as it is until a
+                // write can read it again.
+                MessageDlg(MsgType::Error, MsgArchiveAccess);
+            }
+        }
+        if (Trim(m_inizio->text()).isEmpty())
+            m_inizio->setText(kStartDefault);
+        m_inizio->setFocus(Qt::OtherFocusReason);
+    }
+    FixedDialog::showEvent(event);
+}
+
+void TfrmNumerazioneDoc::btnApplicaClick()
+{
+    // A click takes no focus from the field in every case (a test's click,
+    // a button pressed by Enter): the start is stored as leaving would make it.
+    m_inizio->setText(NormalizeStart(m_inizio->text()));
+    if (const NumberingKind* k = kind()) {
+        const QString section = QString::fromUtf8(k->section);
+        const QString start = Trim(m_inizio->text());
+        const bool flag = m_tipo->isChecked();
+        try {
+            IniUpdate(NumberingPath(), [&](IniFile& ini) {
+                ini.setValue(section, kStartEntry, start);
+                if (k->flagEntry)
+                    ini.setValue(section, QString::fromUtf8(k->flagEntry), flag ? kYes : kNo);
+            });
+        } catch (const IniError&) {
+            MessageDlg(MsgType::Error, MsgArchiveAccess);
+            return;
+        }
+    }
+    accept();
+}
+
+void OpenNumerazioneDoc(QWidget* owner, const QString& tag)
+{
+    TfrmNumerazioneDoc dialog(owner);
+    SetControlText(&dialog, QStringLiteral("lblMemory"), tag);
+    if (const NumberingKind* k = ResolveTag(tag, NumberingKinds))
+        dialog.setWindowTitle(QString::fromUtf8(k->caption));
+    RunModal(&dialog);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,56 @@
+#pragma once
+// The numbering dialog of the documents: the number from which a document
+// kind is numbered, kept as the entry "Inizio" of the kind's section of
+// "Numerazione.ini". The caller tag names the kind; a kind may keep one more
+// entry, a Yes/No flag shown as a check box. A tag of no kind makes the
+// dialog inert: it shows "1" and closes on either button, writing nothing.
+#include "windowkinds.h"
+
+#include <QString>
+
+#include <span>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace motrivo {
+
+extern const QString kNumberingFile;  // "Numerazione.ini", in ProgramFolder
+extern const QString kStartEntry;     // "Inizio"
+
+// One document kind.
+struct NumberingKind {
+    const char* tag;      // caller tag ("lavoro")
+    const char* section;  // its section of "Numerazione.ini"
+    const char* caption;  // the dialog's caption
+    // A Yes/No entry of the same section, "Sì" ticking its check box (chkTipo).
+    const char* flagEntry = nullptr;
+    const char* flagCaption = nullptr;
+};
+
+// The kinds the program numbers.
+extern const std::span<const NumberingKind> NumberingKinds;
+
+class TfrmNumerazioneDoc : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TfrmNumerazioneDoc(QWidget* owner, std::span<const NumberingKind> kinds = NumberingKinds);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const NumberingKind* kind() const;
+    void btnApplicaClick();
+
+    std::span<const NumberingKind> m_kinds;
+    QLabel* m_memory;
+    QLineEdit* m_inizio;
+    QCheckBox* m_tipo;
+};
+
+// The editors' numbering command: the dialog with the caller tag and the
+// kind's caption, modal, destroyed on return.
+void OpenNumerazioneDoc(QWidget* owner, const QString& tag);
+
+}  // namespace motrivo
