@@ -10,6 +10,7 @@
 #include "common/allegacartella.h"
 #include "shell/avvio.h"
 #include "common/calendario.h"
+#include "jobcards/menulavoro.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
 #include "warehouse/sottoscorta.h"
@@ -44,6 +45,7 @@ private slots:
         QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();
+        QTest::newRow("frmMenuLavoro") << TargetWindows(TfrmMenuLavoro::Config.boxes);
         QStringList tiles;
         for (const SectionTile& tile : SectionTiles)
             tiles << QLatin1String(tile.window);
