@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -69,23 +68,17 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget* owner, std::span<const Numbering
     m_tipo->hide();
     column->addWidget(m_tipo);
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* annulla = CommandButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    QPushButton* applica = CommandButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    buttons->addWidget(annulla);
-    buttons->addStretch();
-    buttons->addWidget(applica);
-    column->addLayout(buttons);
+    const ApplyButtons foot = makeApplyButtons();
+    column->addLayout(foot.row);
 
     SetKeyRule(m_inizio, KeyRule::Digits);
     AddFocusFrame(m_inizio);
     SetLeaveRule(m_inizio, &NormalizeStart);
-    SetEnterNext(m_inizio, applica);
-    PressOnEnter(applica);
-    PressOnEnter(annulla);
+    SetEnterNext(m_inizio, foot.applica);
+    PressOnEnter(foot.applica);
+    PressOnEnter(foot.annulla);
 
-    connect(applica, &QPushButton::clicked, this, &TfrmNumerazioneDoc::btnApplicaClick);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(foot.applica, &QPushButton::clicked, this, &TfrmNumerazioneDoc::btnApplicaClick);
 }
 
 const NumberingKind* TfrmNumerazioneDoc::kind() const
