@@ -17,8 +17,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace motrivo {
 
@@ -89,8 +89,8 @@ YearMenu::YearMenu(const YearMenuConfig& config, QWidget* parent)
     pictures->addWidget(guida);
     pictures->addStretch();
     if (config.logoLink) {
-        QToolButton* email = MakePicture(this, QStringLiteral("imgEmail"), QStringLiteral(":/icons/email.svg"),
-                                         QString(), 24);
+        QToolButton* email =
+            MakePicture(this, QStringLiteral("imgEmail"), QStringLiteral(":/icons/email.svg"), QString(), 24);
         auto* link = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"), this);
         link->setFont([&] {
             QFont f = MappedFont(QStringLiteral("Tahoma"), 13);

@@ -33,9 +33,9 @@ struct YearBox {
     // without one opens its window without a year.
     const char* yearField = nullptr;
     const char* yearLabel = nullptr;
-    const char* extension = nullptr;  // the target's lblFile := ProgramFolder + year + extension
-    const char* caption = nullptr;    // the target's caption, the year after it
-    const char* yearInto = nullptr;   // the target's controls that take the year, blank-separated, in order
+    const char* extension = nullptr;    // the target's lblFile := ProgramFolder + year + extension
+    const char* caption = nullptr;      // the target's caption, the year after it
+    const char* yearInto = nullptr;     // the target's controls that take the year, blank-separated, in order
     const char* yearOnClose = nullptr;  // the target's control the closing route writes the year into again
 };
 
@@ -44,9 +44,9 @@ struct YearMenuConfig {
     const char* title;        // caption after the product name
     const char* information;  // lblInformazioni
     std::span<const YearBox> boxes;
-    const char* helpTitle;    // the help window's title
-    const char* helpTopic;    // resources/help/<topic>.txt
-    bool logoLink = false;    // "Imposta logo Ditta" (lnkWeb and imgEmail)
+    const char* helpTitle;  // the help window's title
+    const char* helpTopic;  // resources/help/<topic>.txt
+    bool logoLink = false;  // "Imposta logo Ditta" (lnkWeb and imgEmail)
 };
 
 // A year field: four characters at most, digits only, typed or pasted (a
