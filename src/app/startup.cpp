@@ -4,6 +4,7 @@
 #include "common/resources.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
+#include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
 #include "jobcards/menurieplavoro.h"
 #include "registries/clienti.h"
@@ -32,7 +33,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmMagazzino, "frmMagazzino", "Magazzino Autoricambi"},
     {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
     {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
-    {kTfrmLavoro, "frmLavoro", "Archivio Schede di Lavoro"},
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
     {kTfrmMenuDDT, "frmMenuDDT", "Emissione DDT"},
     {kTfrmDDT, "frmDDT", "Archivio Documenti di Trasporto"},
@@ -69,6 +69,7 @@ void RegisterWindows()
     add<TfrmAttrezzature>();
     add<TfrmMenuLavoro>();
     add<TfrmMenuRiepLavoro>();
+    add<TfrmLavoro>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -98,6 +98,14 @@ private:
     int m_before = 0;
 };
 
+// Items are separated by "|" where one holds a blank ("Sede officina"),
+// by blanks otherwise.
+QStringList ComboItems(const char* items)
+{
+    const QString text = QString::fromUtf8(items);
+    return text.split(text.contains(u'|') ? u'|' : u' ', Qt::SkipEmptyParts);
+}
+
 QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
 {
     switch (f.kind) {
@@ -115,7 +123,7 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);  // a typed code is taken as typed
         if (f.items)
-            c->addItems(QString::fromLatin1(f.items).split(u' ', Qt::SkipEmptyParts));
+            c->addItems(ComboItems(f.items));
         c->setCurrentIndex(-1);
         if (limit > 0)
             c->lineEdit()->setMaxLength(limit);
@@ -163,7 +171,8 @@ FieldPart::FieldPart(QWidget* parent, const EditorField& spec, int width)
         new TypingFilter(m_control, m_edit, spec.typing);
     if (spec.onLeave)
         SetLeaveRule(m_control, spec.onLeave);
-    AddFocusFrame(m_control);
+    if (spec.framed)
+        AddFocusFrame(m_control);
 }
 
 QComboBox* FieldPart::combo() const

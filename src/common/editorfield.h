@@ -5,9 +5,13 @@
 // rule. The record editor lays fields out in frames; a document editor lays
 // the same parts out in item lines.
 #include "keyrules.h"
+#include "record.h"
 
 #include <QFlags>
 #include <QString>
+
+#include <span>
+#include <string_view>
 
 class QComboBox;
 class QLineEdit;
@@ -45,13 +49,48 @@ struct EditorField {
     KeyRule rule = KeyRule::None;
     TypingRules typing = {};
     LengthLimit limit = LengthLimit::Width;
-    const char* items = nullptr;   // a combo's list, blank-separated
+    const char* items = nullptr;   // a combo's list, "|"-separated, or blank-separated when no item holds a blank
     const char* hint = nullptr;    // status hint under the pointer
     const char* suffix = nullptr;  // words right of the control, as a unit ("%", "pezzi rimasti.")
     const char* blank = "";        // its text on a blank record ("0", "0,00")
     // Its text rewritten when the user leaves it (rounding, zero for blank).
     QString (*onLeave)(const QString& text) = nullptr;
+    bool framed = true;  // the yellow focus frame behind it while it has the focus
 };
+
+// Whether controls name fields of a layout, for the static_asserts next to
+// the editors' tables.
+namespace EditorChecks {
+constexpr bool NamesField(std::string_view control, std::span<const FieldSpec> layout)
+{
+    if (control.size() <= 3)
+        return false;
+    const std::string_view field = control.substr(3);
+    for (const FieldSpec& spec : layout) {
+        const std::string_view name = spec.name;
+        if (spec.repeat == 1 && field == name)
+            return true;
+        if (spec.repeat > 1 && field.size() == name.size() + 2 && field.starts_with(name)) {
+            const int n = (field[name.size()] - '0') * 10 + (field[name.size() + 1] - '0');
+            if (n >= 1 && n <= spec.repeat)
+                return true;
+        }
+    }
+    return false;
+}
+// A column of item lines: control + NN names element NN of a field repeated
+// once for each of the count lines.
+constexpr bool NamesLineField(std::string_view control, int count, std::span<const FieldSpec> layout)
+{
+    if (control.size() <= 3)
+        return false;
+    for (const FieldSpec& spec : layout)
+        if (control.substr(3) == spec.name)
+            return spec.repeat == count;
+    return false;
+}
+}  // namespace EditorChecks
+
 
 // Between two lines of fields.
 inline constexpr EditorField NextLine{};

@@ -13,19 +13,21 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <optional>
+
 namespace motrivo {
 namespace {
 
 constexpr int kPictureSize = 36;
 
-constexpr PictureCommand kArrows[] = {
+}  // namespace
+
+const PictureCommand RecordArrows[4] = {
     {"cmdPrimo", "primo", nullptr, "Visualizza la prima scheda in archivio."},
     {"cmdIndietro", "indietro", nullptr, "Visualizza la scheda precedente in archivio."},
     {"cmdAvanti", "avanti", nullptr, "Visualizza la scheda successiva in archivio."},
     {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultima scheda in archivio."},
 };
-
-}  // namespace
 
 CommandStrip::CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints)
     : m_strip(new QWidget(parent)), m_orientation(orientation), m_hints(hints)
@@ -76,11 +78,11 @@ StepOutcome NavigationStep(Step step, int position, int count)
     return {};
 }
 
-ArrowStrip::ArrowStrip(QWidget* parent, const char* name, StatusHints* hints)
+ArrowStrip::ArrowStrip(QWidget* parent, const char* name, StatusHints* hints, const PictureCommand (&arrows)[4])
     : m_strip(parent, name, Qt::Horizontal, hints)
 {
     for (int i = 0; i < 4; ++i) {
-        m_arrows[i] = m_strip.add(kArrows[i]);
+        m_arrows[i] = m_strip.add(arrows[i]);
         if (i == int(Step::Previous)) {
             m_posizione = new QLabel(m_strip.widget());
             m_posizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -108,6 +110,28 @@ void ArrowStrip::setPosition(int number)
 void ArrowStrip::clear()
 {
     m_posizione->clear();
+}
+
+void ArrowStrip::go(Step step, const QString& archive, const RecordLayout& layout, MsgType box,
+                    const std::function<void(const Record&)>& show)
+{
+    StepOutcome outcome;
+    std::optional<Record> record;
+    if (!ArchiveGuard(box, [&] {
+            Archive file(archive, layout);
+            outcome = NavigationStep(step, position(), file.count());
+            if (outcome.read > 0)
+                record = file.read(outcome.read);
+        }))
+        return;
+    if (record) {
+        show(*record);
+        setPosition(outcome.read);
+    }
+    if (outcome.clearsPosition)
+        clear();
+    if (outcome.archiveEmpty)
+        MessageDlg(MsgType::Information, MsgArchiveEmpty);
 }
 
 bool ArchiveGuard(MsgType box, const std::function<void()>& work)

@@ -31,6 +31,19 @@ struct PictureCommand {
     const char* hint;
 };
 
+// A button beside a field: a push button ("Calcola", a check) takes the
+// focus when clicked, so the field being typed in is left and its leave
+// rule runs; a small picture (an import) takes none, as the commands.
+enum class ButtonKind { Button, Picture };
+struct EditorButton {
+    const char* name;    // btnCalcola, impFornitore
+    const char* beside;  // the control it sits right of
+    const char* icon = "";        // picture under :/icons/; empty: the caption alone
+    const char* caption = nullptr;  // "Calcola", "+"
+    const char* hint = nullptr;
+    ButtonKind kind = ButtonKind::Button;
+};
+
 // A named strip of command pictures, in the order they are added. A column
 // shows each caption beside its picture, a row under it.
 class CommandStrip {
@@ -62,15 +75,25 @@ StepOutcome NavigationStep(Step step, int position, int count);
 // The four arrows around lblPosizione (bold, centred): cmdPrimo,
 // cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo. lblPosizione is empty
 // for a new record, otherwise the number of the record on screen.
+// The arrows' pictures and hints, in the order of Step.
+extern const PictureCommand RecordArrows[4];
+
 class ArrowStrip {
 public:
-    ArrowStrip(QWidget* parent, const char* name, StatusHints* hints);
+    ArrowStrip(QWidget* parent, const char* name, StatusHints* hints,
+               const PictureCommand (&arrows)[4] = RecordArrows);
 
     QWidget* widget() const { return m_strip.widget(); }
     QToolButton* arrow(Step step) const { return m_arrows[int(step)]; }
     int position() const;
     void setPosition(int number);
     void clear();
+    // One arrow's work on the archive: the step's record is read and
+    // decoded whole before show() fills the window with it, then
+    // lblPosizione follows and an empty archive is reported. A failure shows
+    // MsgArchiveAccess in the given box and changes nothing.
+    void go(Step step, const QString& archive, const RecordLayout& layout, MsgType box,
+            const std::function<void(const Record&)>& show);
 
 private:
     CommandStrip m_strip;

@@ -38,7 +38,8 @@ void UpperCaseOnTyping(QLineEdit* edit);
 // Enter in each field moves the focus to the next, the last back to the first.
 void SetEnterChain(const QList<QWidget*>& chain);
 // Enter in the field moves the focus to `next` and no further: an edit that
-// hands on to its command (Enter on the command does not lead back).
+// hands on to its command (Enter on the command does not lead back), or the
+// open end of an item line (a check box, which has no key rule of its own).
 void SetEnterNext(QWidget* field, QWidget* next);
 // The field that Enter in this field moves the focus to, or nullptr.
 QWidget* NextInChain(QWidget* field);

@@ -30,8 +30,7 @@ const QString MsgYearFourDigits = QStringLiteral("Attenzione: indicare l'anno so
 const QString MsgInvalidDate = QStringLiteral(
     "Attenzione: la data indicata non esiste.\n\r\n\r"
     "Per poter salvare la scheda \u00E8 necessario indicare una data valida nel formato gg/mm/anno.");
-const QString MsgCustomerRequired = QStringLiteral(
-    "Attenzione: per salvare la scheda \u00E8 necessario indicare il nome o la ragione sociale del cliente.");
+const QString MsgCustomerRequired = QString::fromUtf8(kMsgCustomerRequired);
 const QString MsgSelectArticle = QStringLiteral(
     "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
 const QString MsgQuantityOverStock = QStringLiteral(

@@ -27,6 +27,9 @@ extern const QString MsgPdfDone;
 extern const QString MsgYearFourDigits;
 extern const QString MsgInvalidDate;
 extern const QString MsgCustomerRequired;
+// The same text for the tables of required fields.
+inline constexpr const char* kMsgCustomerRequired =
+    "Attenzione: per salvare la scheda \u00E8 necessario indicare il nome o la ragione sociale del cliente.";
 extern const QString MsgSelectArticle;
 // The stock withdrawal.
 extern const QString MsgQuantityOverStock;

@@ -20,7 +20,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include <optional>
 
 namespace motrivo {
 namespace {
@@ -330,22 +329,8 @@ void RecordEditor::cmdUltimoClick()
 
 void RecordEditor::navigate(Step step)
 {
-    StepOutcome outcome;
-    std::optional<Record> record;
-    // The record is read and decoded whole before any control changes.
-    if (!ArchiveGuard(m_config.accessFailure, [&] {
-            Archive archive(archivePath(), layout());
-            outcome = NavigationStep(step, position(), archive.count());
-            if (outcome.read > 0)
-                record = archive.read(outcome.read);
-        }))
-        return;
-    if (record)
-        showArchived(*record, outcome.read);
-    if (outcome.clearsPosition)
-        m_arrows->clear();
-    if (outcome.archiveEmpty)
-        MessageDlg(MsgType::Information, MsgArchiveEmpty);
+    m_arrows->go(step, archivePath(), layout(), m_config.accessFailure,
+                 [this](const Record& record) { ShowRecord(this, record); });
 }
 
 void RecordEditor::cmdSalvaClick()

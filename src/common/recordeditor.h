@@ -34,19 +34,6 @@ class StatusHints;
 class StatusStrip;
 struct RecordPrintConfig;
 
-// A button beside a field: a push button ("Calcola", a check) takes the
-// focus when clicked, so the field being typed in is left and its leave
-// rule runs; a small picture (an import) takes none, as the commands.
-enum class ButtonKind { Button, Picture };
-struct EditorButton {
-    const char* name;    // btnCalcola, impFornitore
-    const char* beside;  // the control it sits right of
-    const char* icon = "";        // picture under :/icons/; empty: the caption alone
-    const char* caption = nullptr;  // "Calcola", "+"
-    const char* hint = nullptr;
-    ButtonKind kind = ButtonKind::Button;
-};
-
 // A frame down the left of the panel: its picture, its fields in Tab order
 // (NextLine between lines), and the buttons beside its fields.
 struct EditorFrame {
@@ -87,26 +74,6 @@ struct EditorConfig {
 // the table names (fields, required fields, hidden labels, the fields the
 // buttons sit beside) holds a field of the record layout: a typo stops the
 // build instead of leaving a control without its record field.
-namespace EditorChecks {
-constexpr bool NamesField(std::string_view control, std::span<const FieldSpec> layout)
-{
-    if (control.size() <= 3)
-        return false;
-    const std::string_view field = control.substr(3);
-    for (const FieldSpec& spec : layout) {
-        const std::string_view name = spec.name;
-        if (spec.repeat == 1 && field == name)
-            return true;
-        if (spec.repeat > 1 && field.size() == name.size() + 2 && field.starts_with(name)) {
-            const int n = (field[name.size()] - '0') * 10 + (field[name.size() + 1] - '0');
-            if (n >= 1 && n <= spec.repeat)
-                return true;
-        }
-    }
-    return false;
-}
-}  // namespace EditorChecks
-
 template <std::size_t N>
 constexpr bool ControlsNameFields(std::span<const EditorFrame> frames, std::span<const RequiredField> required,
                                   std::span<const HiddenField> hidden, const std::array<FieldSpec, N>& layout)

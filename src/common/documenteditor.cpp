@@ -1,0 +1,462 @@
+#include "documenteditor.h"
+
+#include "allegacartella.h"
+#include "archive.h"
+#include "controls.h"
+#include "help.h"
+#include "hints.h"
+#include "ini.h"
+#include "messages.h"
+#include "seam.h"
+#include "text.h"
+#include "widgets.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace motrivo {
+namespace {
+
+// The commands every document editor runs itself; the section wires the rest.
+struct BaseCommand {
+    const char* name;
+    void (DocumentEditor::*slot)();
+};
+
+const QString kNumberingFile = QStringLiteral("Numerazione.ini");
+
+QString IconPath(const char* name)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+}
+
+QFrame* Panel(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setAutoFillBackground(true);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: white; border-radius: 6px; }").arg(frame->objectName()));
+    return frame;
+}
+
+}  // namespace
+
+DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
+    : SectionWindow(QLatin1String(config.form), SectionCaption(QString::fromUtf8(config.title)), parent),
+      m_config(config)
+{
+    setWindowState(Qt::WindowMaximized);
+    resize(1024, 768);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    outer->addWidget(panContainer, 1);
+    m_status = std::make_unique<StatusStrip>(this, QString::fromUtf8(m_config.ready));
+    m_hints = m_status->hints();
+    outer->addWidget(m_status->frame());
+    m_hints->clearOn(this);
+    m_hints->clearOn(panContainer);
+
+    auto* column = new QVBoxLayout(panContainer);
+    auto* toolbar = new QHBoxLayout;
+    column->addLayout(toolbar);
+    buildToolbar(panContainer, toolbar);
+
+    auto* shpContainer = new QFrame(panContainer);
+    shpContainer->setObjectName(QStringLiteral("shpContainer"));
+    m_hints->clearOn(shpContainer);
+    column->addWidget(shpContainer, 1);
+    auto* body = new QGridLayout(shpContainer);
+    for (const DocumentSection& s : m_config.sections)
+        body->addWidget(buildSection(shpContainer, s), s.row, s.column, 1, s.columnSpan);
+    // The item panel lies over the whole body, above the sections.
+    body->addWidget(buildLines(shpContainer), 0, 0, body->rowCount(), body->columnCount());
+    m_panel->hide();
+
+    // Enter runs through the header fields in the order of the table, check
+    // boxes apart, and from the last back to the first.
+    for (const EditorField& f : m_config.fields)
+        if (f.kind != FieldKind::Check)
+            m_chain.append(part(f.control).control());
+    SetEnterChain(m_chain);
+
+    QList<QWidget*> tabOrder;
+    for (const char* name : m_config.tabOrder) {
+        QAbstractButton* b = m_buttons.value(QLatin1String(name));
+        tabOrder.append(b ? static_cast<QWidget*>(b) : part(name).control());
+    }
+    for (const LineControls& l : m_lines)
+        for (QWidget* cell : l.cells)
+            tabOrder.append(cell);
+    for (const EditorButton& b : m_config.lines.panelButtons)
+        tabOrder.append(button(b.name));
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    for (const HiddenLabel& h : m_config.hidden) {
+        auto* label = Named<QLabel>(panContainer, QLatin1String(h.name), QString::fromUtf8(h.text));
+        label->hide();
+        m_hidden.insert(label->objectName(), label);
+    }
+    for (const char* kind : {"lblFile", "lblDesc"})
+        for (int i = 1; i <= 3; ++i) {
+            auto* label = Named<QLabel>(panContainer, QLatin1String(kind) + TwoDigits(i));
+            label->hide();
+            m_attachments.append(label);
+        }
+    // Save moves the focus here, so that the field being typed in is left
+    // and its leave rule runs before anything is read. A hidden widget
+    // cannot take the focus: this one is merely too small to be seen.
+    auto* btnFocus = new QToolButton(panContainer);
+    btnFocus->setObjectName(QStringLiteral("btnFocus"));
+    btnFocus->setFixedSize(0, 0);
+    btnFocus->setFocusPolicy(Qt::NoFocus);
+    m_buttons.insert(btnFocus->objectName(), btnFocus);
+    m_focus = btnFocus;
+
+    for (const RequiredField& r : m_config.required)
+        m_required.append({part(r.control).control(), QString::fromUtf8(r.message)});
+    for (const Stamp& s : m_config.stamps)
+        connect(button(s.button), &QAbstractButton::clicked, this, [this, &s] { stamp(s); });
+
+    static const BaseCommand BaseCommands[] = {
+        {"cmdNuovo", &DocumentEditor::cmdNuovoClick}, {"cmdSalva", &DocumentEditor::cmdSalvaClick},
+        {"cmdAllega", &DocumentEditor::cmdAllegaClick}, {"cmdGuida", &DocumentEditor::cmdGuidaClick},
+        {"cmdEsci", &DocumentEditor::cmdEsciClick},
+    };
+    for (const BaseCommand& c : BaseCommands)
+        if (QAbstractButton* b = m_buttons.value(QLatin1String(c.name)))
+            connect(b, &QAbstractButton::clicked, this, c.slot);
+    connect(m_arrows->arrow(Step::First), &QToolButton::clicked, this, &DocumentEditor::cmdPrimoClick);
+    connect(m_arrows->arrow(Step::Previous), &QToolButton::clicked, this, &DocumentEditor::cmdIndietroClick);
+    connect(m_arrows->arrow(Step::Next), &QToolButton::clicked, this, &DocumentEditor::cmdAvantiClick);
+    connect(m_arrows->arrow(Step::Last), &QToolButton::clicked, this, &DocumentEditor::cmdUltimoClick);
+}
+
+DocumentEditor::~DocumentEditor() = default;
+
+void DocumentEditor::buildToolbar(QWidget* parent, QBoxLayout* row)
+{
+    for (const ToolGroup& g : m_config.toolbar) {
+        QWidget* group;
+        if (g.commands.empty()) {
+            m_arrows = std::make_unique<ArrowStrip>(parent, g.name, m_hints, m_config.arrows);
+            group = m_arrows->widget();
+        } else {
+            CommandStrip strip(parent, g.name, Qt::Horizontal, m_hints);
+            for (const PictureCommand& c : g.commands)
+                m_buttons.insert(QLatin1String(c.name), strip.add(c));
+            group = strip.widget();
+        }
+        group->setAutoFillBackground(true);
+        group->setStyleSheet(QStringLiteral("background: white; border-radius: 6px;"));
+        row->addWidget(group);
+    }
+    row->addStretch();
+}
+
+FieldPart& DocumentEditor::addPart(QWidget* parent, const EditorField& spec)
+{
+    const QString name = QLatin1String(spec.control);
+    const int index = layout().indexOf(name.mid(3));
+    if (index < 0)
+        qFatal("%s: no record field", spec.control);
+    auto& p = *m_fields.emplace_back(std::make_unique<FieldPart>(parent, spec, layout().field(index).width));
+    if (spec.hint)
+        m_hints->add(p.control(), QString::fromUtf8(spec.hint));
+    return p;
+}
+
+QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& section)
+{
+    QFrame* frame = Panel(parent, section.name);
+    m_hints->clearOn(frame);
+    auto* lines = new QVBoxLayout(frame);
+    auto* line = new QHBoxLayout;
+    lines->addLayout(line);
+    for (const char* name : section.controls) {
+        if (!name) {
+            line = new QHBoxLayout;
+            lines->addLayout(line);
+            continue;
+        }
+        const EditorField* spec = nullptr;
+        for (const EditorField& f : m_config.fields)
+            if (qstrcmp(f.control, name) == 0)
+                spec = &f;
+        if (!spec)
+            qFatal("%s is no header field of %s", name, m_config.form);
+        const FieldPart& p = addPart(frame, *spec);
+        QWidget* control = p.control();
+        auto* cell = new QVBoxLayout;
+        cell->addStretch();
+        if (p.spec().kind != FieldKind::Check) {
+            auto* caption = new QLabel(QString::fromUtf8(p.spec().caption), frame);
+            caption->setBuddy(control);
+            cell->addWidget(caption);
+        }
+        auto* row = new QHBoxLayout;
+        row->addWidget(control, 1);
+        for (const EditorButton& b : m_config.buttons) {
+            if (qstrcmp(b.beside, name) != 0)
+                continue;
+            QToolButton* picture = MakePicture(frame, QLatin1String(b.name), *b.icon ? IconPath(b.icon) : QString(),
+                                               QString::fromUtf8(b.caption), 22);
+            if (b.caption)
+                picture->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            // A push button takes the focus when clicked, a picture does not.
+            picture->setFocusPolicy(b.kind == ButtonKind::Button ? Qt::StrongFocus : Qt::NoFocus);
+            m_hints->add(picture, QString::fromUtf8(b.hint));
+            m_buttons.insert(picture->objectName(), picture);
+            row->addWidget(picture);
+        }
+        cell->addLayout(row);
+        line->addLayout(cell, p.spec().kind == FieldKind::Check ? 0 : 1);
+    }
+    return frame;
+}
+
+QWidget* DocumentEditor::buildLines(QWidget* parent)
+{
+    const ItemLines& config = m_config.lines;
+    QFrame* panel = Panel(parent, config.panel);
+    m_panel = panel;
+    m_hints->clearOn(panel);
+    auto* grid = new QGridLayout(panel);
+    int column = 1;
+    for (const EditorField& c : config.columns)
+        grid->addWidget(new QLabel(QString::fromUtf8(c.caption), panel), 0, column++);
+    m_lines.resize(std::size_t(config.count));
+    for (int n = 1; n <= config.count; ++n) {
+        LineControls& l = m_lines[std::size_t(n - 1)];
+        const QString digits = TwoDigits(n);
+        l.number = Named<QLabel>(panel, QStringLiteral("lblNum") + digits, QString::number(n) + u'.');
+        grid->addWidget(l.number, n, 0);
+        column = 1;
+        FieldPart* previous = nullptr;
+        for (const EditorField& c : config.columns) {
+            EditorField& spec = m_lineSpecs.emplace_back(c);
+            spec.control = m_lineNames.emplace_back(QByteArray(c.control) + digits.toLatin1()).constData();
+            FieldPart& cell = addPart(panel, spec);
+            if (spec.kind == FieldKind::Check)
+                static_cast<QCheckBox*>(cell.control())->setText(QString());  // the heading names it
+            // Enter goes along the line and stops at its first check box,
+            // which has no key rule: the next line is reached with Tab.
+            if (previous && previous->chained())
+                SetEnterNext(previous->control(), cell.control());
+            previous = &cell;
+            l.cells.push_back(cell.control());
+            grid->addWidget(cell.control(), n, column++);
+        }
+        l.button = MakePicture(panel, QLatin1String(config.button.name) + digits, IconPath(config.button.icon),
+                               QString(), 22);
+        l.button->setFocusPolicy(Qt::NoFocus);
+        m_hints->add(l.button, QString::fromUtf8(config.button.hint));
+        grid->addWidget(l.button, n, column);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const EditorButton& b : config.panelButtons) {
+        QPushButton* push = CommandButton(panel, QLatin1String(b.name), QString::fromUtf8(b.caption));
+        m_hints->add(push, QString::fromUtf8(b.hint));
+        m_buttons.insert(push->objectName(), push);
+        buttons->addWidget(push);
+    }
+    grid->addLayout(buttons, config.count + 1, 0, 1, column + 1);
+    return panel;
+}
+
+const FieldPart& DocumentEditor::part(const char* control) const
+{
+    for (const auto& p : m_fields)
+        if (qstrcmp(p->spec().control, control) == 0)
+            return *p;
+    qFatal("%s is no field of %s", control, m_config.form);
+}
+
+QToolButton* DocumentEditor::command(const char* name) const
+{
+    auto* b = qobject_cast<QToolButton*>(button(name));
+    if (!b)
+        qFatal("%s is no picture of %s", name, m_config.form);
+    return b;
+}
+
+QAbstractButton* DocumentEditor::button(const char* name) const
+{
+    QAbstractButton* b = m_buttons.value(QLatin1String(name));
+    if (!b)
+        qFatal("%s is no button of %s", name, m_config.form);
+    return b;
+}
+
+QLabel* DocumentEditor::hiddenLabel(const char* name) const
+{
+    QLabel* label = m_hidden.value(QLatin1String(name));
+    if (!label)
+        qFatal("%s is no hidden label of %s", name, m_config.form);
+    return label;
+}
+
+QString DocumentEditor::archivePath() const
+{
+    return Trim(hiddenLabel(m_config.fileLabel)->text());
+}
+
+int DocumentEditor::position() const
+{
+    return m_arrows->position();
+}
+
+void DocumentEditor::showArchived(const Record& record, int number)
+{
+    fillForm(record);
+    m_arrows->setPosition(number);
+}
+
+void DocumentEditor::showEvent(QShowEvent* event)
+{
+    // Every showing by the program starts on a blank document; a window
+    // restored by the desktop keeps what it shows.
+    if (!event->spontaneous()) {
+        clearForm();
+        m_hints->holdUntilPointerMoves();
+    }
+    SectionWindow::showEvent(event);
+}
+
+void DocumentEditor::showHeader()
+{
+    m_panel->hide();
+}
+
+void DocumentEditor::clearForm()
+{
+    showHeader();
+    for (const auto& p : m_fields) {
+        p->blank();
+        if (QComboBox* combo = p->combo())
+            ClearSelection(combo);
+    }
+    for (QLabel* label : m_attachments)
+        label->clear();
+    m_arrows->clear();
+    m_chain.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEditor::fillForm(const Record& record)
+{
+    ShowRecord(this, record);
+}
+
+void DocumentEditor::cmdNuovoClick()
+{
+    QString start;
+    int count = 0;
+    int first = 0;
+    // The start number and the archive are both read before the window
+    // changes: a failure leaves the document on screen as it was.
+    if (!ArchiveGuard(MsgType::Error, [&] {
+            start = Trim(IniRead(ProgramFolder() + kNumberingFile, QString::fromUtf8(m_config.numbering),
+                                 QStringLiteral("Inizio")));
+            if (start.isEmpty())
+                start = QStringLiteral("1");
+            bool ok = false;
+            first = start.toInt(&ok);
+            if (!ok)
+                throw ArchiveError("the start number is no integer");
+            count = Archive(archivePath(), layout()).count();
+        }))
+        return;
+    hiddenLabel(m_config.startLabel)->setText(start);
+    clearForm();
+    field<QLineEdit>(m_config.numberField)->setText(QString::number(first + count));
+    field<QLineEdit>(m_config.dateField)->setText(DateText(Today()));
+}
+
+void DocumentEditor::cmdSalvaClick()
+{
+    // Pictures take no focus: the field being typed in is left here, so it
+    // is stored as leaving it makes it.
+    m_focus->setFocus(Qt::OtherFocusReason);
+    if (!RequiredFilled(m_required)) {
+        showHeader();
+        return;
+    }
+    QLineEdit* date = field<QLineEdit>(m_config.dateField);
+    if (!IsValidDate(date->text())) {
+        MessageDlg(MsgType::Warning, MsgInvalidDate);
+        showHeader();
+        date->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!prepareSave())
+        return;
+    const int p = position();
+    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(this, layout()), MsgType::Warning);
+    if (n == 0)
+        return;
+    m_arrows->setPosition(n);
+    ShowSaved(p);
+}
+
+// The first arrow warns of an archive it cannot reach, the others report an
+// error, as the commands always have.
+void DocumentEditor::cmdPrimoClick()
+{
+    navigate(Step::First, MsgType::Warning);
+}
+
+void DocumentEditor::cmdIndietroClick()
+{
+    navigate(Step::Previous, MsgType::Error);
+}
+
+void DocumentEditor::cmdAvantiClick()
+{
+    navigate(Step::Next, MsgType::Error);
+}
+
+void DocumentEditor::cmdUltimoClick()
+{
+    navigate(Step::Last, MsgType::Error);
+}
+
+void DocumentEditor::navigate(Step step, MsgType box)
+{
+    m_arrows->go(step, archivePath(), layout(), box, [this](const Record& record) { fillForm(record); });
+}
+
+void DocumentEditor::cmdAllegaClick()
+{
+    showHeader();
+    OpenAttachments(this, QLatin1String(m_config.callerTag));
+}
+
+void DocumentEditor::cmdGuidaClick()
+{
+    ShowHelp(this, QString::fromUtf8(m_config.helpTitle), HelpText(m_config.helpTopic));
+}
+
+void DocumentEditor::cmdEsciClick()
+{
+    close();
+}
+
+void DocumentEditor::stamp(const Stamp& s)
+{
+    const QDateTime now = Now();
+    field<QLineEdit>(s.field)->setText(s.kind == StampKind::Today ? DateText(now.date()) : TimeText(now.time()));
+}
+
+}  // namespace motrivo

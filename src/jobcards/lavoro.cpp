@@ -1,0 +1,346 @@
+#include "lavoro.h"
+
+#include "schedalavoro.h"
+
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "registries/trovaclienti.h"
+#include "shell/shareddialogs.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace motrivo {
+namespace {
+
+using namespace FieldTables;
+
+QString QuantityLeave(const QString& text)
+{
+    return NormalizeAmountText(text, 2);
+}
+
+QString PriceLeave(const QString& text)
+{
+    return NormalizeAmountText(text, 4);
+}
+
+// The total is never left blank.
+QString TotalLeave(const QString& text)
+{
+    return NormalizeAmountText(text, 4, BlankAmount::Zero);
+}
+
+// Every edit stops the user at its field's width, while the text a picker,
+// an import or the normalisation of an amount writes stays whole on screen:
+// the save cuts it.
+constexpr EditorField Edit(const char* control, const char* caption)
+{
+    return {.control = control, .caption = caption, .limit = TypingOnly};
+}
+constexpr EditorField List(const char* control, const char* caption, const char* items)
+{
+    return {.control = control, .caption = caption, .kind = Combo, .typing = ClearListOnFocus, .items = items};
+}
+
+// The header fields in the order Enter moves through them, from the last
+// back to the first; the check boxes are not on that road.
+constexpr EditorField Fields[] = {
+    Edit("txtVeicolo", "Tipo veicolo:"),
+    Edit("txtMarca", "Marca e modello:"),
+    Edit("txtColore", "Telaio:"),
+    Edit("txtImmatricolazione", "Data immatricolazione:"),
+    Edit("txtAlimentazione", "Alimentazione:"),
+    {.control = "txtTarga", .caption = "Targa:", .typing = UpperOnKey, .limit = TypingOnly},
+    List("txtCarburante", "Livello carburante:", "Riserva|1/4|Metà|3/4|Pieno"),
+    Edit("txtKm", "Km percorsi:"),
+    Edit("txtTagliando", "Scadenza tagliando:"),
+    Edit("txtOlio", "Livelli olio:"),
+    Edit("txtNumScheda", "Scheda di Lavoro n."),
+    Edit("txtData", "Data emissione:"),
+    Edit("txtPagamento", "Modalità di pagamento:"),
+    Edit("txtCliente", "Cognome e nome cliente:"),
+    {.control = "txtCodFisc", .caption = "Codice fiscale:", .typing = UpperOnKey, .limit = TypingOnly},
+    Edit("txtRecapito", "Telefono preferenziale:"),
+    Edit("txtIndirizzoRes", "Indirizzo e città di residenza:"),
+    Edit("txtDataAccetta", "Data accettazione veicolo:"),
+    Edit("txtOraAccetta", "Ora:"),
+    List("txtLuogo", "Luogo intervento:", "Sede officina|Su strada"),
+    Edit("txtMeccanico", "Meccanico esecutore:"),
+    Edit("txtAnomalie", "Anomalie segnalate dal cliente:"),
+    Edit("txtControlli", "Controlli effettuati:"),
+    Edit("txtLavori", "Lavori eseguiti:"),
+    Edit("txtRicambi", "Ricambi e materiali utilizzati:"),
+    Edit("txtRaccomandazioni", "Raccomandazioni per il cliente:"),
+    List("txtStato", "Stato dei lavori:", "Non pronto|Non riparabile|Riparato|Revisionato"),
+    Edit("txtAnnotazioni", "Annotazioni:"),
+    Edit("txtFattura", "Numero e data ricevuta o fattura:"),
+    {.control = "txtTotFattura", .caption = "Importo totale:", .rule = Amount, .limit = TypingOnly,
+     .blank = "0,00", .onLeave = TotalLeave},
+    Edit("txtDataRiconsegna", "Data riconsegna veicolo:"),
+    Edit("txtOraRiconsegna", "Ora:"),
+    {.control = "chkGaranzia", .caption = "Garanzia", .kind = Check,
+     .hint = "Indica che il veicolo è in garanzia."},
+    {.control = "chkRiconsegnato", .caption = "Riconsegnato", .kind = Check,
+     .hint = "Indica che il veicolo è stato riconsegnato al cliente."},
+};
+
+// The columns of an item line; the exempt box ends the line's Enter road.
+constexpr EditorField Columns[] = {
+    {.control = "txtQuant", .caption = "Quant.", .rule = Amount, .limit = TypingOnly, .onLeave = QuantityLeave,
+     .framed = false},
+    {.control = "txtCodice", .caption = "Codice articolo:", .limit = TypingOnly, .framed = false},
+    {.control = "txtDescrizione", .caption = "Descrizione:", .rule = Description, .limit = TypingOnly,
+     .framed = false},
+    {.control = "txtPrezzo", .caption = "Prezzo unitario:", .rule = Amount, .limit = TypingOnly,
+     .onLeave = PriceLeave, .framed = false},
+    {.control = "txtPercSconto", .caption = "% Sc.", .rule = Amount, .limit = TypingOnly,
+     .onLeave = QuantityLeave, .framed = false},
+    {.control = "chkEs", .caption = "Es.", .kind = Check, .hint = "Contrassegna come articolo esente da IVA."},
+};
+
+constexpr const char* Vehicle[] = {
+    "txtVeicolo", "txtMarca", "txtColore", nullptr,
+    "txtImmatricolazione", "txtAlimentazione", "txtTarga", "chkGaranzia", nullptr,
+    "txtCarburante", "txtKm", "txtTagliando", "txtOlio",
+};
+constexpr const char* Document[] = {"txtNumScheda", nullptr, "txtData", nullptr, "txtPagamento"};
+constexpr const char* Customer[] = {"txtCliente", "txtCodFisc", nullptr, "txtRecapito", "txtIndirizzoRes"};
+constexpr const char* Work[] = {
+    "txtDataAccetta", "txtOraAccetta", "txtLuogo", "txtMeccanico", nullptr,
+    "txtAnomalie", "txtControlli", nullptr,
+    "txtLavori", "txtRicambi", nullptr,
+    "txtRaccomandazioni", "txtStato", nullptr,
+    "txtAnnotazioni",
+};
+constexpr const char* HandBack[] = {
+    "txtFattura", "txtTotFattura", "txtDataRiconsegna", "txtOraRiconsegna", "chkRiconsegnato",
+};
+constexpr DocumentSection Sections[] = {
+    {"shpSezione01", Vehicle, 0, 0},
+    {"panNumFattura", Document, 0, 1},
+    {"shpSezione02", Customer, 1, 0, 2},
+    {"shpSezione03", Work, 2, 0, 2},
+    {"bkgRiconsegnati", HandBack, 3, 0, 2},
+};
+
+constexpr const char* kToday = "Inserisci la data corrente.";
+constexpr const char* kNow = "Indica l'ora corrente.";
+constexpr EditorButton Buttons[] = {
+    {"impData", "txtData", "calendario", nullptr, kToday, ButtonKind::Picture},
+    {"btnCodFisc", "txtCodFisc", "controlla", nullptr, "Controlla il codice fiscale.", ButtonKind::Picture},
+    {"impDataAccetta", "txtDataAccetta", "calendario", nullptr, kToday, ButtonKind::Picture},
+    {"impOraAccetta", "txtOraAccetta", "mano", nullptr, kNow, ButtonKind::Picture},
+    {"btnDettagli", "txtAnnotazioni", "", "Elenco prodotti e servizi forniti",
+     "Visualizza l'elenco dettagliato dei prodotti e servizi forniti."},
+    {"impDataRiconsegna", "txtDataRiconsegna", "calendario", nullptr, kToday, ButtonKind::Picture},
+    {"impOraRiconsegna", "txtOraRiconsegna", "mano", nullptr, kNow, ButtonKind::Picture},
+};
+constexpr Stamp Stamps[] = {
+    {"impData", "txtData", StampKind::Today},
+    {"impDataAccetta", "txtDataAccetta", StampKind::Today},
+    {"impDataRiconsegna", "txtDataRiconsegna", StampKind::Today},
+    {"impOraAccetta", "txtOraAccetta", StampKind::Now},
+    {"impOraRiconsegna", "txtOraRiconsegna", StampKind::Now},
+};
+
+constexpr const char* TabOrder[] = {
+    "txtNumScheda", "txtData", "txtPagamento", "txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione",
+    "txtAlimentazione", "txtTarga", "chkGaranzia", "txtCarburante", "txtKm", "txtTagliando", "txtOlio",
+    "txtCliente", "txtCodFisc", "txtRecapito", "txtIndirizzoRes", "txtDataAccetta", "txtOraAccetta", "txtLuogo",
+    "txtMeccanico", "txtAnomalie", "txtControlli", "txtLavori", "txtRicambi", "txtRaccomandazioni", "txtStato",
+    "txtAnnotazioni", "btnDettagli", "txtFattura", "txtTotFattura", "txtDataRiconsegna", "txtOraRiconsegna",
+    "chkRiconsegnato",
+};
+
+constexpr RequiredField Required[] = {
+    {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca e il modello del veicolo."},
+    {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare il numero di targa del veicolo."},
+    {"txtCliente", kMsgCustomerRequired},
+    {"txtNumScheda", "Attenzione: per salvare la scheda è necessario indicare il numero della Scheda di Lavoro."},
+    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data della Scheda di Lavoro."},
+};
+
+constexpr PictureCommand NewCommands[] = {
+    {"cmdNuovo", "nuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
+    {"cmdSalva", "salva", "Salva", "Salva o aggiorna la Scheda di Lavoro corrente."},
+    {"cmdTrova", "trova", "Trova", "Trova una Scheda di Lavoro in archivio."},
+    {"cmdImporta", "importa", "Importa",
+     "Importa i dati del cliente e del veicolo dall'archivio anagrafico dei clienti."},
+};
+constexpr PictureCommand PrintCommands[] = {
+    {"cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente."},
+    {"cmdStampa", "stampa", "Stampa", "Stampa la Scheda di Lavoro corrente."},
+    {"cmdPDF", "pdf", "PDF", "Esporta la Scheda di Lavoro corrente in formato PDF."},
+};
+constexpr PictureCommand AttachCommands[] = {
+    {"cmdAllega", "file", "Allega", "Allega file alla Scheda di Lavoro corrente."},
+};
+constexpr PictureCommand ReturnCommands[] = {
+    {"cmdRiconsegnati", "lavoro", "Da riconsegnare",
+     "Visualizza il riepilogo dei veicoli non riconsegnati ai clienti."},
+};
+constexpr PictureCommand NumberingCommands[] = {
+    {"cmdNumerazione", "versione", "Numerazione",
+     "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
+    {"cmdEsporta", "esporta", "Esporta", "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel."},
+};
+constexpr PictureCommand ExitCommands[] = {
+    {"cmdGuida", "guida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."},
+};
+constexpr ToolGroup Toolbar[] = {
+    {"shpNuovo", NewCommands},
+    {"shpStampa", PrintCommands},
+    {"shpAllega", AttachCommands},
+    {"shpRiconsegnati", ReturnCommands},
+    {"shpRecord"},
+    {"shpNumerazione", NumberingCommands},
+    {"shpEsci", ExitCommands},
+};
+constexpr PictureCommand Arrows[4] = {
+    {"cmdPrimo", "primo", nullptr, "Visualizza la prima Scheda di Lavoro in archivio."},
+    {"cmdIndietro", "indietro", nullptr, "Visualizza la Scheda di Lavoro precedente in archivio."},
+    {"cmdAvanti", "avanti", nullptr, "Visualizza la Scheda di Lavoro successiva in archivio."},
+    {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultima Scheda di Lavoro in archivio."},
+};
+
+constexpr EditorButton PanelButtons[] = {
+    {"btnChiudi", "", "", "Chiudi", "Chiudi la schermata dei prodotti e servizi forniti."},
+    {"btnStampa", "", "", "Stampa",
+     "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi forniti."},
+};
+
+constexpr HiddenLabel Hidden[] = {
+    {"lblFile"},
+    {"lblAnno"},
+    {"lblSolare"},
+    {"lblInizio", "1"},
+};
+
+constexpr int kLines = 20;
+static_assert(DocumentNamesFields(Fields, Required, Columns, kLines, TSchedaLavoroFields));
+
+const DocumentConfig Config{
+    .form = "frmLavoro",
+    .title = "Archivio Schede di Lavoro",
+    .layout = TSchedaLavoro,
+    .fileLabel = "lblFile",
+    .callerTag = "lavoro",
+    .numbering = "Numerazione Schede Lavoro",
+    .startLabel = "lblInizio",
+    .numberField = "txtNumScheda",
+    .dateField = "txtData",
+    .ready = "Pronto per archiviare una nuova scheda...",
+    .fields = Fields,
+    .sections = Sections,
+    .buttons = Buttons,
+    .stamps = Stamps,
+    .tabOrder = TabOrder,
+    .required = Required,
+    .toolbar = Toolbar,
+    .arrows = Arrows,
+    .lines = {.panel = "panDettagli",
+              .count = kLines,
+              .columns = Columns,
+              .button = {"impMag", "magazzino", nullptr, "Importa i dati dell'articolo dal magazzino."},
+              .panelButtons = PanelButtons},
+    .hidden = Hidden,
+    .helpTitle = "Emissione Schede di Lavoro.",
+    .helpTopic = "lavoro",
+};
+
+// Numbers, dates and times stand centred in their fields, amounts to the right.
+constexpr const char* Centred[] = {
+    "txtNumScheda", "txtData", "txtDataAccetta", "txtOraAccetta", "txtDataRiconsegna", "txtOraRiconsegna",
+};
+
+}  // namespace
+
+TfrmLavoro::TfrmLavoro(QWidget* parent)
+    : DocumentEditor(Config, parent),
+      m_total(field<QLineEdit>("txtTotFattura")),
+      m_codFisc(field<QLineEdit>("txtCodFisc")),
+      m_dettagli(button("btnDettagli"))
+{
+    for (int n = 1; n <= kLines; ++n) {
+        const LineControls& l = line(n);
+        const auto cell = [&](std::size_t column) { return qobject_cast<QLineEdit*>(l.cells.at(column)); };
+        m_lines[std::size_t(n - 1)] = {cell(0), cell(1), cell(2), cell(3), cell(4),
+                                       qobject_cast<QCheckBox*>(l.cells.at(5)), l.button};
+        const Line& row = m_lines[std::size_t(n - 1)];
+        if (!row.quant || !row.codice || !row.descrizione || !row.prezzo || !row.sconto || !row.es)
+            qFatal("item line %d is not built as its columns say", n);
+        row.quant->setAlignment(Qt::AlignCenter);
+        row.sconto->setAlignment(Qt::AlignCenter);
+        row.prezzo->setAlignment(Qt::AlignRight);
+        connect(row.mag, &QAbstractButton::clicked, this, [this, n] { impMagClick(n); });
+    }
+    for (const char* name : Centred)
+        field<QLineEdit>(name)->setAlignment(Qt::AlignCenter);
+    m_total->setAlignment(Qt::AlignRight);
+
+    connect(m_dettagli, &QAbstractButton::clicked, this, &TfrmLavoro::btnDettagliClick);
+    connect(button("btnChiudi"), &QAbstractButton::clicked, this, &TfrmLavoro::btnChiudiClick);
+    connect(button("btnCodFisc"), &QAbstractButton::clicked, this, &TfrmLavoro::btnCodFiscClick);
+    connect(button("btnFocus"), &QAbstractButton::clicked, this, &TfrmLavoro::btnFocusClick);
+    connect(command("cmdImporta"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdImportaClick);
+    connect(command("cmdNumerazione"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdNumerazioneClick);
+}
+
+void TfrmLavoro::showHeader()
+{
+    linesPanel()->hide();
+}
+
+void TfrmLavoro::btnDettagliClick()
+{
+    linesPanel()->show();
+    linesPanel()->raise();
+    m_lines[0].quant->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLavoro::btnChiudiClick()
+{
+    linesPanel()->hide();
+    m_dettagli->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLavoro::btnFocusClick()
+{
+    m_lines[0].codice->setText(Trim(m_lines[0].codice->text()));
+}
+
+void TfrmLavoro::btnCodFiscClick()
+{
+    OpenFiscalCodeCheck(this, Trim(m_codFisc->text()));
+}
+
+void TfrmLavoro::cmdImportaClick()
+{
+    showHeader();
+    OpenTrovaClienti(this, config().callerTag);
+}
+
+void TfrmLavoro::cmdNumerazioneClick()
+{
+    showHeader();
+    openNumbering();
+}
+
+void TfrmLavoro::impMagClick(int line)
+{
+    openArticleImport(line);
+}
+
+bool TfrmLavoro::prepareSave()
+{
+    if (Trim(m_total->text()).isEmpty())
+        m_total->setText(QStringLiteral("0,00"));
+    return true;
+}
+
+}  // namespace motrivo

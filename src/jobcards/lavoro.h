@@ -1,0 +1,49 @@
+#pragma once
+// The job-card editor: one job card of the year archive that the year menu
+// named in lblFile, its twenty item lines on the panel panDettagli.
+#include "common/documenteditor.h"
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace motrivo {
+
+class TfrmLavoro : public DocumentEditor {
+    Q_OBJECT
+public:
+    explicit TfrmLavoro(QWidget* parent = nullptr);
+
+    void btnDettagliClick();
+    void btnChiudiClick();
+    void btnCodFiscClick();
+    void btnFocusClick();
+    void cmdImportaClick();
+    void cmdNumerazioneClick();
+    void impMagClick(int line);
+
+protected:
+    void showHeader() override;
+    bool prepareSave() override;
+    virtual void openNumbering() {}
+    virtual void openArticleImport(int /*line*/) {}
+
+private:
+    struct Line {
+        QLineEdit* quant;
+        QLineEdit* codice;
+        QLineEdit* descrizione;
+        QLineEdit* prezzo;
+        QLineEdit* sconto;
+        QCheckBox* es;
+        QAbstractButton* mag;
+    };
+    std::array<Line, 20> m_lines;
+    QLineEdit* m_total;
+    QLineEdit* m_codFisc;
+    QAbstractButton* m_dettagli;
+};
+
+}  // namespace motrivo
