@@ -36,7 +36,8 @@ QString TotalLeave(const QString& text)
 
 // Every edit stops the user at its field's width, while the text a picker,
 // an import or the normalisation of an amount writes stays whole on screen:
-// the save cuts it.
+// the save cuts it. The plate and the fiscal code, rewritten after every
+// keystroke, keep the plain limit: the picker's texts fit them.
 constexpr EditorField Edit(const char* control, const char* caption)
 {
     return {.control = control, .caption = caption, .limit = TypingOnly};
@@ -54,7 +55,7 @@ constexpr EditorField Fields[] = {
     Edit("txtColore", "Telaio:"),
     Edit("txtImmatricolazione", "Data immatricolazione:"),
     Edit("txtAlimentazione", "Alimentazione:"),
-    {.control = "txtTarga", .caption = "Targa:", .typing = UpperOnKey, .limit = TypingOnly},
+    {.control = "txtTarga", .caption = "Targa:", .typing = UpperOnKey},
     List("txtCarburante", "Livello carburante:", "Riserva|1/4|Metà|3/4|Pieno"),
     Edit("txtKm", "Km percorsi:"),
     Edit("txtTagliando", "Scadenza tagliando:"),
@@ -63,7 +64,7 @@ constexpr EditorField Fields[] = {
     Edit("txtData", "Data emissione:"),
     Edit("txtPagamento", "Modalità di pagamento:"),
     Edit("txtCliente", "Cognome e nome cliente:"),
-    {.control = "txtCodFisc", .caption = "Codice fiscale:", .typing = UpperOnKey, .limit = TypingOnly},
+    {.control = "txtCodFisc", .caption = "Codice fiscale:", .typing = UpperOnKey},
     Edit("txtRecapito", "Telefono preferenziale:"),
     Edit("txtIndirizzoRes", "Indirizzo e città di residenza:"),
     Edit("txtDataAccetta", "Data accettazione veicolo:"),
