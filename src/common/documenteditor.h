@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -188,7 +189,7 @@ protected:
 private:
     const FieldPart& part(const char* control) const;
     FieldPart& addPart(QWidget* parent, const EditorField& spec);
-    void buildToolbar(QWidget* parent, class QBoxLayout* row);
+    void buildToolbar(QWidget* parent, QBoxLayout* row);
     QWidget* buildSection(QWidget* parent, const DocumentSection& section);
     QWidget* buildLines(QWidget* parent);
     void stamp(const Stamp& s);

@@ -149,8 +149,8 @@ void PressEnter()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
-const QString kMarcaWarning =
-    QStringLiteral("warning: Attenzione: per salvare la scheda è necessario indicare la marca e il modello del veicolo.");
+const QString kMarcaWarning = QStringLiteral(
+    "warning: Attenzione: per salvare la scheda è necessario indicare la marca e il modello del veicolo.");
 const QString kTargaWarning =
     QStringLiteral("warning: Attenzione: per salvare la scheda è necessario indicare il numero di targa del veicolo.");
 
@@ -404,6 +404,21 @@ private slots:
         QCOMPARE(file.left(kSize), Card("1"));
         QCOMPARE(StoredField(file.mid(kSize), Km), QByteArray("500"));
         QCOMPARE(StoredField(file.mid(kSize), TotFattura), QByteArray("0,00"));
+    }
+
+    // Salva takes no focus: the amount still being typed is stored as
+    // leaving it makes it. The archive is the one lblFile names, trimmed.
+    void saveWhileTypingAndTrimmedArchiveName()
+    {
+        Session s;
+        SetControlText(s.editor(), "lblFile", QStringLiteral("  ") + s.archive() + QStringLiteral(" "));
+        s.fillRequired();
+        s.click("btnDettagli");
+        s.fill("txtPrezzo04", "12,5");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), QStringLiteral("information: ") + MsgRecordInserted);
+        QCOMPARE(s.text("txtPrezzo04"), QStringLiteral("12,50"));
+        QCOMPARE(StoredField(ReadFile(s.archive()), Element(Prezzo, 10, 4)), QByteArray("12,50"));
     }
 
     void saveRefusedKeepsNewCard()
@@ -749,8 +764,7 @@ private slots:
         SetControlText(s.editor(), "txtCodFisc", code);
         QString seen;
         s.seam()->onModal([&](QDialog* d) {
-            const QString edit = dialog == u"frmCodFisc" ? QStringLiteral("txtCodFisc") : QStringLiteral("txtPartitaIva");
-            seen = ControlText(d, edit);
+            seen = ControlText(d, dialog == u"frmCodFisc" ? "txtCodFisc" : "txtPartitaIva");
             return int(QDialog::Rejected);
         });
         s.click("btnCodFisc");
