@@ -53,17 +53,16 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     : SectionWindow(QLatin1String(config.form), SectionCaption(QString::fromUtf8(config.title)), parent),
       m_config(config)
 {
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    outer->addWidget(panContainer, 1);
     m_status = std::make_unique<StatusStrip>(this, QString::fromUtf8(m_config.ready));
     m_hints = m_status->hints();
+    auto* panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panContainer, 1);
     outer->addWidget(m_status->frame());
+    setWindowState(Qt::WindowMaximized);
+    resize(1024, 768);
     m_hints->clearOn(this);
     m_hints->clearOn(panContainer);
 
@@ -278,10 +277,7 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
 
 const FieldPart& DocumentEditor::part(const char* control) const
 {
-    for (const auto& p : m_fields)
-        if (qstrcmp(p->spec().control, control) == 0)
-            return *p;
-    qFatal("%s is no field of %s", control, m_config.form);
+    return PartNamed(m_fields, control, m_config.form);
 }
 
 QToolButton* DocumentEditor::command(const char* name) const
@@ -294,10 +290,7 @@ QToolButton* DocumentEditor::command(const char* name) const
 
 QAbstractButton* DocumentEditor::button(const char* name) const
 {
-    QAbstractButton* b = m_buttons.value(QLatin1String(name));
-    if (!b)
-        qFatal("%s is no button of %s", name, m_config.form);
-    return b;
+    return ButtonNamed(m_buttons, name, m_config.form);
 }
 
 QLabel* DocumentEditor::hiddenLabel(const char* name) const

@@ -146,6 +146,23 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
 
 }  // namespace
 
+const FieldPart& PartNamed(const std::vector<std::unique_ptr<FieldPart>>& parts, const char* control,
+                           const char* form)
+{
+    for (const auto& part : parts)
+        if (qstrcmp(part->spec().control, control) == 0)
+            return *part;
+    qFatal("%s is no field of %s", control, form);
+}
+
+QAbstractButton* ButtonNamed(const QHash<QString, QAbstractButton*>& buttons, const char* name, const char* form)
+{
+    QAbstractButton* b = buttons.value(QLatin1String(name));
+    if (!b)
+        qFatal("%s is no button of %s", name, form);
+    return b;
+}
+
 void ClearSelection(QComboBox* combo)
 {
     const QString text = combo->currentText();

@@ -8,11 +8,15 @@
 #include "record.h"
 
 #include <QFlags>
+#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -120,6 +124,13 @@ private:
     QWidget* m_control = nullptr;
     QLineEdit* m_edit = nullptr;
 };
+
+// The part of the named control among an editor's fields; a name that is
+// not there stops the program: the editor's table is written wrong.
+const FieldPart& PartNamed(const std::vector<std::unique_ptr<FieldPart>>& parts, const char* control,
+                           const char* form);
+// The same for an editor's own buttons and pictures.
+QAbstractButton* ButtonNamed(const QHash<QString, QAbstractButton*>& buttons, const char* name, const char* form);
 
 // Drops a combo's list selection and keeps the text typed in it.
 void ClearSelection(QComboBox* combo);

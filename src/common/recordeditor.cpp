@@ -229,18 +229,12 @@ void RecordEditor::buildCommands(CommandStrip& column)
 
 QAbstractButton* RecordEditor::button(const char* name) const
 {
-    QAbstractButton* b = m_buttons.value(QLatin1String(name));
-    if (!b)
-        qFatal("%s is no button of %s", name, m_config.form);
-    return b;
+    return ButtonNamed(m_buttons, name, m_config.form);
 }
 
 const FieldPart& RecordEditor::fieldPart(const char* control) const
 {
-    for (const auto& part : m_fields)
-        if (qstrcmp(part->spec().control, control) == 0)
-            return *part;
-    qFatal("%s is no field of %s", control, m_config.form);
+    return PartNamed(m_fields, control, m_config.form);
 }
 
 QString RecordEditor::archivePath() const
