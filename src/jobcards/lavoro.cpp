@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "registries/trovaclienti.h"
 #include "shell/shareddialogs.h"
+#include "warehouse/importamagazzinodoc.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -332,9 +333,17 @@ void TfrmLavoro::cmdNumerazioneClick()
     openNumbering();
 }
 
+// The import runs over the open item panel: the line stays in sight, and
+// the editor does nothing after the dialog has written into it.
 void TfrmLavoro::impMagClick(int line)
 {
     openArticleImport(line);
+}
+
+void TfrmLavoro::openArticleImport(int line)
+{
+    const Line& row = m_lines.at(std::size_t(line - 1));
+    OpenImportaMagazzinoDoc(this, QStringLiteral("lav_art_") + TwoDigits(line), row.quant->text());
 }
 
 bool TfrmLavoro::prepareSave()

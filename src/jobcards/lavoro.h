@@ -28,7 +28,7 @@ protected:
     void showHeader() override;
     bool prepareSave() override;
     virtual void openNumbering() {}
-    virtual void openArticleImport(int /*line*/) {}
+    virtual void openArticleImport(int line);
 
 private:
     struct Line {

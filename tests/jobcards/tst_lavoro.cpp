@@ -10,10 +10,12 @@
 #include "common/listwindow.h"
 #include "common/messages.h"
 #include "common/registry.h"
+#include "common/text.h"
 #include "common/windownames.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/schedalavoro.h"
 #include "registries/schede.h"
+#include "warehouse/schedaarticolo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -790,6 +793,77 @@ private slots:
         s.click("btnDettagli");
         s.click(command);
         QCOMPARE(s.editor()->findChild<QWidget*>("panDettagli")->isVisible(), stays);
+    }
+
+    // Each line's import picture hands the dialog its tag and its quantity,
+    // trimmed; the panel stays open and the line as it was.
+    void articleImportHandsLine_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("handed");
+        QTest::newRow("line 07 with a quantity") << 7 << "2,5" << "lav_art_07" << "2,50";
+        QTest::newRow("line 20 without") << 20 << "" << "lav_art_20" << "0";
+        QTest::newRow("line 01 only blanks") << 1 << "   " << "lav_art_01" << "0";
+    }
+
+    void articleImportHandsLine()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, quantity);
+        QFETCH(QString, tag);
+        QFETCH(QString, handed);
+        Session s;
+        s.click("btnDettagli");
+        const QString quant = QStringLiteral("txtQuant") + TwoDigits(line);
+        s.fill(quant, quantity);
+        Control(s.editor(), QStringLiteral("chkEs") + TwoDigits(line))->setFocus();
+        const QString before = s.text(quant);
+        QString seenTag, seenQuantity;
+        s.seam()->onModal([&](QDialog* d) {
+            seenTag = ControlText(d, "lblMemory");
+            seenQuantity = ControlText(d, "txtQuant");
+            return int(QDialog::Rejected);
+        });
+        s.click(QStringLiteral("impMag") + TwoDigits(line));
+        QCOMPARE(seenTag, tag);
+        QCOMPARE(seenQuantity, handed);
+        QVERIFY(s.editor()->findChild<QWidget*>("panDettagli")->isVisible());
+        QCOMPARE(s.text(quant), before);
+    }
+
+    // An article imported into line 07 as the user picks it: code,
+    // description (whole, past the line's width) and price, nothing else.
+    void articleImportFillsOnlyItsLine()
+    {
+        Session s;
+        Record article(TSchedaArticolo());
+        article.set(QStringLiteral("Codice"), QStringLiteral("PST-02"));
+        article.set(QStringLiteral("Descrizione"), QString(60, u'd'));
+        article.set(QStringLiteral("Prezzo"), QStringLiteral("45,00"));
+        article.set(QStringLiteral("Giacenza"), QStringLiteral("10"));
+        WriteFile(s.seam()->folder + QStringLiteral("Magazzino.pro"), TSchedaArticolo().encode(article));
+        s.fillRequired();
+        s.click("btnDettagli");
+        s.fill("txtQuant07", "3");
+        s.fill("txtCodice06", "keep");
+        OnListWindow(s.seam(), [](ListWindow* w) {
+            Click(w, "btnCerca");
+            auto* list = ControlAs<QListWidget>(w, "lstRecords");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            Click(w, "btnNonAggiornare");
+        });
+        s.click("impMag07");
+        QCOMPARE(s.text("txtCodice07"), QStringLiteral("PST-02"));
+        QCOMPARE(s.text("txtDescrizione07"), QString(60, u'd'));
+        QCOMPARE(s.text("txtPrezzo07"), QStringLiteral("45,00"));
+        QCOMPARE(s.text("txtQuant07"), QStringLiteral("3,00"));
+        QCOMPARE(s.text("txtCodice06"), QStringLiteral("keep"));
+        QCOMPARE(s.text("txtCodice08"), QString());
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), QStringLiteral("information: ") + MsgRecordInserted);
+        QCOMPARE(StoredField(ReadFile(s.archive()), Element(Descrizione, 55, 7)), QByteArray(55, 'd'));
     }
 
     void help()
