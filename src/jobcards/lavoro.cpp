@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/numerazionedoc.h"
 #include "common/text.h"
 #include "registries/trovaclienti.h"
 #include "shell/shareddialogs.h"
@@ -252,7 +253,7 @@ const DocumentConfig Config{
               .panelButtons = PanelButtons},
     .hidden = Hidden,
     .helpTitle = "Emissione Schede di Lavoro.",
-    .helpTopic = "lavoro",
+    .helpTopic = "menulavoro",  // the year menu shows the same text
 };
 
 // Numbers, dates and times stand centred in their fields, amounts to the right.
@@ -324,7 +325,7 @@ void TfrmLavoro::btnCodFiscClick()
 void TfrmLavoro::cmdImportaClick()
 {
     showHeader();
-    OpenTrovaClienti(this, config().callerTag);
+    OpenTrovaClienti(this, QLatin1String(config().callerTag));
 }
 
 void TfrmLavoro::cmdNumerazioneClick()
@@ -335,6 +336,11 @@ void TfrmLavoro::cmdNumerazioneClick()
 
 // The import runs over the open item panel: the line stays in sight, and
 // the editor does nothing after the dialog has written into it.
+void TfrmLavoro::openNumbering()
+{
+    OpenNumerazioneDoc(this, QLatin1String(config().callerTag));
+}
+
 void TfrmLavoro::impMagClick(int line)
 {
     openArticleImport(line);

@@ -27,7 +27,7 @@ public:
 protected:
     void showHeader() override;
     bool prepareSave() override;
-    virtual void openNumbering() {}
+    virtual void openNumbering();
     virtual void openArticleImport(int line);
 
 private:

@@ -60,7 +60,4 @@ static_assert(FieldCount(TSchedaLavoroFields) == 160);
 
 const RecordLayout& TSchedaLavoro();
 
-// The year archive's extension after the four digits of the year.
-inline constexpr const char* kJobCardExtension = ".lav";
-
 }  // namespace motrivo

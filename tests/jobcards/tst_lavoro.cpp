@@ -791,8 +791,29 @@ private slots:
         QFETCH(bool, stays);
         Session s;
         s.click("btnDettagli");
+        bool panelOpen = true;
+        s.seam()->onModal([&](QDialog*) {
+            panelOpen = s.editor()->findChild<QWidget*>("panDettagli")->isVisible();
+            return int(QDialog::Rejected);
+        });
         s.click(command);
+        QCOMPARE(panelOpen, stays);
         QCOMPARE(s.editor()->findChild<QWidget*>("panDettagli")->isVisible(), stays);
+    }
+
+    // The numbering dialog opens on the job cards' start number.
+    void numberingDialog()
+    {
+        Session s;
+        s.writeNumbering("[Numerazione Schede Lavoro]\r\nInizio=100\r\n");
+        QString start;
+        s.seam()->onModal([&](QDialog* d) {
+            start = ControlText(d, "txtInizio");
+            return int(QDialog::Rejected);
+        });
+        s.click("cmdNumerazione");
+        QCOMPARE(s.seam()->modals.value(0).caption, QStringLiteral(" Impostazione inizio numerazione Schede di Lavoro"));
+        QCOMPARE(start, QStringLiteral("100"));
     }
 
     // Each line's import picture hands the dialog its tag and its quantity,
