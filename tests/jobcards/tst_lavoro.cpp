@@ -812,7 +812,8 @@ private slots:
             return int(QDialog::Rejected);
         });
         s.click("cmdNumerazione");
-        QCOMPARE(s.seam()->modals.value(0).caption, QStringLiteral(" Impostazione inizio numerazione Schede di Lavoro"));
+        QCOMPARE(s.seam()->modals.value(0).caption,
+                 QStringLiteral(" Impostazione inizio numerazione Schede di Lavoro"));
         QCOMPARE(start, QStringLiteral("100"));
     }
 
