@@ -211,8 +211,10 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
                 continue;
             QToolButton* picture = MakePicture(frame, QLatin1String(b.name), *b.icon ? IconPath(b.icon) : QString(),
                                                QString::fromUtf8(b.caption), 22);
-            if (b.caption)
+            if (b.caption) {
                 picture->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                picture->setAutoRaise(false);
+            }
             // A push button takes the focus when clicked, a picture does not.
             picture->setFocusPolicy(b.kind == ButtonKind::Button ? Qt::StrongFocus : Qt::NoFocus);
             m_hints->add(picture, QString::fromUtf8(b.hint));
@@ -233,8 +235,12 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
     m_hints->clearOn(panel);
     auto* grid = new QGridLayout(panel);
     int column = 1;
-    for (const EditorField& c : config.columns)
+    for (const EditorField& c : config.columns) {
+        // A column as wide as its field is long: the description widest.
+        const int width = layout().field(layout().indexOf(QLatin1String(c.control).mid(3) + TwoDigits(1))).width;
+        grid->setColumnStretch(column, c.kind == FieldKind::Check ? 0 : qBound(1, width / 5, 12));
         grid->addWidget(new QLabel(QString::fromUtf8(c.caption), panel), 0, column++);
+    }
     m_lines.resize(std::size_t(config.count));
     for (int n = 1; n <= config.count; ++n) {
         LineControls& l = m_lines[std::size_t(n - 1)];
