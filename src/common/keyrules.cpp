@@ -173,7 +173,10 @@ void SetKeyRule(QWidget* field, KeyRule rule)
 
 void UpperCaseOnTyping(QLineEdit* edit)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+    // The text as it stands now, not as the signal carried it: a typing
+    // limit that ran first may already have cut what went past it.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+        const QString text = edit->text();
         const QString upper = UpperAZ(Trim(text));
         if (upper != text) {
             const int pos = qMin<int>(edit->cursorPosition(), upper.size());

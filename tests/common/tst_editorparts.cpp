@@ -1,8 +1,11 @@
 // The editor parts without a window: the arrows' navigation rule on every
-// position and archive size that behaves differently, and the check that a
-// table's controls name fields of its record.
+// position and archive size that behaves differently, the check that a
+// table's controls name fields of its record, and the typing rules of one
+// field acting together.
 #include "common/recordeditor.h"
+#include "fixtures.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace motrivo;
@@ -74,6 +77,35 @@ private slots:
         QFETCH(bool, clears);
         QCOMPARE(NavigationStep(step, position, count),
                  (StepOutcome{.read = read, .archiveEmpty = empty, .clearsPosition = clears}));
+    }
+
+    // Upper-casing as typed and a limit on typing only, on one field: the
+    // characters typed past the limit go and stay gone, whatever the order
+    // the two rules run in; a longer text the program set stays whole.
+    void typingLimitWithUpperCasing_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed past the limit") << QString() << "ab12cdef" << "AB12C";
+        QTest::newRow("blanks trimmed as typed") << QString() << " ab cd" << "ABCD";
+        QTest::newRow("program text longer than the limit") << "ROSSI MARIO" << "x" << "ROSSI MARIO";
+    }
+
+    void typingLimitWithUpperCasing()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget window;
+        const EditorField spec{.control = "txtTarga", .typing = TypingRule::UpperOnKey,
+                               .limit = LengthLimit::TypingOnly};
+        FieldPart field(&window, spec, 5);
+        field.edit()->setText(set);
+        field.edit()->setCursorPosition(int(set.size()));
+        window.show();
+        test::TypeKeys(field.edit(), typed);
+        QCOMPARE(field.edit()->text(), shown);
     }
 };
 
