@@ -11,6 +11,7 @@
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
 #include "shell/password.h"
+#include "vehicles/flotta.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/magazzino.h"
 #include "warehouse/menuriepilogo.h"
@@ -39,7 +40,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmMenuFatture, "frmMenuFatture", "Emissione fatture proforma"},
     {kTfrmFatture, "frmFatture", "Emissione fatture proforma"},
     {kTfrmStatistiche, "frmStatistiche", "Statistiche fatturato"},
-    {kTfrmFlotta, "frmFlotta", "Parco Automezzi"},
     {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
     {kTfrmScadenzario, "frmScadenzario", "Scadenzario Manutenzioni"},
 };
@@ -70,6 +70,7 @@ void RegisterWindows()
     add<TfrmMenuLavoro>();
     add<TfrmMenuRiepLavoro>();
     add<TfrmLavoro>();
+    add<TfrmFlotta>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

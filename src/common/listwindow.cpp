@@ -164,8 +164,11 @@ void ListWindow::buildResultPanel(QWidget* panel)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->addWidget(m_list);
-    m_lblTrovate = Named<QLabel>(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
-    box->addWidget(m_lblTrovate);
+    if (m_config.countLabel) {
+        m_lblTrovate =
+            Named<QLabel>(panel, QStringLiteral("lblTrovate"), m_config.countPrefix + QStringLiteral("0 schede."));
+        box->addWidget(m_lblTrovate);
+    }
     addHelp(panel, box, kResultHelp);
     if (m_config.singleClick)
         SetControlText(panel, QStringLiteral("lblRigo03"), QString::fromUtf8(kSingleClickHelp));
@@ -248,7 +251,8 @@ void ListWindow::showEntries(const QVector<ListEntry>& entries)
         m_lines.append(e.line);
     }
     m_list->setCurrentRow(-1);
-    m_lblTrovate->setText(m_config.countPrefix + QString::number(entries.size()) + QStringLiteral(" schede."));
+    if (m_lblTrovate)
+        m_lblTrovate->setText(m_config.countPrefix + QString::number(entries.size()) + QStringLiteral(" schede."));
 }
 
 void ListWindow::search()

@@ -70,6 +70,8 @@ struct ListConfig {
     std::span<const LinePart> line = {};
     // lblTrovate: prefix + count + " schede." (search forms).
     QString countPrefix = QStringLiteral("Il presente elenco contiene ");
+    // Some list forms have no lblTrovate under the list at all.
+    bool countLabel = true;
     QString printTitle = {};
     bool sorted = true;
     // List form: which records are listed; it may throw, which counts as a

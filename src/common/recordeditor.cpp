@@ -24,25 +24,6 @@
 namespace motrivo {
 namespace {
 
-// The commands every record editor has, in the order of its column; the
-// section's own go between the prints and the export.
-constexpr PictureCommand kNuovo{"cmdNuovo", "nuovo", "Nuovo",
-                                "Prepara la schermata per la registrazione di una nuova scheda."};
-constexpr PictureCommand kDuplica{
-    "cmdDuplica", "duplica", "Duplica",
-    "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."};
-constexpr PictureCommand kFile{"cmdFile", "file", "Allega file", "Allega file alla scheda corrente."};
-constexpr PictureCommand kSalva{"cmdSalva", "salva", "Salva", "Salva la scheda corrente in archivio."};
-constexpr PictureCommand kTrova{"cmdTrova", "trova", "Trova", "Trova una scheda in archivio."};
-constexpr PictureCommand kAnteprima{"cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa."};
-constexpr PictureCommand kStampa{"cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente."};
-constexpr PictureCommand kPdf{"cmdPDF", "pdf", "Crea PDF", "Esporta la scheda in formato PDF."};
-constexpr PictureCommand kEsporta{"cmdEsporta", "esporta", "Esporta archivio",
-                                  "Esporta le schede in archivio in un file di Microsoft Excel."};
-constexpr PictureCommand kGuida{"cmdGuida", "guida", "Guida",
-                                "Visualizza la pagina della guida sensibile al contesto."};
-constexpr PictureCommand kEsci{"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."};
-
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
 QString IconPath(const char* name)
@@ -204,27 +185,46 @@ QWidget* RecordEditor::buildFrame(QWidget* panel, const EditorFrame& frame, int 
     return shape;
 }
 
+std::vector<ColumnCommand> RecordEditor::defaultColumn() const
+{
+    using namespace EditorCommands;
+    std::vector<ColumnCommand> column{Nuovo, Duplica};
+    if (m_config.attachments)
+        column.push_back(File);
+    column.insert(column.end(), {Salva, Trova});
+    if (m_config.previewCommand)
+        column.push_back(Anteprima);
+    column.push_back(Stampa);
+    if (m_config.pdfCommand)
+        column.push_back(Pdf);
+    for (const PictureCommand& own : m_config.commands)
+        column.push_back({ColumnStep::Own, own});
+    column.insert(column.end(), {Esporta, Guida, Esci});
+    return column;
+}
+
 void RecordEditor::buildCommands(CommandStrip& column)
 {
-    const auto add = [&](const PictureCommand& c, void (RecordEditor::*slot)()) {
-        connect(column.add(c), &QToolButton::clicked, this, slot);
-    };
-    add(kNuovo, &RecordEditor::cmdNuovoClick);
-    add(kDuplica, &RecordEditor::cmdDuplicaClick);
-    if (m_config.attachments)
-        add(kFile, &RecordEditor::cmdFileClick);
-    add(kSalva, &RecordEditor::cmdSalvaClick);
-    add(kTrova, &RecordEditor::search);
-    if (m_config.previewCommand)
-        add(kAnteprima, &RecordEditor::preview);
-    add(kStampa, &RecordEditor::print);
-    if (m_config.pdfCommand)
-        add(kPdf, &RecordEditor::exportPdf);
-    for (const PictureCommand& own : m_config.commands)
-        m_buttons.insert(QLatin1String(own.name), column.add(own));
-    add(kEsporta, &RecordEditor::exportArchive);
-    add(kGuida, &RecordEditor::cmdGuidaClick);
-    connect(column.add(kEsci), &QToolButton::clicked, this, &QWidget::close);
+    const std::vector<ColumnCommand> fallback = m_config.column.empty() ? defaultColumn() : std::vector<ColumnCommand>{};
+    const std::span<const ColumnCommand> commands = m_config.column.empty() ? fallback : m_config.column;
+    for (const ColumnCommand& c : commands) {
+        QToolButton* picture = column.add(c.picture);
+        const auto run = [&](void (RecordEditor::*slot)()) { connect(picture, &QToolButton::clicked, this, slot); };
+        switch (c.step) {
+        case ColumnStep::New: run(&RecordEditor::cmdNuovoClick); break;
+        case ColumnStep::Duplicate: run(&RecordEditor::cmdDuplicaClick); break;
+        case ColumnStep::Attachments: run(&RecordEditor::cmdFileClick); break;
+        case ColumnStep::Save: run(&RecordEditor::cmdSalvaClick); break;
+        case ColumnStep::Search: run(&RecordEditor::search); break;
+        case ColumnStep::Preview: run(&RecordEditor::preview); break;
+        case ColumnStep::Print: run(&RecordEditor::print); break;
+        case ColumnStep::Pdf: run(&RecordEditor::exportPdf); break;
+        case ColumnStep::Export: run(&RecordEditor::exportArchive); break;
+        case ColumnStep::Help: run(&RecordEditor::cmdGuidaClick); break;
+        case ColumnStep::Close: connect(picture, &QToolButton::clicked, this, &QWidget::close); break;
+        case ColumnStep::Own: m_buttons.insert(QLatin1String(c.picture.name), picture); break;
+        }
+    }
 }
 
 QAbstractButton* RecordEditor::button(const char* name) const

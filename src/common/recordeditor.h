@@ -50,6 +50,42 @@ struct HiddenField {
     bool keptByDuplicate;
 };
 
+// What a picture of the command column runs: one of the shared steps, or
+// (Own) a command the section wires itself through button().
+enum class ColumnStep { New, Duplicate, Attachments, Save, Search, Preview, Print, Pdf, Export, Help, Close, Own };
+struct ColumnCommand {
+    ColumnStep step;
+    PictureCommand picture;
+};
+
+// The shared commands as the column shows them by default. A section's own
+// column lists them in its order, or gives a step a name, caption or hint
+// of its own.
+namespace EditorCommands {
+inline constexpr ColumnCommand Nuovo{
+    ColumnStep::New, {"cmdNuovo", "nuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."}};
+inline constexpr ColumnCommand Duplica{
+    ColumnStep::Duplicate,
+    {"cmdDuplica", "duplica", "Duplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."}};
+inline constexpr ColumnCommand File{ColumnStep::Attachments,
+                                    {"cmdFile", "file", "Allega file", "Allega file alla scheda corrente."}};
+inline constexpr ColumnCommand Salva{ColumnStep::Save,
+                                     {"cmdSalva", "salva", "Salva", "Salva la scheda corrente in archivio."}};
+inline constexpr ColumnCommand Trova{ColumnStep::Search, {"cmdTrova", "trova", "Trova", "Trova una scheda in archivio."}};
+inline constexpr ColumnCommand Anteprima{
+    ColumnStep::Preview, {"cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa."}};
+inline constexpr ColumnCommand Stampa{ColumnStep::Print,
+                                      {"cmdStampa", "stampa", "Stampa", "Stampa la scheda corrente."}};
+inline constexpr ColumnCommand Pdf{ColumnStep::Pdf, {"cmdPDF", "pdf", "Crea PDF", "Esporta la scheda in formato PDF."}};
+inline constexpr ColumnCommand Esporta{
+    ColumnStep::Export,
+    {"cmdEsporta", "esporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel."}};
+inline constexpr ColumnCommand Guida{
+    ColumnStep::Help, {"cmdGuida", "guida", "Guida", "Visualizza la pagina della guida sensibile al contesto."}};
+inline constexpr ColumnCommand Esci{ColumnStep::Close, {"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."}};
+}  // namespace EditorCommands
+
 struct EditorConfig {
     const char* form;     // frmClienti
     const char* title;    // caption after " Motrivo 3.0 - "
@@ -68,6 +104,10 @@ struct EditorConfig {
     bool previewCommand = true;     // cmdAnteprima among the commands
     bool pdfCommand = true;         // cmdPDF among the commands
     MsgType accessFailure = MsgType::Error;  // the box of the archive-access message
+    // The whole command column top to bottom, when the section orders or
+    // names it otherwise; empty: the shared commands in their usual order
+    // (as the flags above choose them) with `commands` after the prints.
+    std::span<const ColumnCommand> column = {};
 };
 
 // Checks, for static_assert next to a section's table, that every control
@@ -165,6 +205,7 @@ private:
 
     QWidget* buildFrame(QWidget* panel, const EditorFrame& frame, int number, QList<QWidget*>& tabOrder);
     void buildCommands(CommandStrip& column);
+    std::vector<ColumnCommand> defaultColumn() const;
 
     const EditorConfig& m_config;
     std::unique_ptr<StatusStrip> m_status;

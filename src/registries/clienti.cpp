@@ -6,9 +6,7 @@
 #include "trovaclienti.h"
 #include "schede.h"
 
-#include "common/controls.h"
 #include "common/exportwindow.h"
-#include "common/seam.h"
 #include "vehicles/trovaflotta.h"
 
 #include <QAbstractButton>
@@ -113,9 +111,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
 // The vehicle picker writes the chosen fleet vehicle into this editor.
 void TfrmClienti::impAutomezzoClick()
 {
-    TfrmTrovaFlotta picker(this);
-    SetControlText(&picker, QStringLiteral("lblMemory"), callerTag());
-    RunModal(&picker);
+    OpenTrovaFlotta(this, callerTag());
 }
 
 void TfrmClienti::search()

@@ -14,7 +14,7 @@ namespace {
 // The topics the windows open: the four editors, the inventory with its
 // menu, the job cards with their menu, and the main menu.
 const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino", "attrezzature",
-                                     "menuriepilogo", "menulavoro", "avvio"};
+                                     "menuriepilogo", "menulavoro", "avvio",     "flotta"};
 
 }  // namespace
 

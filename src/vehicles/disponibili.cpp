@@ -1,0 +1,44 @@
+#include "disponibili.h"
+
+#include "schedaautomezzo.h"
+#include "trovaflotta.h"
+
+#include "common/controls.h"
+#include "common/text.h"
+#include "common/windownames.h"
+
+namespace motrivo {
+namespace {
+
+const PickTarget FleetEditor[] = {{"", kTfrmFlotta, {}, true}};
+
+}  // namespace
+
+const ListConfig& TfrmDisponibili::Config()
+{
+    static const int flag = TSchedaAutomezzo().indexOf(QStringLiteral("Disponibile"));
+    static const ListConfig config{
+        .formName = QStringLiteral("frmDisponibili"),
+        .caption = QStringLiteral(" Riepilogo automezzi in vendita"),
+        .fileName = QLatin1String(FlottaArchive),
+        .layout = &TSchedaAutomezzo(),
+        .line = VehicleLine,
+        .countLabel = false,
+        .printTitle = QStringLiteral("Riepilogo automezzi in vendita"),
+        .filter = [](const Record& r) { return Trim(r.value(flag)) == kYes; },
+        .targets = FleetEditor,
+    };
+    return config;
+}
+
+TfrmDisponibili::TfrmDisponibili(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenDisponibili(QWidget* owner)
+{
+    OpenListWindow<TfrmDisponibili>(owner);
+}
+
+}  // namespace motrivo
