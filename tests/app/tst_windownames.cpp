@@ -17,6 +17,8 @@
 #include "warehouse/trovaattrezzature.h"
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/trovamagazzino.h"
+#include "vehicles/disponibili.h"
+#include "vehicles/trovaflotta.h"
 
 #include <QTest>
 
@@ -42,6 +44,8 @@ private slots:
         // The inspection lists and the equipment value share one table.
         QTest::newRow("frmScadenze") << picks(TfrmScadenze::Config());
         QTest::newRow("frmScadute") << picks(TfrmScadute::Config());
+        QTest::newRow("frmTrovaFlotta") << picks(TfrmTrovaFlotta::Config());
+        QTest::newRow("frmDisponibili") << picks(TfrmDisponibili::Config());
         QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();

@@ -3,9 +3,12 @@
 // windows.
 #include "editortests.h"
 #include "fixtures.h"
+#include "listsession.h"
+#include "../vehicles/fleetfixture.h"
 
 #include "app/startup.h"
 #include "common/controls.h"
+#include "common/listwindow.h"
 #include "common/registry.h"
 #include "common/messages.h"
 #include "common/text.h"
@@ -265,21 +268,23 @@ private slots:
     void vehiclePickerFillsOnlyTheVehicle()
     {
         EditorSession s(Customers());
+        windows().put("TfrmClienti", s.editor());
         s.writeFixture();
         s.click("cmdPrimo");
         s.click("cmdAvanti");
         QString tag;
-        const QString longMake = "Alfa Romeo " + QString(70, 'G');
-        s.seam()->onModal([&](QDialog* picker) {
+        // One fleet vehicle whose make and model together pass the width.
+        const QString longMake = "Alfa Romeo " + QString(39, 'G');
+        const QString longModel = QString(30, 'M');
+        WriteFile(s.seam()->folder + "Flotta_Automezzi.pro",
+                  VehicleImage({{fleet::Veicolo, "Autovettura"}, {fleet::Marca, longMake}, {fleet::Modello, longModel},
+                                {fleet::Telaio, "ZFA1690000"}, {fleet::Immatricolazione, "marzo 2019"},
+                                {fleet::Alimentazione, "Benzina"}, {fleet::Targa, "FG456HJ"},
+                                {fleet::Conducente, "Altro Proprietario"}, {fleet::Colore, "Blu"}}));
+        OnListWindow(s.seam(), [&](ListWindow* picker) {
             tag = ControlText(picker, "lblMemory");
-            // What the fleet picker writes for a chosen vehicle.
-            const std::pair<const char*, QString> vehicle[] = {
-                {"txtVeicolo", "Autovettura"}, {"txtMarca", longMake}, {"txtColore", "ZFA1690000"},
-                {"txtImmatricolazione", "marzo 2019"}, {"txtAlimentazione", "Benzina"}, {"txtTarga", "FG456HJ"},
-            };
-            for (const auto& [control, text] : vehicle)
-                SetControlText(picker->parentWidget(), control, text);
-            return int(QDialog::Rejected);
+            Click(picker, "btnCerca");
+            DoubleClickRow(picker, 0);
         });
         s.click("impAutomezzo");
         QCOMPARE(s.seam()->modals.size(), 1);
@@ -290,7 +295,7 @@ private slots:
         QCOMPARE(s.text("txtCognome"), QStringLiteral("Scheda2"));
         QCOMPARE(s.text("lblFile01"), QStringLiteral("doc2.pdf"));
         // Make and model stay whole on screen; the save cuts them.
-        QCOMPARE(s.text("txtMarca"), longMake);
+        QCOMPARE(s.text("txtMarca"), longMake + " " + longModel);
 
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
@@ -299,7 +304,7 @@ private slots:
         const QByteArray record = file.mid(3011, 3011);
         QCOMPARE(StoredField(record, 0), QByteArray("Scheda2"));
         QCOMPARE(StoredField(record, 726), QByteArray("Autovettura"));
-        QCOMPARE(StoredField(record, 777), longMake.left(50).toLatin1());
+        QCOMPARE(StoredField(record, 777), longMake.toLatin1());
         QCOMPARE(StoredField(record, 828), QByteArray("ZFA1690000"));
         QCOMPARE(StoredField(record, 879), QByteArray("marzo 2019"));
         QCOMPARE(StoredField(record, 910), QByteArray("Benzina"));
