@@ -71,12 +71,17 @@ const char* const kTargetWindows[] = {"TfrmClienti", "TfrmFlotta", "TfrmLavoro",
                                       "TfrmFornitori", "TfrmMagazzino", "TfrmAttrezzature"};
 const QString kUntouched = QStringLiteral("untouched");
 
+QStringList Names(std::span<const char* const> names)
+{
+    QStringList out;
+    for (const char* n : names)
+        out.append(QLatin1String(n));
+    return out;
+}
+
 QWidget* StandIn()
 {
-    QStringList names;
-    for (const char* name : kTargetControls)
-        names.append(QLatin1String(name));
-    QWidget* w = StandInWindow(names + QStringList{"chkRicontatta"}, kUntouched);
+    QWidget* w = StandInWindow(Names(kTargetControls) + QStringList{"chkRicontatta"}, kUntouched);
     auto* provincia = new QComboBox(w);  // a combo edit of province codes
     provincia->setEditable(true);
     provincia->setObjectName("txtProvCliente");
@@ -85,26 +90,6 @@ QWidget* StandIn()
 }
 
 QListWidget* List(QWidget* w) { return ControlAs<QListWidget>(w, "lstRecords"); }
-
-// Every control of every stand-in: the expected text, "untouched" elsewhere.
-void CheckWrites(const QString& window, const QHash<QString, QString>& expected)
-{
-    for (const char* w : kTargetWindows) {
-        QWidget* target = windows().get(QLatin1String(w));
-        QStringList names = {"txtProvCliente"};
-        for (const char* n : kTargetControls)
-            names.append(QLatin1String(n));
-        for (const QString& name : names) {
-            QWidget* c = Control(target, name);
-            const QString want = (window == QLatin1String(w) && expected.contains(c->objectName()))
-                ? expected.value(c->objectName())
-                : kUntouched;
-            if (WidgetText(c) != want)
-                QFAIL(qPrintable(QStringLiteral("%1.%2: \"%3\", expected \"%4\"")
-                                     .arg(QLatin1String(w), c->objectName(), WidgetText(c), want)));
-        }
-    }
-}
 
 }  // namespace
 
@@ -131,10 +116,10 @@ class TestTrovaClienti : public QObject {
             DoubleClickRow(w, 0);
             QVERIFY(!w->isVisible());
         });
-        QHash<QString, QString> expected;
-        for (const QString& w : writes)
-            expected.insert(w.section('=', 0, 0), w.section('=', 1));
-        CheckWrites(window, expected);
+        const QString difference = StandInDifference(Names(kTargetWindows),
+                                                     QStringList{"txtProvCliente"} + Names(kTargetControls), window,
+                                                     writes, kUntouched);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
 private slots:

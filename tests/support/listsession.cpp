@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/listwindow.h"
+#include "common/registry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,6 +47,24 @@ QWidget* StandInWindow(const QStringList& controls, const QString& text)
         c->setObjectName(name);
     }
     return window;
+}
+
+QString StandInDifference(const QStringList& targets, const QStringList& controls, const QString& window,
+                          const QStringList& writes, const QString& untouched)
+{
+    QHash<QString, QString> expected;
+    for (const QString& w : writes)
+        expected.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
+    for (const QString& w : targets) {
+        QWidget* target = windows().get(w);
+        for (const QString& name : controls) {
+            const QString want = w == window ? expected.value(name, untouched) : untouched;
+            const QString shown = WidgetText(Control(target, name));
+            if (shown != want)
+                return QStringLiteral("%1.%2: \"%3\", expected \"%4\"").arg(w, name, shown, want);
+        }
+    }
+    return QString();
 }
 
 }  // namespace motrivo::test

@@ -25,5 +25,11 @@ void DoubleClickRow(QWidget* window, int row);
 // (chk a check box, lbl and mem a label, anything else an edit), each but
 // the check boxes holding `text`.
 QWidget* StandInWindow(const QStringList& controls, const QString& text = QString());
+// What a pick wrote into the stand-ins registered under `targets`: each of
+// `controls` holds the text `writes` gives it ("txtMarca=Iveco") in the window
+// named `window`, and `untouched` everywhere else. The first control that
+// differs, as "window.control: text, expected ...", or "" when none does.
+QString StandInDifference(const QStringList& targets, const QStringList& controls, const QString& window,
+                          const QStringList& writes, const QString& untouched);
 
 }  // namespace motrivo::test

@@ -41,7 +41,7 @@ const QStringList kTargetControls = {
     "txtVeicolo",   "txtMarca",     "txtModello",      "txtColore",   "txtAlimentazione", "txtTarga",
     "txtTelaio",    "txtImmatricolazione", "txtConducente", "txtCodFisc", "txtRecapito",   "txtNote",
     "txtTipoVeicolo", "txtMarcaVeicolo", "txtProprietario", "lblFile01", "lblPosizione"};
-const char* const kTargetWindows[] = {"TfrmFlotta", "TfrmScadenzario", "TfrmClienti", "TfrmDepositoPne"};
+const QStringList kTargetWindows = {"TfrmFlotta", "TfrmScadenzario", "TfrmClienti", "TfrmDepositoPne"};
 const QString kUntouched = QStringLiteral("untouched");
 
 QStringList Lines(ListWindow* w)
@@ -217,25 +217,16 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, window);
         QFETCH(QStringList, writes);
-        for (const char* w : kTargetWindows)
-            windows().put(QLatin1String(w), StandInWindow(kTargetControls + QStringList{"chkDisponibile"}, kUntouched));
+        for (const QString& w : kTargetWindows)
+            windows().put(w, StandInWindow(kTargetControls + QStringList{"chkDisponibile"}, kUntouched));
         write({{{Marca, "Zeta"}}, kIveco});
         pick(tag, [](ListWindow* w) {
             Click(w, "btnCerca");
             DoubleClickRow(w, 0);
             QVERIFY(!w->isVisible());
         });
-        QHash<QString, QString> expected;
-        for (const QString& w : writes)
-            expected.insert(w.section('=', 0, 0), w.section('=', 1));
-        for (const char* w : kTargetWindows) {
-            QWidget* target = windows().get(QLatin1String(w));
-            for (const QString& name : kTargetControls) {
-                const QString want = window == QLatin1String(w) ? expected.value(name, kUntouched) : kUntouched;
-                QVERIFY2(WidgetText(Control(target, name)) == want,
-                         qPrintable(QLatin1String(w) + u'.' + name + ": " + WidgetText(Control(target, name))));
-            }
-        }
+        const QString difference = StandInDifference(kTargetWindows, kTargetControls, window, writes, kUntouched);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The for-sale box follows the record's flag, in the fleet's window only.
         QCOMPARE(ControlAs<QCheckBox>(windows().get("TfrmFlotta"), "chkDisponibile")->isChecked(),
                  window == "TfrmFlotta");
