@@ -23,17 +23,22 @@ void PreparePrinter(QPrinter& printer, const PreparedReport& report)
 
 }  // namespace
 
-bool PrintReport(const PreparedReport& report)
+PrintOutcome PrintReportOutcome(const PreparedReport& report)
 {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, report);
     if (!seam().printDialog(&printer))
-        return false;
+        return PrintOutcome::Cancelled;
     if (!RenderReport(report, &printer)) {
         MessageDlg(MsgType::Error, MsgPrintFailed);
-        return false;
+        return PrintOutcome::Failed;
     }
-    return true;
+    return PrintOutcome::Printed;
+}
+
+bool PrintReport(const PreparedReport& report)
+{
+    return PrintReportOutcome(report) == PrintOutcome::Printed;
 }
 
 void PreviewReport(const PreparedReport& report)

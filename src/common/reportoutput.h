@@ -10,8 +10,13 @@ namespace motrivo {
 
 enum class ReportOutput { Print, Preview, Pdf };
 
-// The print dialog, then the pages on the chosen printer. False when the user
-// cancels or the printer fails (the failure is shown).
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
+// The print dialog, then the pages on the chosen printer; a printer that
+// fails shows MsgPrintFailed. The outcome tells a cancelled dialog from a
+// failure, for the dialogs that close on the one and stay on the other.
+PrintOutcome PrintReportOutcome(const PreparedReport& report);
+// True when printed.
 bool PrintReport(const PreparedReport& report);
 // The preview window, modal; the user may print from it.
 void PreviewReport(const PreparedReport& report);

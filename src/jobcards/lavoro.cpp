@@ -1,6 +1,7 @@
 #include "lavoro.h"
 
 #include "schedalavoro.h"
+#include "stampalavoro.h"
 
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -292,6 +293,10 @@ TfrmLavoro::TfrmLavoro(QWidget* parent)
     connect(button("btnFocus"), &QAbstractButton::clicked, this, &TfrmLavoro::btnFocusClick);
     connect(command("cmdImporta"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdImportaClick);
     connect(command("cmdNumerazione"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdNumerazioneClick);
+    connect(command("cmdStampa"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdStampaClick);
+    connect(command("cmdAnteprima"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdAnteprimaClick);
+    connect(command("cmdPDF"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdPDFClick);
+    connect(button("btnStampa"), &QAbstractButton::clicked, this, &TfrmLavoro::btnStampaClick);
 }
 
 void TfrmLavoro::showHeader()
@@ -332,6 +337,30 @@ void TfrmLavoro::cmdNumerazioneClick()
 {
     showHeader();
     openNumbering();
+}
+
+void TfrmLavoro::cmdStampaClick()
+{
+    showHeader();
+    OpenDocumentPrint<TfrmStampaLav>(this);
+}
+
+void TfrmLavoro::cmdAnteprimaClick()
+{
+    showHeader();
+    OpenDocumentPrint<TfrmAnteprimaLav>(this);
+}
+
+void TfrmLavoro::cmdPDFClick()
+{
+    showHeader();
+    OpenDocumentPrint<TfrmCrea_PDF_Lav>(this);
+}
+
+// The detail sheet prints over the open item panel, which stays open.
+void TfrmLavoro::btnStampaClick()
+{
+    OpenDocumentPrint<TfrmStampaDet>(this);
 }
 
 // The import runs over the open item panel: the line stays in sight, and

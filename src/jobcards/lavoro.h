@@ -22,6 +22,10 @@ public:
     void btnFocusClick();
     void cmdImportaClick();
     void cmdNumerazioneClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdPDFClick();
+    void btnStampaClick();
     void impMagClick(int line);
 
 protected:

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShowEvent>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace motrivo {
@@ -51,25 +50,11 @@ bool saveBitmap(const QImage& picture, const QString& path)
 
 }  // namespace
 
-QImage DefaultLogo()
-{
-    QImage logo(kPreviewSize, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    QPainter painter(&logo);
-    QSvgRenderer(QStringLiteral(":/pictures/logo_predefinito.svg")).render(&painter);
-    return logo;
-}
-
 QImage BlankLogo()
 {
     QImage blank(2, 2, QImage::Format_RGB32);
     blank.fill(Qt::white);
     return blank;
-}
-
-QString LogoPath()
-{
-    return ProgramFolder() + QStringLiteral("Logo.bmp");
 }
 
 TfrmLogo::TfrmLogo(QWidget* owner)
@@ -123,8 +108,7 @@ void TfrmLogo::showEvent(QShowEvent* event)
     FixedDialog::showEvent(event);
     if (event->spontaneous())  // shown again by the window system, not opened
         return;
-    QImage saved;
-    setPicture(saved.load(LogoPath()) ? saved : DefaultLogo());
+    setPicture(LoadLogo());
 }
 
 void TfrmLogo::setPicture(const QImage& picture)

@@ -1,19 +1,15 @@
 #pragma once
 // The company logo dialog, the only writer of "Logo.bmp" in the program's
-// folder, and the two built-in logos.
+// folder, and the blank logo it offers beside the default one.
+#include "common/companylogo.h"
 #include "common/windowkinds.h"
 
 #include <QImage>
 
 namespace motrivo {
 
-// The default logo (a blue euro sign, 297 by 184): shown whenever the logo
-// cannot be loaded.
-QImage DefaultLogo();
 // The blank logo: 2 by 2 white.
 QImage BlankLogo();
-// ProgramFolder() + "Logo.bmp".
-QString LogoPath();
 
 class TfrmLogo : public FixedDialog {
     Q_OBJECT
