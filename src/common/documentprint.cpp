@@ -13,8 +13,6 @@ namespace motrivo {
 
 namespace {
 
-constexpr double kThin = 0.2;
-
 TextStyle MemoStyle(double pointSize, bool bold, const QColor& fill, bool centred)
 {
     TextStyle s;
@@ -30,11 +28,15 @@ TextStyle HeadingStyle(BarColour colour)
     return MemoStyle(9, false, ColourOf(colour), true);
 }
 
-ReportObject Framed(ReportObject o)
+// A framed memo: the box carries the border and the fill, the text stands
+// a millimetre inside it on either side, so that a long value is cut before
+// the border rather than on it.
+void AddFramed(ReportTemplate& design, const QString& name, const QRectF& rect, const QString& text,
+               TextStyle style)
 {
-    o.frame = Qt::black;
-    o.frameWidth = kThin;
-    return o;
+    design.objects.append(ReportObject::Box(QString(), rect, Qt::black, style.fill));
+    style.fill = QColor();
+    design.objects.append(ReportObject::Text(name, rect.adjusted(1, 0, -1, 0), text, style));
 }
 
 QString Name(const char* name)
@@ -61,10 +63,8 @@ void AddBlock(ReportTemplate& design, const PrintBlock& block)
     double top = block.top;
     const double width = block.right - block.left;
     if (block.heading) {
-        design.objects.append(Framed(ReportObject::Text(Name(block.headingName),
-                                                        QRectF(block.left, top, width, kHeadingHeight),
-                                                        QString::fromUtf8(block.heading),
-                                                        HeadingStyle(block.colour))));
+        AddFramed(design, Name(block.headingName), QRectF(block.left, top, width, kHeadingHeight),
+                  QString::fromUtf8(block.heading), HeadingStyle(block.colour));
         top += kHeadingHeight;
     }
     if (block.memos.empty())
@@ -80,9 +80,8 @@ void AddBlock(ReportTemplate& design, const PrintBlock& block)
         for (const MemoCell& cell : rows[r]) {
             const double w = width * cell.span / shares;
             // The design text is the memo's own name, as the designer shows it.
-            design.objects.append(Framed(ReportObject::Text(
-                Name(cell.name), QRectF(left, top + r * height, w, height), Name(cell.name),
-                MemoStyle(cell.pointSize, cell.bold, fill, block.centred))));
+            AddFramed(design, Name(cell.name), QRectF(left, top + r * height, w, height), Name(cell.name),
+                      MemoStyle(cell.pointSize, cell.bold, fill, block.centred));
             left += w;
         }
     }
@@ -115,8 +114,8 @@ void AddItemTable(ReportTemplate& design, const ItemTable& table)
 {
     constexpr double kLeft = 1;
     constexpr double kWidth = 188;
-    design.objects.append(Framed(ReportObject::Text(QString(), QRectF(kLeft, table.top, kWidth, kHeadingHeight),
-                                                    QString::fromUtf8(table.heading), HeadingStyle(table.colour))));
+    AddFramed(design, QString(), QRectF(kLeft, table.top, kWidth, kHeadingHeight), QString::fromUtf8(table.heading),
+              HeadingStyle(table.colour));
     const double boxTop = table.top + kHeadingHeight;
     design.objects.append(
         ReportObject::Box(QString(), QRectF(kLeft, boxTop, kWidth, table.bottom - boxTop), Qt::black));
