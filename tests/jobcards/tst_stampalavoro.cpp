@@ -93,6 +93,19 @@ QString TextOf(const PreparedReport& r, const QString& object)
     return o ? o->text() : QStringLiteral("<missing %1>").arg(object);
 }
 
+// Each object's text as expected; the first that differs fails the test.
+void CompareTexts(const PreparedReport& r, const QList<std::pair<const char*, QString>>& expected)
+{
+    for (const auto& [object, text] : expected) {
+        const QString actual = TextOf(r, QString::fromLatin1(object));
+        if (actual != text) {
+            QTest::qFail(qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(object, actual, text)),
+                         __FILE__, __LINE__);
+            return;
+        }
+    }
+}
+
 // A card as an employee would leave it on screen, not saved.
 void FillFixtureCard(Session& s)
 {
@@ -222,14 +235,17 @@ private slots:
     {
         Session s;
         const PreparedReport r = s.model();
-        QCOMPARE(TextOf(r, "txtTarga"), QStringLiteral("Targa:  "));
-        QCOMPARE(TextOf(r, "txtGaranzia"), QStringLiteral("Garanzia:  No"));
-        QCOMPARE(TextOf(r, "txtRiconsegnato"), QStringLiteral("No"));
-        QCOMPARE(TextOf(r, "txtFattura"), QStringLiteral(" - Importo totale: € 0,00"));
-        QCOMPARE(TextOf(r, "txtNumScheda"), QStringLiteral("Scheda di Lavoro n. "));
-        QCOMPARE(TextOf(r, "txtData"), QStringLiteral("Data emissione:  "));
-        QCOMPARE(TextOf(r, "txtAnomalie"), QString());
-        QCOMPARE(TextOf(r, "txtStato"), QString());
+        CompareTexts(r, {{"txtTarga", "Targa:  "},
+                         {"txtGaranzia", "Garanzia:  No"},
+                         {"txtRiconsegnato", "No"},
+                         {"txtFattura", " - Importo totale: € 0,00"},
+                         {"txtNumScheda", "Scheda di Lavoro n. "},
+                         {"txtData", "Data emissione:  "},
+                         {"txtCalce", kFooter},
+                         {"txtAnomalie", ""},
+                         {"txtStato", ""}});
+        if (QTest::currentTestFailed())
+            return;
         // The design texts never reach paper.
         for (const PreparedObject& o : r.pages.first().objects)
             QVERIFY2(!o.name.startsWith(QStringLiteral("txt")) || o.text() != o.name, qPrintable(o.name));
@@ -278,21 +294,25 @@ private slots:
         QCOMPARE(s.seam()->modals.value(0).name, QStringLiteral("frmStampaDet"));
         QCOMPARE(s.seam()->modals.value(0).caption, QStringLiteral(" Stampa Scheda di Lavoro"));
         QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(TextOf(r, "txtQuant01"), QStringLiteral("2,00"));
-        QCOMPARE(TextOf(r, "txtCodice01"), QStringLiteral("TS-44"));
-        QCOMPARE(TextOf(r, "txtDescrizione01"), QStringLiteral("Testina sterzo [dx]"));
-        QCOMPARE(TextOf(r, "txtPrezzo01"), QStringLiteral("35,5000"));
-        QCOMPARE(TextOf(r, "txtPercSconto01"), QStringLiteral("10,00"));
-        QCOMPARE(TextOf(r, "txtQuant20"), QStringLiteral("1"));
-        QCOMPARE(TextOf(r, "txtCodice20"), QString());
-        QCOMPARE(TextOf(r, "txtDescrizione20"), QStringLiteral("Manodopera"));
-        for (const char* empty : {"txtQuant02", "txtDescrizione10", "txtPrezzo19", "txtPercSconto20"})
-            QCOMPARE(TextOf(r, empty), QString());
-        QCOMPARE(TextOf(r, "txtTarga"), QStringLiteral("Targa:  AB123CD"));
-        QCOMPARE(TextOf(r, "txtDataAccetta"), QStringLiteral("Data accettazione:  04/03/2024"));
-        QCOMPARE(TextOf(r, "txtDataRiconsegna"), QStringLiteral("Data riconsegna:  05/03/2024"));
-        QCOMPARE(TextOf(r, "txtAnnotazioni"), QStringLiteral("Cliente avvisato"));
-        QCOMPARE(TextOf(r, "txtCalce"), kFooter);
+        CompareTexts(r, {{"txtQuant01", "2,00"},
+                         {"txtCodice01", "TS-44"},
+                         {"txtDescrizione01", "Testina sterzo [dx]"},
+                         {"txtPrezzo01", "35,5000"},
+                         {"txtPercSconto01", "10,00"},
+                         {"txtQuant20", "1"},
+                         {"txtCodice20", ""},
+                         {"txtDescrizione20", "Manodopera"},
+                         {"txtQuant02", ""},
+                         {"txtDescrizione10", ""},
+                         {"txtPrezzo19", ""},
+                         {"txtPercSconto20", ""},
+                         {"txtTarga", "Targa:  AB123CD"},
+                         {"txtDataAccetta", "Data accettazione:  04/03/2024"},
+                         {"txtDataRiconsegna", "Data riconsegna:  05/03/2024"},
+                         {"txtAnnotazioni", "Cliente avvisato"},
+                         {"txtCalce", kFooter}});
+        if (QTest::currentTestFailed())
+            return;
         // Rows 5 mm apart from 117.4 mm, the twentieth at 212.4 mm.
         QCOMPARE(r.pages.first().find("txtCodice01")->rect.top(), 117.4);
         QCOMPARE(r.pages.first().find("txtCodice20")->rect.top(), 117.4 + 19 * 5);
