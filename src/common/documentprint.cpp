@@ -31,8 +31,7 @@ TextStyle HeadingStyle(BarColour colour)
 // A framed memo: the box carries the border and the fill, the text stands
 // a millimetre inside it on either side, so that a long value is cut before
 // the border rather than on it.
-void AddFramed(ReportTemplate& design, const QString& name, const QRectF& rect, const QString& text,
-               TextStyle style)
+void AddFramed(ReportTemplate& design, const QString& name, const QRectF& rect, const QString& text, TextStyle style)
 {
     design.objects.append(ReportObject::Box(QString(), rect, Qt::black, style.fill));
     style.fill = QColor();
@@ -171,10 +170,8 @@ void FillDocumentReport(ReportTemplate& design, const DocumentFillTable& fill, c
 }
 
 DocumentPrintDialog::DocumentPrintDialog(QWidget* owner, const DocumentPrintConfig& config, ReportTemplate design)
-    : FixedDialog(QString::fromLatin1(config.form), QString::fromUtf8(config.caption), owner),
-      m_config(config),
-      m_report(std::move(design)),
-      m_editor(owner)
+    : FixedDialog(QString::fromLatin1(config.form), QString::fromUtf8(config.caption), owner), m_config(config),
+      m_report(std::move(design)), m_editor(owner)
 {
     struct Ending {
         const char* picture;  // the explanatory picture's name
@@ -196,8 +193,8 @@ DocumentPrintDialog::DocumentPrintDialog(QWidget* owner, const DocumentPrintConf
         case ReportOutput::Print:
             break;
         }
-        return {"imgLogo01", "stampa", "Stampa", "Premere \"Stampa\" per scegliere la stampante e stampare il documento.",
-                QSize(364, 287)};
+        return {"imgLogo01", "stampa", "Stampa",
+                "Premere \"Stampa\" per scegliere la stampante e stampare il documento.", QSize(364, 287)};
     }();
 
     auto* column = new QVBoxLayout(this);

@@ -38,7 +38,7 @@ struct MemoCell {
 struct PrintBlock {
     double top;
     double bottom;
-    const char* heading = nullptr;      // the bar's text
+    const char* heading = nullptr;  // the bar's text
     BarColour colour = BarColour::None;
     std::span<const MemoCell> memos = {};
     const char* headingName = nullptr;  // the bar's object name, when the program may look for it

@@ -139,7 +139,8 @@ std::vector<DocumentFill> Joined(const Parts&... parts)
 // What both sheets print down to the oil levels.
 const std::vector<DocumentFill> HeadFill = Joined(
     Labelled({{"txtNumScheda", "Scheda di Lavoro n. "}, {"txtData", "Data emissione:  "}}), Plain({"txtPagamento"}),
-    std::vector<DocumentFill>{{"txtFattura", {Ctl("txtFattura"), Lit(" - Importo totale: € "), Ctl("txtTotFattura")}}},
+    std::vector<DocumentFill>{
+        {"txtFattura", {Ctl("txtFattura"), Lit(" - Importo totale: € "), Ctl("txtTotFattura")}}},
     Labelled({{"txtCliente", "Cognome e nome:  "},
               {"txtCodFisc", "Codice Fiscale:  "},
               {"txtRecapito", "Telefono:  "},

@@ -73,10 +73,18 @@ private slots:
         QTest::addColumn<QString>("partitaIva");
         QTest::addColumn<QString>("printedCodFisc");
         QTest::addColumn<QString>("printedPartitaIva");
-        QTest::newRow("both") << " RSSMRA80A01H501U " << "01234567890" << "C.F. RSSMRA80A01H501U"
+        QTest::newRow("both") << " RSSMRA80A01H501U "
+                              << "01234567890"
+                              << "C.F. RSSMRA80A01H501U"
                               << "P.IVA: 01234567890";
-        QTest::newRow("blank values drop their labels") << "   " << "" << "" << "";
-        QTest::newRow("one of the two") << "" << "01234567890" << "" << "P.IVA: 01234567890";
+        QTest::newRow("blank values drop their labels") << "   "
+                                                        << ""
+                                                        << ""
+                                                        << "";
+        QTest::newRow("one of the two") << ""
+                                        << "01234567890"
+                                        << ""
+                                        << "P.IVA: 01234567890";
     }
     void fill()
     {
