@@ -87,7 +87,7 @@ ReportTemplate Page(double signatures)
 {
     ReportTemplate t;
     t.name = QStringLiteral("Scheda di Lavoro");
-    t.pdf = {QStringLiteral("Scheda Lavoro"), QStringLiteral("Scheda Lavoro"), QStringLiteral("FastReport"),
+    t.pdf = {QStringLiteral("Scheda Lavoro"), QStringLiteral("Scheda Lavoro"), QString(),
              QStringLiteral("Verdanel Software")};
     t.objects.append(ReportObject::Picture(QStringLiteral("imgLogo"), QRectF(1, 1, 79, 39), DefaultLogo()));
     AddBlocks(t, Head);
