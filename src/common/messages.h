@@ -34,6 +34,10 @@ extern const QString MsgSelectArticle;
 // The stock withdrawal.
 extern const QString MsgQuantityOverStock;
 
+// Ours: a document save whose totals cannot be computed; line 1 to 30 names
+// the item line that does not read, 0 the VAT rate.
+QString MsgTotalsFailed(int line);
+
 // Ours: a PDF that could not be written (the previous file stays).
 extern const QString MsgPdfFailed;
 // Ours: the printer could not be started after the print dialog.

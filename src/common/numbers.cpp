@@ -117,17 +117,22 @@ QString NormalizeAmountText(const QString& text, int digits, BlankAmount blank)
     double v = 0;
     if (!ParseNumber(text, &v))
         return QStringLiteral("0,00");
-    QString s = FormatGeneral(RoundHalfUp(v, digits));
+    return CompleteAmountText(FormatGeneral(RoundHalfUp(v, digits)));
+}
+
+QString CompleteAmountText(const QString& text)
+{
+    QString s = text;
     if (!s.contains(u','))
         s += QStringLiteral(",00");
-    if (s == QStringLiteral(","))
+    if (Trim(s) == QStringLiteral(","))
         s = QStringLiteral("0,00");
     if (s.startsWith(u','))
-        s.prepend(u'0');
+        s = u'0' + Trim(s);
     if (s.endsWith(u','))
-        s += QStringLiteral("00");
-    if (s.size() >= 2 && s.at(s.size() - 2) == u',')
-        s += u'0';
+        s = Trim(s) + QStringLiteral("00");
+    if (s.size() >= 2 && s.at(s.size() - 2) == u',' && s.back().isDigit())
+        s = Trim(s) + u'0';
     return s;
 }
 

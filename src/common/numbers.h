@@ -20,6 +20,11 @@ QString FormatGeneral(long double value);
 // Half away from zero at the given decimal digits, formed in extended precision.
 double RoundHalfUp(double value, int digits);
 
+// The completion every amount text gets after it is written back: ",00"
+// for a whole number, a zero before a leading comma, "00" after a trailing
+// one, "0" after a single decimal digit.
+QString CompleteAmountText(const QString& text);
+
 enum class BlankAmount { KeepBlank, Zero };
 // Rounded, written back and padded to at least two decimals; "0,00" when it
 // does not read. A blank text stays blank or becomes "0,00" by field.

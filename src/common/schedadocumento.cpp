@@ -1,0 +1,11 @@
+#include "schedadocumento.h"
+
+namespace motrivo {
+
+const RecordLayout& TSchedaDocumento()
+{
+    static const RecordLayout layout(TSchedaDocumentoFields);
+    return layout;
+}
+
+}  // namespace motrivo
