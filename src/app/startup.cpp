@@ -7,6 +7,7 @@
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
 #include "jobcards/menurieplavoro.h"
+#include "quotes/preventivibrevi.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
@@ -71,6 +72,7 @@ void RegisterWindows()
     add<TfrmMenuRiepLavoro>();
     add<TfrmLavoro>();
     add<TfrmFlotta>();
+    add<TfrmPreventiviBrevi>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -2,6 +2,8 @@
 
 #include "allegacartella.h"
 #include "archive.h"
+#include "documenttotals.h"
+#include "issuerblock.h"
 #include "controls.h"
 #include "help.h"
 #include "hints.h"
@@ -12,6 +14,8 @@
 #include "widgets.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -31,6 +35,19 @@ struct BaseCommand {
 };
 
 const QString kNumberingFile = QStringLiteral("Numerazione.ini");
+
+// The totals of a priced document, the same labels in every such editor,
+// in the order DocumentTotals returns them.
+constexpr const char* TotalLabels[] = {
+    "txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura",
+};
+constexpr const char* kRate = "txtPercIva";
+// The columns of a priced line that the totals read and write.
+constexpr const char* kQuantity = "txtQuant";
+constexpr const char* kPrice = "txtPrezzo";
+constexpr const char* kDiscount = "txtPercSconto";
+constexpr const char* kAmount = "txtImporto";
+constexpr const char* kExempt = "chkEs";
 
 QString IconPath(const char* name)
 {
@@ -78,16 +95,29 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     auto* body = new QGridLayout(shpContainer);
     for (const DocumentSection& s : m_config.sections)
         body->addWidget(buildSection(shpContainer, s), s.row, s.column, 1, s.columnSpan);
-    // The item panel lies over the whole body, above the sections.
-    body->addWidget(buildLines(shpContainer), 0, 0, body->rowCount(), body->columnCount());
-    m_panel->hide();
+    if (m_config.lines.perPage > 0) {
+        body->addWidget(buildPages(shpContainer), m_config.lines.row, 0, 1, body->columnCount());
+    } else {
+        // The item panel lies over the whole body, above the sections.
+        body->addWidget(buildLines(shpContainer), 0, 0, body->rowCount(), body->columnCount());
+        m_panel->hide();
+    }
 
     // Enter runs through the header fields in the order of the table, check
-    // boxes apart, and from the last back to the first.
+    // boxes and labels apart, and from the last back to the first; a field
+    // set aside sends Enter where its row says.
+    const auto isAside = [this](const char* control) {
+        for (const EnterAside& a : m_config.aside)
+            if (qstrcmp(a.control, control) == 0)
+                return true;
+        return false;
+    };
     for (const EditorField& f : m_config.fields)
-        if (f.kind != FieldKind::Check)
+        if (part(f.control).chained() && !isAside(f.control))
             m_chain.append(part(f.control).control());
     SetEnterChain(m_chain);
+    for (const EnterAside& a : m_config.aside)
+        SetEnterNext(part(a.control).control(), part(a.next).control());
 
     QList<QWidget*> tabOrder;
     for (const char* name : m_config.tabOrder) {
@@ -106,6 +136,8 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
         auto* label = Named<QLabel>(panContainer, QLatin1String(h.name), QString::fromUtf8(h.text));
         label->hide();
         m_hidden.insert(label->objectName(), label);
+        if (h.recordField)
+            m_recordLabels.append(label);
     }
     for (const char* kind : {"lblFile", "lblDesc"})
         for (int i = 1; i <= 3; ++i) {
@@ -136,6 +168,8 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     for (const BaseCommand& c : BaseCommands)
         if (QAbstractButton* b = m_buttons.value(QLatin1String(c.name)))
             connect(b, &QAbstractButton::clicked, this, c.slot);
+    if (m_config.calculate)
+        wireTotals();
     connect(m_arrows->arrow(Step::First), &QToolButton::clicked, this, &DocumentEditor::cmdPrimoClick);
     connect(m_arrows->arrow(Step::Previous), &QToolButton::clicked, this, &DocumentEditor::cmdIndietroClick);
     connect(m_arrows->arrow(Step::Next), &QToolButton::clicked, this, &DocumentEditor::cmdAvantiClick);
@@ -242,33 +276,8 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
         grid->addWidget(new QLabel(QString::fromUtf8(c.caption), panel), 0, column++);
     }
     m_lines.resize(std::size_t(config.count));
-    for (int n = 1; n <= config.count; ++n) {
-        LineControls& l = m_lines[std::size_t(n - 1)];
-        const QString digits = TwoDigits(n);
-        l.number = Named<QLabel>(panel, QStringLiteral("lblNum") + digits, QString::number(n) + u'.');
-        grid->addWidget(l.number, n, 0);
-        column = 1;
-        FieldPart* previous = nullptr;
-        for (const EditorField& c : config.columns) {
-            EditorField& spec = m_lineSpecs.emplace_back(c);
-            spec.control = m_lineNames.emplace_back(QByteArray(c.control) + digits.toLatin1()).constData();
-            FieldPart& cell = addPart(panel, spec);
-            if (spec.kind == FieldKind::Check)
-                static_cast<QCheckBox*>(cell.control())->setText(QString());  // the heading names it
-            // Enter goes along the line and stops at its first check box,
-            // which has no key rule: the next line is reached with Tab.
-            if (previous && previous->chained())
-                SetEnterNext(previous->control(), cell.control());
-            previous = &cell;
-            l.cells.push_back(cell.control());
-            grid->addWidget(cell.control(), n, column++);
-        }
-        l.button = MakePicture(panel, QLatin1String(config.button.name) + digits, IconPath(config.button.icon),
-                               QString(), 22);
-        l.button->setFocusPolicy(Qt::NoFocus);
-        m_hints->add(l.button, QString::fromUtf8(config.button.hint));
-        grid->addWidget(l.button, n, column);
-    }
+    for (int n = 1; n <= config.count; ++n)
+        addLine(panel, grid, n, n);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (const EditorButton& b : config.panelButtons) {
@@ -279,6 +288,223 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
     }
     grid->addLayout(buttons, config.count + 1, 0, 1, column + 1);
     return panel;
+}
+
+void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
+{
+    const ItemLines& config = m_config.lines;
+    LineControls& l = m_lines[std::size_t(n - 1)];
+    const QString digits = TwoDigits(n);
+    l.number = Named<QLabel>(panel, QStringLiteral("lblNum") + digits, QString::number(n) + u'.');
+    l.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(l.number, row, 0);
+    int column = 1;
+    FieldPart* previous = nullptr;
+    for (const EditorField& c : config.columns) {
+        EditorField& spec = m_lineSpecs.emplace_back(c);
+        spec.control = m_lineNames.emplace_back(QByteArray(c.control) + digits.toLatin1()).constData();
+        FieldPart& cell = addPart(panel, spec);
+        if (spec.kind == FieldKind::Check)
+            static_cast<QCheckBox*>(cell.control())->setText(QString());  // the heading names it
+        l.cells.push_back(cell.control());
+        grid->addWidget(cell.control(), row, column++);
+        if (spec.kind == FieldKind::Label)
+            continue;  // the program writes it: Enter passes it by
+        // Enter goes along the line and stops at its first check box,
+        // which has no key rule: the next line is reached with Tab.
+        if (previous && previous->chained())
+            SetEnterNext(previous->control(), cell.control());
+        previous = &cell;
+    }
+    l.button = MakePicture(panel, QLatin1String(config.button.name) + digits, IconPath(config.button.icon),
+                           QString(), 22);
+    l.button->setFocusPolicy(Qt::NoFocus);
+    m_hints->add(l.button, QString::fromUtf8(config.button.hint));
+    grid->addWidget(l.button, row, column);
+}
+
+QWidget* DocumentEditor::buildPages(QWidget* parent)
+{
+    const ItemLines& config = m_config.lines;
+    QFrame* frame = Panel(parent, config.panel);
+    m_panel = frame;
+    m_hints->clearOn(frame);
+    auto* stack = new QGridLayout(frame);
+    m_lines.resize(std::size_t(config.count));
+    const int pages = (config.count + config.perPage - 1) / config.perPage;
+    for (int k = 1; k <= pages; ++k) {
+        auto* page = new QFrame(frame);
+        page->setObjectName(QStringLiteral("grpPage") + TwoDigits(k));
+        m_hints->clearOn(page);
+        auto* grid = new QGridLayout(page);
+        const QString letter(QChar(u'A' + (k - 1)));
+        const bool hasBack = k > 1;
+        const bool hasNext = k < pages;
+        QToolButton* back = MakePicture(page, QStringLiteral("imgIndietro_") + letter, IconPath("indietro"), QString(), 22);
+        grid->addWidget(back, 0, 0);
+        int column = 1;
+        for (const EditorField& c : config.columns)
+            grid->addWidget(new QLabel(QString::fromUtf8(c.caption), page), 0, column++);
+        QToolButton* next = MakePicture(page, QStringLiteral("imgAvanti_") + letter, IconPath("avanti"), QString(), 22);
+        grid->addWidget(next, 0, column);
+        for (auto [arrow, works, target, hint] :
+             {std::tuple{back, hasBack, k - 1, config.backHint}, std::tuple{next, hasNext, k + 1, config.nextHint}}) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+            if (!works) {
+                arrow->setCursor(Qt::ArrowCursor);  // drawn, but inert
+                continue;
+            }
+            m_hints->add(arrow, QString::fromUtf8(hint));
+            connect(arrow, &QToolButton::clicked, this, [this, target] {
+                showPage(target);
+                line((target - 1) * m_config.lines.perPage + 1).cells.front()->setFocus(Qt::OtherFocusReason);
+            });
+        }
+        for (int n = (k - 1) * config.perPage + 1; n <= qMin(config.count, k * config.perPage); ++n)
+            addLine(page, grid, n, n - (k - 1) * config.perPage);
+        stack->addWidget(page, 0, 0);
+        m_pages.push_back(page);
+    }
+    showPage(1);
+    return frame;
+}
+
+int DocumentEditor::page() const
+{
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        if (!m_pages[i]->isHidden())
+            return int(i) + 1;
+    return 0;
+}
+
+void DocumentEditor::showPage(int page)
+{
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(int(i) + 1 == page);
+}
+
+QWidget* DocumentEditor::lineCell(int n, const char* column) const
+{
+    const auto& columns = m_config.lines.columns;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (qstrcmp(columns[i].control, column) == 0)
+            return line(n).cells.at(i);
+    qFatal("%s is no column of %s", column, m_config.form);
+}
+
+void DocumentEditor::wireTotals()
+{
+    for (const char* name : TotalLabels)
+        m_totals.push_back(field<QLabel>(name));
+    const auto watch = [this](QLineEdit* edit, QLabel* amount) {
+        m_emptying.insert(edit, amount);
+        edit->installEventFilter(this);  // after the key rule's filter, so it sees every key first
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { emptyAmounts(edit); });
+    };
+    for (int n = 1; n <= m_config.lines.count; ++n) {
+        auto* amount = qobject_cast<QLabel*>(lineCell(n, kAmount));
+        for (const char* column : {kQuantity, kPrice, kDiscount})
+            watch(qobject_cast<QLineEdit*>(lineCell(n, column)), amount);
+    }
+    watch(field<QLineEdit>(kRate), nullptr);
+    connect(button(m_config.calculate), &QAbstractButton::clicked, this, &DocumentEditor::cmdCalcolaClick);
+}
+
+bool DocumentEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_emptying.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            emptyAmounts(watched);
+    }
+    return SectionWindow::eventFilter(watched, event);
+}
+
+void DocumentEditor::emptyAmounts(QObject* edit)
+{
+    if (QLabel* amount = m_emptying.value(edit))
+        amount->clear();
+    for (QLabel* total : m_totals)
+        total->clear();
+}
+
+DocumentTotalsResult DocumentEditor::runTotals()
+{
+    const auto text = [this](int n, const char* column) {
+        return qobject_cast<QLineEdit*>(lineCell(n, column))->text();
+    };
+    QVector<DocumentLine> lines;
+    for (int n = 1; n <= m_config.lines.count; ++n)
+        lines.append({text(n, kQuantity), text(n, kPrice), text(n, kDiscount),
+                      qobject_cast<QLabel*>(lineCell(n, kAmount))->text(),
+                      qobject_cast<QCheckBox*>(lineCell(n, kExempt))->isChecked()});
+    const DocumentTotalsResult r = DocumentTotals(lines, field<QLineEdit>(kRate)->text());
+    for (int n = 1; n <= m_config.lines.count; ++n) {
+        const DocumentLine& l = r.lines.at(n - 1);
+        SetWidgetText(lineCell(n, kQuantity), l.quantity);
+        SetWidgetText(lineCell(n, kPrice), l.price);
+        SetWidgetText(lineCell(n, kAmount), l.amount);
+    }
+    SetWidgetText(field<QLineEdit>(kRate), r.rate);
+    const QString totals[] = {r.taxable, r.tax, r.withVat, r.exemptTotal, r.total};
+    for (std::size_t i = 0; i < m_totals.size(); ++i)
+        m_totals[i]->setText(totals[i]);
+    return r;
+}
+
+bool DocumentEditor::cmdCalcolaClick()
+{
+    return runTotals().ok;
+}
+
+// The edit whose text did not read, on its page; for an amount the line's
+// quantity, the first figure of the line.
+void DocumentEditor::focusFailure(const DocumentTotalsResult& r)
+{
+    QWidget* edit = nullptr;
+    switch (r.failedControl) {
+    case TotalsControl::Price:
+        edit = lineCell(r.failedLine, kPrice);
+        break;
+    case TotalsControl::Discount:
+        edit = lineCell(r.failedLine, kDiscount);
+        break;
+    case TotalsControl::Quantity:
+    case TotalsControl::Amount:
+        edit = lineCell(r.failedLine, kQuantity);
+        break;
+    case TotalsControl::Rate:
+    case TotalsControl::None:
+        edit = field<QLineEdit>(kRate);
+        break;
+    }
+    if (r.failedLine > 0 && m_config.lines.perPage > 0)
+        showPage((r.failedLine - 1) / m_config.lines.perPage + 1);
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+bool DocumentEditor::readIssuerBlock()
+{
+    return ArchiveGuard(MsgType::Error, [this] {
+        const QStringList texts = ReadIssuerBlock(ProgramFolder() + kNumberingFile);
+        for (std::size_t i = 0; i < IssuerEntries.size(); ++i)
+            SetWidgetText(part(IssuerEntries[i].control).control(), texts.at(qsizetype(i)));
+    });
+}
+
+bool DocumentEditor::storeIssuerBlock()
+{
+    const QString path = ProgramFolder() + kNumberingFile;
+    QStringList texts;
+    for (const IssuerEntry& e : IssuerEntries)
+        texts.append(WidgetText(part(e.control).control()));
+    try {
+        StoreIssuerBlock(path, texts);
+    } catch (const IniError&) {
+        MessageDlg(MsgType::Error, QStringLiteral("Unable to write to ") + path);
+        return false;
+    }
+    return true;
 }
 
 const FieldPart& DocumentEditor::part(const char* control) const
@@ -309,6 +535,8 @@ QLabel* DocumentEditor::hiddenLabel(const char* name) const
 
 QString DocumentEditor::archivePath() const
 {
+    if (!m_config.fileLabel)
+        return ProgramFolder() + QString::fromUtf8(m_config.archive);
     return Trim(hiddenLabel(m_config.fileLabel)->text());
 }
 
@@ -328,29 +556,53 @@ void DocumentEditor::showEvent(QShowEvent* event)
     // Every showing by the program starts on a blank document; a window
     // restored by the desktop keeps what it shows.
     if (!event->spontaneous()) {
+        if (m_config.issuerBlock)
+            readIssuerBlock();
         clearForm();
         m_hints->holdUntilPointerMoves();
     }
     SectionWindow::showEvent(event);
 }
 
+void DocumentEditor::closeEvent(QCloseEvent* event)
+{
+    // A store that fails keeps the window open: closing again tries again.
+    if (m_config.issuerBlock && !storeIssuerBlock()) {
+        event->ignore();
+        return;
+    }
+    SectionWindow::closeEvent(event);
+}
+
 void DocumentEditor::showHeader()
 {
-    m_panel->hide();
+    if (m_pages.empty())
+        m_panel->hide();
 }
 
 void DocumentEditor::clearForm()
 {
     showHeader();
+    const auto kept = [this](const FieldPart& p) {
+        for (const char* name : m_config.kept)
+            if (qstrcmp(name, p.spec().control) == 0)
+                return true;
+        return false;
+    };
     for (const auto& p : m_fields) {
-        p->blank();
+        if (!kept(*p))
+            p->blank();
         if (QComboBox* combo = p->combo())
             ClearSelection(combo);
     }
     for (QLabel* label : m_attachments)
         label->clear();
+    for (QLabel* label : m_recordLabels)
+        label->clear();
+    showPage(1);
     m_arrows->clear();
-    m_chain.first()->setFocus(Qt::OtherFocusReason);
+    QWidget* first = m_config.firstFocus ? part(m_config.firstFocus).control() : m_chain.first();
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEditor::fillForm(const Record& record)
@@ -388,6 +640,15 @@ void DocumentEditor::cmdSalvaClick()
     // Pictures take no focus: the field being typed in is left here, so it
     // is stored as leaving it makes it.
     m_focus->setFocus(Qt::OtherFocusReason);
+    // A save whose totals do not add up writes nothing.
+    if (m_config.calculate) {
+        const DocumentTotalsResult totals = runTotals();
+        if (!totals.ok) {
+            MessageDlg(MsgType::Warning, MsgTotalsFailed(totals.failedLine));
+            focusFailure(totals);
+            return;
+        }
+    }
     if (!RequiredFilled(m_required)) {
         showHeader();
         return;

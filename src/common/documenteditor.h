@@ -8,6 +8,7 @@
 // arrows and blanks itself for a new document. A section is a
 // configuration table plus a subclass that wires its own commands and
 // overrides the steps it changes.
+#include "documenttotals.h"
 #include "editorfield.h"
 #include "editorparts.h"
 #include "record.h"
@@ -23,6 +24,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QToolButton;
 
@@ -57,20 +59,35 @@ struct Stamp {
 };
 
 // The item lines: count rows numbered "1." on, each of the columns (control
-// names without the line's two digits) and a picture at its end.
+// names without the line's two digits) and a picture at its end. With
+// perPage set they stand on pages grpPage01... that take turns in the body,
+// each with a back and a forward arrow (imgIndietro_A, imgAvanti_A...);
+// otherwise on one panel laid over the header.
 struct ItemLines {
-    const char* panel;  // panDettagli
+    const char* panel;  // panDettagli, or the frame around the pages
     int count;
     std::span<const EditorField> columns;  // caption: the column's heading
     PictureCommand button;                 // name without the two digits: impMag
     std::span<const EditorButton> panelButtons = {};  // under the lines: btnChiudi, btnStampa
+    int perPage = 0;
+    const char* nextHint = nullptr;  // the forward arrows' status text
+    const char* backHint = nullptr;
+    int row = 0;  // the pages' row in the body
 };
 
 // A hidden label of the window: the archive's path, the year, the start of
-// the numbering. A blank document keeps it.
+// the numbering. A blank document keeps it, unless it shows a record field
+// (memVeicolo), which a blank document empties.
 struct HiddenLabel {
     const char* name;
     const char* text = "";
+    bool recordField = false;
+};
+
+// A header field outside the Enter ring, and where Enter takes it.
+struct EnterAside {
+    const char* control;
+    const char* next;
 };
 
 struct DocumentConfig {
@@ -96,6 +113,19 @@ struct DocumentConfig {
     std::span<const HiddenLabel> hidden;
     const char* helpTitle;
     const char* helpTopic;  // its text in resources/help/<topic>.txt
+    // The archive's file name in the program folder, for a document without
+    // a year archive (fileLabel then nullptr).
+    const char* archive = nullptr;
+    std::span<const EnterAside> aside = {};
+    // Fields a blank document leaves as they are (the issuer, the terms).
+    std::span<const char* const> kept = {};
+    const char* firstFocus = nullptr;  // after blanking; the first of the Enter ring when none
+    // A priced document: the lines carry amounts (txtImportoNN) and the
+    // document the totals of DocumentTotals, which this button calculates.
+    const char* calculate = nullptr;  // cmdCalcola
+    // The issuer block of "Ditta Emittente" is read on every showing and
+    // stored on every close.
+    bool issuerBlock = false;
 };
 
 // For static_assert next to a document's table: every header field, every
@@ -136,6 +166,9 @@ public:
     void showArchived(const Record& record, int number);
 
     // The commands, as their pictures run them.
+    // Runs the totals over the lines on screen; false when a text did not
+    // read (the totals then read "0,00").
+    bool cmdCalcolaClick();
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -184,7 +217,13 @@ protected:
     };
     const LineControls& line(int n) const { return m_lines.at(std::size_t(n - 1)); }
 
+    // The page of a priced document on view, 1-based; 0 without pages.
+    int page() const;
+    void showPage(int page);
+
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const FieldPart& part(const char* control) const;
@@ -192,6 +231,15 @@ private:
     void buildToolbar(QWidget* parent, QBoxLayout* row);
     QWidget* buildSection(QWidget* parent, const DocumentSection& section);
     QWidget* buildLines(QWidget* parent);
+    QWidget* buildPages(QWidget* parent);
+    void addLine(QWidget* panel, QGridLayout* grid, int n, int row);
+    QWidget* lineCell(int n, const char* column) const;
+    void wireTotals();
+    DocumentTotalsResult runTotals();
+    void focusFailure(const DocumentTotalsResult& r);
+    void emptyAmounts(QObject* edit);
+    bool readIssuerBlock();
+    bool storeIssuerBlock();
     void stamp(const Stamp& s);
     void navigate(Step step, MsgType box);
     void cmdEsciClick();
@@ -207,10 +255,16 @@ private:
     QHash<QString, QAbstractButton*> m_buttons;
     QHash<QString, QLabel*> m_hidden;
     QList<QLabel*> m_attachments;
+    QList<QLabel*> m_recordLabels;
     QList<RequiredControl> m_required;
     QList<QWidget*> m_chain;
     QWidget* m_panel = nullptr;
     QWidget* m_focus = nullptr;  // btnFocus
+    std::vector<QWidget*> m_pages;
+    // What a user's key in an amount field empties: the line's amount, or
+    // for the VAT rate nothing of the lines; and the totals always.
+    QHash<QObject*, QLabel*> m_emptying;
+    std::vector<QLabel*> m_totals;
 };
 
 }  // namespace motrivo

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -140,6 +141,8 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
     }
     case FieldKind::Check:
         return new QCheckBox(QString::fromUtf8(f.caption), parent);
+    case FieldKind::Label:
+        return new QLabel(parent);
     }
     return nullptr;
 }

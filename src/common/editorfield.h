@@ -23,7 +23,8 @@ class QWidget;
 
 namespace motrivo {
 
-enum class FieldKind { Edit, Combo, Memo, Check };
+// A label shows a field the program alone writes (a line amount, a total).
+enum class FieldKind { Edit, Combo, Memo, Check, Label };
 
 // Typing rules beyond the key rule: what happens to the text, and when.
 enum class TypingRule : unsigned {
@@ -110,8 +111,8 @@ public:
     // The edit typed in: the control itself or a combo's edit; nullptr for a memo or check box.
     QLineEdit* edit() const { return m_edit; }
     QComboBox* combo() const;
-    // Whether the field is an edit of the Enter chain (not a check box).
-    bool chained() const { return m_spec.kind != FieldKind::Check; }
+    // Whether the field is an edit of the Enter chain (not a check box or label).
+    bool chained() const { return m_spec.kind != FieldKind::Check && m_spec.kind != FieldKind::Label; }
     bool hasFocus() const;
 
     // The text of a blank record; a check box unticked.

@@ -2,6 +2,7 @@
 // The two registry records: customers in "Clienti.pro", suppliers in
 // "Fornitori.pro". The editors, searches, prints and exports all read them
 // through these tables.
+#include "common/provinces.h"
 #include "common/record.h"
 
 #include <array>
@@ -87,12 +88,5 @@ const RecordLayout& TSchedaFornitore();
 // Archive file names in the program folder.
 inline constexpr const char* ClientiArchive = "Clienti.pro";
 inline constexpr const char* FornitoriArchive = "Fornitori.pro";
-
-// The province codes offered by the registries' province lists, in order, "|" between them.
-inline constexpr const char* ProvinceCodes =
-    "AG|AL|AN|AO|AP|AQ|AR|AT|AV|BA|BG|BI|BL|BN|BO|BR|BS|BT|BZ|CA|CB|CE|CH|CI|CL|CN|CO|CR|CS|CT|CZ|"
-    "EE|EN|FC|FE|FG|FI|FM|FO|FR|GE|GO|GR|IM|IS|KR|LC|LE|LI|LO|LT|LU|MB|MC|MD|ME|MI|MN|MO|MS|MT|"
-    "NA|NO|NU|OG|OR|OT|PA|PC|PD|PE|PG|PI|PN|PO|PR|PT|PU|PV|PZ|RA|RC|RE|RG|RI|RM|RN|RO|SA|SI|SO|"
-    "SP|SR|SS|SV|TA|TE|TN|TO|TP|TR|TS|TV|UD|VA|VB|VC|VE|VI|VR|VT|VV";
 
 }  // namespace motrivo
