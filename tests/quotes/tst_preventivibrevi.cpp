@@ -473,6 +473,8 @@ private slots:
         QVERIFY(ini.contains("Banca Appoggio=Banca Due\r\n"));
         QVERIFY(ini.contains("Aliquota Iva=22\r\n"));
         q.editor()->show();
+        QApplication::setActiveWindow(q.editor());
+        QVERIFY(QTest::qWaitForWindowActive(q.editor()));
         QCOMPARE(q.text("txtBanca"), QStringLiteral("Banca Due"));
         QCOMPARE(q.focused(), QStringLiteral("txtCliente"));
     }
