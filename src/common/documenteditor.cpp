@@ -261,12 +261,19 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
     return frame;
 }
 
+// The frame of the item lines, with room for their controls.
+QWidget* DocumentEditor::linesFrame(QWidget* parent)
+{
+    m_panel = Panel(parent, m_config.lines.panel);
+    m_hints->clearOn(m_panel);
+    m_lines.resize(std::size_t(m_config.lines.count));
+    return m_panel;
+}
+
 QWidget* DocumentEditor::buildLines(QWidget* parent)
 {
     const ItemLines& config = m_config.lines;
-    QFrame* panel = Panel(parent, config.panel);
-    m_panel = panel;
-    m_hints->clearOn(panel);
+    QWidget* panel = linesFrame(parent);
     auto* grid = new QGridLayout(panel);
     int column = 1;
     for (const EditorField& c : config.columns) {
@@ -275,7 +282,6 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
         grid->setColumnStretch(column, c.kind == FieldKind::Check ? 0 : qBound(1, width / 5, 12));
         grid->addWidget(new QLabel(QString::fromUtf8(c.caption), panel), 0, column++);
     }
-    m_lines.resize(std::size_t(config.count));
     for (int n = 1; n <= config.count; ++n)
         addLine(panel, grid, n, n);
     auto* buttons = new QHBoxLayout;
@@ -326,11 +332,8 @@ void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
 QWidget* DocumentEditor::buildPages(QWidget* parent)
 {
     const ItemLines& config = m_config.lines;
-    QFrame* frame = Panel(parent, config.panel);
-    m_panel = frame;
-    m_hints->clearOn(frame);
+    QWidget* frame = linesFrame(parent);
     auto* stack = new QGridLayout(frame);
-    m_lines.resize(std::size_t(config.count));
     const int pages = (config.count + config.perPage - 1) / config.perPage;
     for (int k = 1; k <= pages; ++k) {
         auto* page = new QFrame(frame);

@@ -230,6 +230,7 @@ private:
     FieldPart& addPart(QWidget* parent, const EditorField& spec);
     void buildToolbar(QWidget* parent, QBoxLayout* row);
     QWidget* buildSection(QWidget* parent, const DocumentSection& section);
+    QWidget* linesFrame(QWidget* parent);
     QWidget* buildLines(QWidget* parent);
     QWidget* buildPages(QWidget* parent);
     void addLine(QWidget* panel, QGridLayout* grid, int n, int row);

@@ -20,7 +20,20 @@ namespace {
 
 using namespace FieldTables;
 
-// A quantity or discount keeps the decimals it needs; a price shows two to four.
+// Typing stops at the field's width; text the program writes (a picker, a
+// normalised price) stays whole and the save cuts it.
+constexpr EditorField Text(const char* control, const char* caption, TypingRules typing = {}, KeyRule rule = None)
+{
+    return {.control = control, .caption = caption, .rule = rule, .typing = typing, .limit = TypingOnly};
+}
+// A line amount or a total: only the calculation and a loaded quote write it.
+constexpr EditorField Total(const char* control, const char* caption)
+{
+    return {.control = control, .caption = caption, .kind = Label, .limit = Unlimited};
+}
+constexpr const char* kVatNumber = "Partita IVA:";
+
+// A quantity, discount or rate keeps the decimals it needs; a price shows two to four.
 QString FigureLeave(const QString& text)
 {
     return NormalizeDecimalText(text, 4);
@@ -31,52 +44,35 @@ QString PriceLeave(const QString& text)
     return NormalizeAmountText(text, 4);
 }
 
-constexpr EditorField Edit(const char* control, const char* caption)
-{
-    return {.control = control, .caption = caption, .limit = TypingOnly};
-}
-constexpr EditorField Upper(const char* control, const char* caption)
-{
-    return {.control = control, .caption = caption, .typing = UpperOnKey, .limit = TypingOnly};
-}
-constexpr EditorField VatNumber(const char* control)
-{
-    return {.control = control, .caption = "Partita IVA:", .rule = Digits, .limit = TypingOnly};
-}
-constexpr EditorField Total(const char* control, const char* caption)
-{
-    return {.control = control, .caption = caption, .kind = Label, .limit = Unlimited};
-}
-
 // The header in the order of the Enter ring: issuer, customer, references,
 // number, date, terms, note and back to the issuer. The VAT rate stands
 // outside it (Aside).
 constexpr EditorField Fields[] = {
-    Edit("txtDitta", "Ditta emittente:"),
-    Edit("txtViaDitta", "Via e numero civico:"),
-    Edit("txtCapDitta", "CAP:"),
-    Edit("txtCittaDitta", "Città:"),
+    Text("txtDitta", "Ditta emittente:"),
+    Text("txtViaDitta", "Via e numero civico:"),
+    Text("txtCapDitta", "CAP:"),
+    Text("txtCittaDitta", "Città:"),
     {.control = "txtProvDitta", .caption = "Prov.", .kind = Combo, .typing = UpperOnKey | ClearListOnFocus,
      .items = ProvinceCodes},
-    VatNumber("txtIvaDitta"),
-    Upper("txtCodFiscDitta", "Codice fiscale:"),
-    Edit("txtLibero01", "Campo libero 1:"),
-    Edit("txtLibero02", "Campo libero 2:"),
-    Edit("txtCliente", "Cognome e nome o ragione sociale cliente:"),
-    Edit("txtViaCliente", "Via e numero civico:"),
-    Edit("txtCapCliente", "CAP:"),
-    Edit("txtCittaCliente", "Città:"),
+    Text("txtIvaDitta", kVatNumber, {}, Digits),
+    Text("txtCodFiscDitta", "Codice fiscale:", UpperOnKey),
+    Text("txtLibero01", "Campo libero 1:"),
+    Text("txtLibero02", "Campo libero 2:"),
+    Text("txtCliente", "Cognome e nome o ragione sociale cliente:"),
+    Text("txtViaCliente", "Via e numero civico:"),
+    Text("txtCapCliente", "CAP:"),
+    Text("txtCittaCliente", "Città:"),
     {.control = "txtProvCliente", .caption = "Prov.", .kind = Combo,
      .typing = UpperOnKey | ClearListOnFocus | UpperOnLeave | TrimOnLeave, .items = ProvinceCodes},
-    VatNumber("txtIvaCliente"),
-    Upper("txtCodFiscCliente", "Codice fiscale:"),
-    Edit("txtRiferimenti", "Riferimenti:"),
-    Edit("txtNumFatt", "Preventivo n."),
-    Edit("txtData", "Data emissione:"),
-    Edit("txtPagamento", "Pagamento:"),
-    Edit("txtBanca", "Banca d'appoggio:"),
-    Upper("txtIban", "IBAN:"),
-    Edit("txtNote", "NOTE:"),
+    Text("txtIvaCliente", kVatNumber, {}, Digits),
+    Text("txtCodFiscCliente", "Codice fiscale:", UpperOnKey),
+    Text("txtRiferimenti", "Riferimenti:"),
+    Text("txtNumFatt", "Preventivo n."),
+    Text("txtData", "Data emissione:"),
+    Text("txtPagamento", "Pagamento:"),
+    Text("txtBanca", "Banca d'appoggio:"),
+    Text("txtIban", "IBAN:", UpperOnKey),
+    Text("txtNote", "NOTE:"),
     {.control = "txtPercIva", .caption = "IVA:", .rule = Amount, .limit = TypingOnly, .suffix = "%",
      .onLeave = FigureLeave},
     Total("txtTotImponibile", "Tot. imponibile:"),
@@ -147,44 +143,32 @@ constexpr const char* TabOrder[] = {
     "txtData", "txtPagamento", "txtBanca", "txtIban", "txtPercIva", "cmdCalcola", "txtNote", "chkSaldata",
 };
 
-constexpr RequiredField Required[] = {
-    {"txtCliente", kMsgCustomerRequired},
-    {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
-};
 
-constexpr PictureCommand NewCommands[] = {
+// The toolbar's pictures, group after group as Toolbar shows them.
+constexpr PictureCommand Commands[] = {
     {"cmdNuovo", "nuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
     {"cmdSalva", "salva", "Salva", "Salva o aggiorna il preventivo corrente."},
     {"cmdTrova", "trova", "Trova", "Trova un preventivo in archivio."},
     {"cmdSospese", "euro", "In sospeso", "Visualizza il riepilogo dei preventivi in sospeso."},
-};
-constexpr PictureCommand PrintCommands[] = {
     {"cmdAnteprima", "anteprima", "Anteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
     {"cmdStampa", "stampa", "Stampa", "Stampa il preventivo corrente."},
     {"cmdPDF", "pdf", "PDF", "Esporta il preventivo corrente in formato PDF."},
-};
-constexpr PictureCommand NumberingCommands[] = {
     {"cmdNumerazione", "versione", "Numerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
     {"cmdEsporta", "esporta", "Esporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-};
-constexpr PictureCommand ExitCommands[] = {
     {"cmdGuida", "guida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."},
 };
+constexpr std::span<const PictureCommand> Pictures(Commands);
+static_assert(Pictures.size() == 11);
 constexpr ToolGroup Toolbar[] = {
-    {"shpNuovo", NewCommands},
-    {"shpStampa", PrintCommands},
-    {"shpRecord"},
-    {"shpNumerazione", NumberingCommands},
-    {"shpEsci", ExitCommands},
+    {"shpNuovo", Pictures.subspan(0, 4)}, {"shpStampa", Pictures.subspan(4, 3)}, {"shpRecord"},
+    {"shpNumerazione", Pictures.subspan(7, 2)}, {"shpEsci", Pictures.subspan(9, 2)},
 };
-constexpr PictureCommand Arrows[4] = {
-    {"cmdPrimo", "primo", nullptr, "Visualizza il primo preventivo in archivio."},
+// Around lblPosizione, in the order first, previous, next, last.
+constexpr PictureCommand Arrows[4] = {{"cmdPrimo", "primo", nullptr, "Visualizza il primo preventivo in archivio."},
     {"cmdIndietro", "indietro", nullptr, "Visualizza il preventivo precedente in archivio."},
     {"cmdAvanti", "avanti", nullptr, "Visualizza il preventivo successivo in archivio."},
-    {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultimo preventivo in archivio."},
-};
+    {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultimo preventivo in archivio."}};
 
 constexpr HiddenLabel Hidden[] = {
     {"lblInizio", "1"},
@@ -202,45 +186,32 @@ constexpr const char* Kept[] = {
     "txtLibero01", "txtLibero02", "txtPagamento", "txtBanca", "txtIban", "txtPercIva",
 };
 
+// In the order the save tests them.
+constexpr RequiredField Required[] = {
+    {"txtCliente", kMsgCustomerRequired},
+    {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."},
+    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
+};
+
 constexpr int kLines = 30;
 static_assert(DocumentNamesFields(Fields, Required, Columns, kLines, TSchedaDocumentoFields));
 
+// Grouped by what they configure: the window and its archive, the
+// numbering, the header, the commands, the lines, the priced document.
 const DocumentConfig Config{
-    .form = "frmPreventiviBrevi",
-    .title = "Emissione Preventivi",
-    .layout = TSchedaDocumento,
-    .fileLabel = nullptr,
-    .callerTag = "preventivi_pb",
-    .numbering = "Numerazione Preventivi Brevi",
-    .startLabel = "lblInizio",
-    .numberField = "txtNumFatt",
-    .dateField = "txtData",
-    .ready = "Pronto per archiviare una nuova scheda...",
-    .fields = Fields,
-    .sections = Sections,
-    .buttons = Buttons,
-    .stamps = Stamps,
-    .tabOrder = TabOrder,
-    .required = Required,
-    .toolbar = Toolbar,
-    .arrows = Arrows,
-    .lines = {.panel = "panArticoli",
-              .count = kLines,
-              .columns = Columns,
+    .form = "frmPreventiviBrevi", .title = "Emissione Preventivi", .layout = TSchedaDocumento,
+    .fileLabel = nullptr, .callerTag = "preventivi_pb",
+    .numbering = "Numerazione Preventivi Brevi", .startLabel = "lblInizio",
+    .numberField = "txtNumFatt", .dateField = "txtData", .ready = "Pronto per archiviare una nuova scheda...",
+    .fields = Fields, .sections = Sections, .buttons = Buttons, .stamps = Stamps,
+    .tabOrder = TabOrder, .required = Required, .toolbar = Toolbar, .arrows = Arrows,
+    .lines = {.panel = "panArticoli", .count = kLines, .columns = Columns,
               .button = {"impMag", "magazzino", nullptr, "Importa i dati dell'articolo dal magazzino."},
-              .perPage = 5,
-              .nextHint = "Visualizza i prossimi cinque articoli.",
-              .backHint = "Visualizza i cinque articoli precedenti.",
-              .row = 1},
-    .hidden = Hidden,
-    .helpTitle = "Emissione di preventivi.",
-    .helpTopic = "preventivi",
-    .archive = kQuoteArchive,
-    .aside = Aside,
-    .kept = Kept,
-    .firstFocus = "txtCliente",
-    .calculate = "cmdCalcola",
-    .issuerBlock = true,
+              .perPage = 5, .nextHint = "Visualizza i prossimi cinque articoli.",
+              .backHint = "Visualizza i cinque articoli precedenti.", .row = 1},
+    .hidden = Hidden, .helpTitle = "Emissione di preventivi.", .helpTopic = "preventivi",
+    .archive = kQuoteArchive, .aside = Aside, .kept = Kept, .firstFocus = "txtCliente",
+    .calculate = "cmdCalcola", .issuerBlock = true,
 };
 
 // A code of digits only is a VAT number, and goes to its check.
