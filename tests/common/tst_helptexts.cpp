@@ -12,9 +12,9 @@ using namespace motrivo;
 namespace {
 
 // The topics the windows open: the four editors, the inventory with its
-// menu, the job cards with their menu, and the main menu.
+// menu, the job cards with their menu, the main menu and the quote editor.
 const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino", "attrezzature",
-                                     "menuriepilogo", "menulavoro", "avvio",     "flotta"};
+                                     "menuriepilogo", "menulavoro", "avvio",     "flotta", "preventivi"};
 
 }  // namespace
 

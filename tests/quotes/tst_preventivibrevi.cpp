@@ -12,11 +12,13 @@
 #include "quotes/preventivibrevi.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -477,6 +479,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(q.editor()));
         QCOMPARE(q.text("txtBanca"), QStringLiteral("Banca Due"));
         QCOMPARE(q.focused(), QStringLiteral("txtCliente"));
+    }
+
+    void helpOfEightParagraphs()
+    {
+        Quote q;
+        QStringList shown;
+        q.seam()->onModal([&](QDialog* d) {
+            shown << ControlText(d, "lblTitolo") << ControlText(d, "txtGuida");
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(q.click("cmdGuida"));
+        QCOMPARE(shown.value(0), QStringLiteral("Emissione di preventivi."));
+        QCOMPARE(shown.value(1).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts).size(), 8);
     }
 
     void failingStoreKeepsTheWindowOpen()
