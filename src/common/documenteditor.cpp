@@ -343,7 +343,8 @@ QWidget* DocumentEditor::buildPages(QWidget* parent)
         const QString letter(QChar(u'A' + (k - 1)));
         const bool hasBack = k > 1;
         const bool hasNext = k < pages;
-        QToolButton* back = MakePicture(page, QStringLiteral("imgIndietro_") + letter, IconPath("indietro"), QString(), 22);
+        QToolButton* back =
+            MakePicture(page, QStringLiteral("imgIndietro_") + letter, IconPath("indietro"), QString(), 22);
         grid->addWidget(back, 0, 0);
         int column = 1;
         for (const EditorField& c : config.columns)

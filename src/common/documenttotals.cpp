@@ -61,7 +61,8 @@ DocumentTotalsResult DocumentTotals(const QVector<DocumentLine>& lines, const QS
         double exempt = 0;
         for (int i = 0; i < r.lines.size(); ++i) {
             const DocumentLine& line = r.lines.at(i);
-            const double a = Trim(line.amount).isEmpty() ? 0.0 : double(Read(line.amount, i + 1, TotalsControl::Amount));
+            const double a =
+                Trim(line.amount).isEmpty() ? 0.0 : double(Read(line.amount, i + 1, TotalsControl::Amount));
             double& sum = line.exempt ? exempt : taxable;
             sum = double(static_cast<long double>(sum) + a);
         }

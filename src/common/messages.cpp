@@ -51,8 +51,8 @@ QString MsgTotalsFailed(int line)
     const QString head = QStringLiteral("Attenzione: impossibile calcolare i totali.\n\r\n\r");
     if (line <= 0)
         return head + QStringLiteral("Verificare l'aliquota IVA.");
-    return head + QStringLiteral("Verificare quantit\u00E0, prezzo, sconto e importo della riga ") + QString::number(line)
-        + u'.';
+    return head + QStringLiteral("Verificare quantit\u00E0, prezzo, sconto e importo della riga ")
+        + QString::number(line) + u'.';
 }
 
 }  // namespace motrivo

@@ -78,10 +78,12 @@ public:
     }
     QString takeMessage()
     {
-        QStringList shown;
-        for (qsizetype i = m_seen; i < m_seam->messages.size(); ++i)
-            shown << KindName(m_seam->messages[i].kind) + QStringLiteral(": ") + m_seam->messages[i].text;
+        // Each box shown since the last call, as "kind: text".
+        const QVector<RecordingSeam::Message> fresh = m_seam->messages.mid(m_seen);
         m_seen = m_seam->messages.size();
+        QStringList shown;
+        for (const RecordingSeam::Message& m : fresh)
+            shown << KindName(m.kind) + QStringLiteral(": ") + m.text;
         return shown.join(u'\n');
     }
     QString focused() const { return FocusedControl() ? FocusedControl()->objectName() : QString(); }
@@ -265,28 +267,27 @@ private slots:
         QCOMPARE(q.focused(), focus);
     }
 
+    // Each row is named after the control the pointer moves onto.
     void hints_data()
     {
-        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Predispone la schermata per l'emissione di un nuovo preventivo.";
-        QTest::newRow("cmdCalcola") << "cmdCalcola" << "Effettua il calcolo dei totali.";
-        QTest::newRow("chkEs17") << "chkEs17" << "Contrassegna come articolo esente da IVA.";
-        QTest::newRow("chkSaldata") << "chkSaldata" << "Contrassegna come preventivo in sospeso.";
-        QTest::newRow("impMag12") << "impMag12" << "Importa i dati dell'articolo dal magazzino.";
-        QTest::newRow("imgAvanti_C") << "imgAvanti_C" << "Visualizza i prossimi cinque articoli.";
-        QTest::newRow("imgIndietro_F") << "imgIndietro_F" << "Visualizza i cinque articoli precedenti.";
-        QTest::newRow("cmdSospese") << "cmdSospese" << "Visualizza il riepilogo dei preventivi in sospeso.";
-        QTest::newRow("btnCancDitta") << "btnCancDitta" << "Cancella i dati della Ditta emittente.";
-        QTest::newRow("imgAvanti_F has none") << "imgAvanti_F" << "";
+        QTest::newRow("cmdNuovo") << QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.");
+        QTest::newRow("cmdCalcola") << QStringLiteral("Effettua il calcolo dei totali.");
+        QTest::newRow("chkEs17") << QStringLiteral("Contrassegna come articolo esente da IVA.");
+        QTest::newRow("chkSaldata") << QStringLiteral("Contrassegna come preventivo in sospeso.");
+        QTest::newRow("impMag12") << QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+        QTest::newRow("imgAvanti_C") << QStringLiteral("Visualizza i prossimi cinque articoli.");
+        QTest::newRow("imgIndietro_F") << QStringLiteral("Visualizza i cinque articoli precedenti.");
+        QTest::newRow("cmdSospese") << QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso.");
+        QTest::newRow("btnCancDitta") << QStringLiteral("Cancella i dati della Ditta emittente.");
+        QTest::newRow("imgAvanti_F") << QStringLiteral("");
     }
     void hints()
     {
-        QFETCH(QString, control);
         QFETCH(QString, hint);
         Quote q;
-        PointerEnters(q.editor());
-        PointerEnters(Control(q.editor(), control));
+        PointerEnters(q.editor());  // the background first: the ready text goes
+        PointerEnters(Control(q.editor(), QString::fromLatin1(QTest::currentDataTag())));
         QCOMPARE(q.text("panInfo"), hint);
     }
 
