@@ -54,8 +54,10 @@ LineBuilder::LineBuilder(const RecordLayout& layout, std::span<const LinePart> p
             s.label = QString::fromUtf8(p.text);
         } else {
             s.field = fieldIndex(layout, p.text);
-            if (p.second)
+            if (p.second) {
                 s.second = fieldIndex(layout, p.second);
+                s.label = QString::fromUtf8(p.joiner);
+            }
         }
         m_steps.append(s);
     }
@@ -72,7 +74,7 @@ QString LineBuilder::operator()(const Record& record) const
             break;
         case LinePart::ColumnPart:
             line += FitColumn(s.second < 0 ? Trim(record.value(s.field))
-                                           : JoinFields(record.value(s.field), record.value(s.second)),
+                                           : Trim(record.value(s.field)) + s.label + Trim(record.value(s.second)),
                               s.width);
             break;
         case LinePart::TailPart:

@@ -26,11 +26,12 @@ struct LinePart {
     const char* text;              // field name, or the label's literal text
     const char* second = nullptr;  // a column of two joined fields
     int width = 0;
+    const char* joiner = " ";      // between the two trimmed fields
 };
 constexpr LinePart LineColumn(const char* field, int width) { return {LinePart::ColumnPart, field, nullptr, width}; }
-constexpr LinePart LineColumn(const char* first, const char* second, int width)
+constexpr LinePart LineColumn(const char* first, const char* second, int width, const char* joiner = " ")
 {
-    return {LinePart::ColumnPart, first, second, width};
+    return {LinePart::ColumnPart, first, second, width, joiner};
 }
 constexpr LinePart LineLabel(const char* text) { return {LinePart::LabelPart, text}; }
 constexpr LinePart LineTail(const char* field) { return {LinePart::TailPart, field}; }
@@ -48,7 +49,7 @@ private:
         int field = -1;
         int second = -1;
         int width = 0;
-        QString label;
+        QString label;  // the label, or the joiner of a two-field column
     };
     QVector<Step> m_steps;
 };

@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "controls.h"
+#include "documenteditor.h"
 #include "fonts.h"
 #include "keyrules.h"
 #include "listprint.h"
@@ -74,6 +75,8 @@ void WritePick(QWidget* target, const PickTarget& row, const Record& record, int
     if (row.wholeRecord) {
         if (auto* editor = qobject_cast<RecordEditor*>(target)) {
             editor->showArchived(record, number);
+        } else if (auto* document = qobject_cast<DocumentEditor*>(target)) {
+            document->showArchived(record, number);
         } else {
             ShowRecord(target, record);
             SetControlText(target, QStringLiteral("lblPosizione"), QString::number(number));
@@ -81,9 +84,11 @@ void WritePick(QWidget* target, const PickTarget& row, const Record& record, int
     }
     for (std::span<const ControlWrite> block : {row.writes, row.more}) {
         for (const ControlWrite& w : block) {
-            const QString value = w.second ? JoinFields(record.value(QLatin1String(w.field)),
-                                                        record.value(QLatin1String(w.second)))
-                                           : Trim(record.value(QLatin1String(w.field)));
+            QString value = w.second ? JoinFields(record.value(QLatin1String(w.field)),
+                                                  record.value(QLatin1String(w.second)))
+                                     : Trim(record.value(QLatin1String(w.field)));
+            if (w.trimJoined)
+                value = Trim(value);
             SetControlText(target, QLatin1String(w.control), value);
         }
     }

@@ -33,16 +33,18 @@ struct CriterionSpec {
 };
 
 // One control a pick writes: the trimmed field, or two trimmed fields joined
-// by one blank.
+// by one blank; a search criterion trims the joined text too, so that a name
+// without its second half still matches.
 struct ControlWrite {
     const char* control;
     const char* field;
     const char* second = nullptr;
+    bool trimJoined = false;
 };
 
 // What a pick writes for one caller tag. A whole-record target is a record
-// editor: it gets every field through ShowRecord and lblPosizione = the
-// record's number. `writes` then `more` are written in this order, so two
+// or document editor: it gets every field through ShowRecord and
+// lblPosizione = the record's number. `writes` then `more` are written in this order, so two
 // targets can share a block.
 struct PickTarget {
     const char* tag;

@@ -1,7 +1,9 @@
 #include "lavoro.h"
 
+#include "explavoro.h"
 #include "schedalavoro.h"
 #include "stampalavoro.h"
+#include "trovalavoro.h"
 
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -297,6 +299,9 @@ TfrmLavoro::TfrmLavoro(QWidget* parent)
     connect(command("cmdAnteprima"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdAnteprimaClick);
     connect(command("cmdPDF"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdPDFClick);
     connect(button("btnStampa"), &QAbstractButton::clicked, this, &TfrmLavoro::btnStampaClick);
+    connect(command("cmdTrova"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdTrovaClick);
+    connect(command("cmdRiconsegnati"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdRiconsegnatiClick);
+    connect(command("cmdEsporta"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdEsportaClick);
 }
 
 void TfrmLavoro::showHeader()
@@ -331,6 +336,24 @@ void TfrmLavoro::cmdImportaClick()
 {
     showHeader();
     OpenTrovaClienti(this, QLatin1String(config().callerTag));
+}
+
+void TfrmLavoro::cmdTrovaClick()
+{
+    showHeader();
+    OpenTrovaLavoro(this, QLatin1String(config().callerTag));
+}
+
+void TfrmLavoro::cmdRiconsegnatiClick()
+{
+    showHeader();
+    OpenDaRiconsegnare(this);
+}
+
+void TfrmLavoro::cmdEsportaClick()
+{
+    showHeader();
+    RunExport(this, LavoroExport(this));
 }
 
 void TfrmLavoro::cmdNumerazioneClick()

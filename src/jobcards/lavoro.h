@@ -26,6 +26,9 @@ public:
     void cmdAnteprimaClick();
     void cmdPDFClick();
     void btnStampaClick();
+    void cmdTrovaClick();
+    void cmdRiconsegnatiClick();
+    void cmdEsportaClick();
     void impMagClick(int line);
 
 protected:

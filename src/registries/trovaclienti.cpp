@@ -61,7 +61,7 @@ const ControlWrite QuoteVehicle[] = {
     {"memTarga", "Targa"},
 };
 const ControlWrite Riepilogo[] = {
-    {"txtCliente", "Cognome", "Nome"},
+    {.control = "txtCliente", .field = "Cognome", .second = "Nome", .trimJoined = true},
     {"txtTarga", "Targa"},
 };
 const ControlWrite Deposito[] = {
