@@ -267,6 +267,21 @@ private slots:
         QCOMPARE(ControlText(quote, "memTarga"), QString());
     }
 
+    // The summary searches the cards by what its criterion holds: a name
+    // without its second half is written without the joining blank, there
+    // alone (the quote above keeps it).
+    void summaryCriterionTrimsTheJoinedName()
+    {
+        Append(m_seam->folder + "Clienti.pro", TSchedaCliente(), {{"Cognome", "Neri"}, {"Targa", "ZZ999ZZ"}});
+        Pick(OpenTrovaClienti, "riepilogo", [](ListWindow* w) {
+            Click(w, "btnCerca");
+            DoubleClickRow(w, 0);
+        });
+        QWidget* summary = windows().get("TfrmMenuRiepLavoro");
+        QCOMPARE(ControlText(summary, "txtCliente"), QStringLiteral("Neri"));
+        QCOMPARE(ControlText(summary, "txtTarga"), QStringLiteral("ZZ999ZZ"));
+    }
+
     void supplierPickerWindow()
     {
         Append(m_seam->folder + "Fornitori.pro", TSchedaFornitore(), kAcme);
