@@ -2,43 +2,28 @@
 // The goods inventory: the articles of the category typed in the inventory
 // window (all of them for none), with cost, stock and value, and the total
 // value of the stock; searchable and printable.
-#include <QDialog>
-#include <QStringList>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "common/summarywindow.h"
 
 namespace motrivo {
 
-class TfrmRiepilogo : public QDialog {
+class TfrmRiepilogo : public SummaryWindow {
     Q_OBJECT
 public:
     // owner: the inventory window, whose category it lists.
     explicit TfrmRiepilogo(QWidget* owner);
 
-    QStringList lines() const { return m_lines; }
-    // The title of the print: "Inventario merce - Tipologia: " + the category.
-    QString printTitle() const;
-    // The print's lines: the list, the separator and the total.
-    QStringList printLines() const;
-
-    void fill();
-    void btnTrovaClick();
-    void btnStampaClick();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    QString criterion() const override;
+    QString archivePath() const override;
+    void prepare() override;
+    bool accepts(const Record& record) override;
+    void filled(bool complete) override;
+    void showHelp() override;
 
 private:
-    QListWidget* m_list;
-    QLabel* m_titTipologia;
-    QLabel* m_totale;
     QLabel* m_panInfo;
-    QLineEdit* m_trova;
-    QStringList m_lines;
-    QString m_lastSearch;
+    int m_tipologia;
+    QString m_lowered;
 };
 
 }  // namespace motrivo
