@@ -12,9 +12,10 @@ using namespace motrivo;
 namespace {
 
 // The topics the windows open: the four editors, the inventory with its
-// menu, the job cards with their menu, the main menu and the quote editor.
-const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino", "attrezzature",
-                                     "menuriepilogo", "menulavoro", "avvio",     "flotta", "preventivi"};
+// menu, the job cards with their menu and period summary, the main menu, the
+// fleet and the quote editor.
+const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino",  "attrezzature", "menuriepilogo",
+                                     "menulavoro",    "rieplavoro", "avvio",      "flotta",       "preventivi"};
 
 }  // namespace
 
