@@ -1,8 +1,15 @@
 // Speed of the job-card arrows over a year of 5 000 cards: each arrow reads
 // the one card it shows, so a step costs the same at the start of the year
-// as at its end, beside a read and decode of the whole archive.
+// as at its end, beside a read and decode of the whole archive. The search,
+// the not-returned list and the period summary read the whole year (target:
+// under 150 ms and at most three times the plain read each), the export
+// fills its grid and writes the file (target: under 1 s).
+#include "jobcards/explavoro.h"
 #include "jobcards/lavoro.h"
+#include "jobcards/menurieplavoro.h"
+#include "jobcards/rieplavoro.h"
 #include "jobcards/schedalavoro.h"
+#include "jobcards/trovalavoro.h"
 
 #include "common/archive.h"
 #include "common/controls.h"
@@ -12,6 +19,8 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
+#include <QDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,12 +33,13 @@ class BenchLavoro : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<TfrmLavoro> m_editor;
+    RecordingSeam* m_seam = nullptr;
     QString path() const { return m_dir.path() + "/2024.lav"; }
 
 private slots:
     void initTestCase()
     {
-        RecordingSeam::install(m_dir.path());
+        m_seam = RecordingSeam::install(m_dir.path());
         const RecordLayout& layout = TSchedaLavoro();
         QByteArray bytes;
         for (int i = 1; i <= 5000; ++i) {
@@ -40,6 +50,8 @@ private slots:
             r.set("Targa", "AB" + QString::number(100 + i % 900) + "CD");
             r.set("Cliente", "Rossi Mario");
             r.set("Lavori", "Tagliando completo con sostituzione filtri e controllo freni");
+            r.set("TotFattura", "125,50");
+            r.set("Riconsegnato", i % 2 ? "No" : "S\u00EC");
             for (int n = 1; n <= 20; ++n) {
                 const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
                 r.set("Descrizione" + nn, "Ricambio " + nn);
@@ -65,6 +77,54 @@ private slots:
             Archive(path(), TSchedaLavoro()).forEach([&n](int, const Record& r) { n += r.values().size(); });
             QVERIFY(n > 0);
         }
+    }
+
+    // Every card matches the customer criterion: the whole year listed, sorted.
+    void searchTheYear()
+    {
+        TfrmTrovaLavoro search(m_editor.get());
+        SetControlText(&search, QStringLiteral("txtCliente"), QStringLiteral("rossi"));
+        QBENCHMARK {
+            search.search();
+        }
+        QCOMPARE(search.lines().size(), 5000);
+    }
+
+    void notReturnedList()
+    {
+        TfrmDaRiconsegnare list(m_editor.get());
+        QBENCHMARK {
+            list.fill();
+        }
+        QCOMPARE(list.lines().size(), 2500);
+    }
+
+    void periodSummary()
+    {
+        TfrmMenuRiepLavoro menu;
+        SetControlText(&menu, QStringLiteral("lblFile"), path());
+        SetControlText(&menu, QStringLiteral("lblDataInizio"), QStringLiteral("01/01/2024"));
+        SetControlText(&menu, QStringLiteral("lblDataFine"), QStringLiteral("31/12/2024"));
+        SetControlText(&menu, QStringLiteral("txtCliente"), QStringLiteral("rossi"));
+        TfrmRiepLavoro summary(&menu);
+        QBENCHMARK {
+            summary.fill();
+        }
+        QCOMPARE(summary.lines().size(), 5000);
+    }
+
+    void exportTheYear()
+    {
+        const ExportDefinition definition = LavoroExport(m_editor.get());
+        QBENCHMARK {
+            m_seam->answers = {MsgAnswer::Yes, MsgAnswer::No};
+            m_seam->onModal([](QDialog* d) {
+                test::Click(d, QStringLiteral("cmdEsporta"));
+                return 0;
+            });
+            RunExport(m_editor.get(), definition);
+        }
+        QVERIFY(QFileInfo(m_seam->folder + QStringLiteral("Schede_di_Lavoro.xls")).size() > 5000 * 25 * 30);
     }
 
     // Last, then back one: two cards read and shown.
