@@ -62,6 +62,7 @@ const ListConfig& TfrmDaRiconsegnare::Config()
         .caption = QStringLiteral(" Riepilogo veicoli non riconsegnati"),
         .layout = &TSchedaLavoro(),
         .line = JobCardLine,
+        .countLabel = false,
         .printTitle = QStringLiteral("Riepilogo veicoli non riconsegnati"),
         .sorted = false,
         .filter = NotHandedBack,

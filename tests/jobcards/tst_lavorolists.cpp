@@ -140,6 +140,7 @@ private slots:
         notReturned([&](ListWindow* w) {
             QCOMPARE(w->objectName(), QStringLiteral("frmDaRiconsegnare"));
             QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo veicoli non riconsegnati"));
+            QVERIFY(!w->findChild<QWidget*>("lblTrovate"));
             pending = w->lines();
         });
         // Archive order, the handed-back card left out.
