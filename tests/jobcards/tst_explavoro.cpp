@@ -13,6 +13,7 @@
 #include "jobcards/schedalavoro.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,6 +138,27 @@ private slots:
         const QByteArray bytes = exported();
         QVERIFY(bytes.contains("Anno Nuovo"));
         QVERIFY(!bytes.contains("Anno Vecchio"));
+    }
+
+    void help()
+    {
+        QStringList seen;
+        m_seam->onModal([&](QDialog* d) {
+            m_seam->onModal([&seen](QDialog* help) {
+                seen = ControlText(help, "txtGuida").split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+                seen.prepend(ControlText(help, "lblTitolo"));
+                return 0;
+            });
+            Click(d, QStringLiteral("cmdGuida"));
+            return 0;
+        });
+        Click(m_editor.get(), QStringLiteral("cmdEsporta"));
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen[0], QStringLiteral("Esportazione archivio Schede di Lavoro in Microsoft Excel."));
+        QCOMPARE(seen[1], QStringLiteral("Il pulsante Esporta archivio consente di esportare tutte le Schede di Lavoro "
+                                         "emesse in un anno solare in un foglio di lavoro di Microsoft Excel, che "
+                                         "potr\u00E0 essere aperto con qualsiasi software in grado di gestire i file in "
+                                         "formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office)."));
     }
 
     void missingArchiveGivesTenEmptyRows()

@@ -2,18 +2,24 @@
 // checks in their order, then the summary of a hand-made year archive (the
 // criteria, the interval's bounds, the order, the total) and its print.
 #include "fixtures.h"
+#include "listsession.h"
 #include "printingseam.h"
 
 #include "common/controls.h"
+#include "common/listwindow.h"
 #include "common/messages.h"
+#include "common/registry.h"
+#include "common/windownames.h"
 #include "jobcards/menurieplavoro.h"
 #include "jobcards/schedalavoro.h"
+#include "registries/schede.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,6 +388,41 @@ private slots:
         QCOMPARE(printed.mid(4, 2),
                  (QStringList{QStringLiteral("INTERVALLO SELEZIONATO: Dal 01/03/2014 al 31/03/2014"),
                               QStringLiteral("TOTALE IMPORTI FATTURATI: \u20AC 120,75")}));
+    }
+
+    void help()
+    {
+        interval("01", "Marzo", "31", "Marzo");
+        QStringList seen;
+        show([&](QDialog* d) {
+            m_seam->onModal([&seen](QDialog* help) {
+                const QStringList paragraphs =
+                    ControlText(help, "txtGuida").split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+                seen << ControlText(help, "lblTitolo") << QString::number(paragraphs.size());
+                return 0;
+            });
+            Click(d, "imgGuida");
+        });
+        QCOMPARE(seen, (QStringList{"Riepilogo Schede di Lavoro.", "4"}));
+    }
+
+    // The picker writes the joined name trimmed: a customer without a first
+    // name and without a plate gives "Neri" and an empty plate.
+    void pickedCustomerWithoutFirstName()
+    {
+        Record neri(TSchedaCliente());
+        neri.set("Cognome", "Neri");
+        WriteFile(m_seam->folder + "Clienti.pro", TSchedaCliente().encode(neri));
+        windows().put(QLatin1String(kTfrmMenuRiepLavoro), m_menu.get());
+        SetControlText(m_menu.get(), "txtTarga", "OLD");
+        OnListWindow(m_seam, [](ListWindow* w) {
+            Click(w, "btnCerca");
+            DoubleClickRow(w, 0);
+        });
+        Click(m_menu.get(), "impCodTariffa");
+        windows().put(QLatin1String(kTfrmMenuRiepLavoro), nullptr);
+        QCOMPARE(ControlText(m_menu.get(), "txtCliente"), QStringLiteral("Neri"));
+        QCOMPARE(ControlText(m_menu.get(), "txtTarga"), QString());
     }
 
     void closingHidesTheWaitNotice()
