@@ -219,8 +219,9 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* parent)
     for (QComboBox* c : {m_giornoInizio, m_meseInizio, m_giornoFine, m_meseFine})
         new PickOnlyKeys(c);
 
-    connect(m_anno, &QLineEdit::textEdited, this, &TfrmMenuRiepLavoro::copyYear);
-    connect(m_anno, &QLineEdit::editingFinished, this, &TfrmMenuRiepLavoro::copyYear);
+    // The labels follow the year whoever writes it: typed, pasted or by the
+    // year menu (which writes the same year into both anyway).
+    connect(m_anno, &QLineEdit::textChanged, this, &TfrmMenuRiepLavoro::copyYear);
     // Capitals as typed; blanks stay where the user put them.
     connect(m_targa, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int pos = m_targa->cursorPosition();
