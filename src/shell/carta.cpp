@@ -19,18 +19,6 @@ const QString kCartaWrong = QStringLiteral(
 const QString kCartaValid = QStringLiteral(
     "Il numero di carta di credito %1 risulta valido.\r\n\r\nLa carta di credito \u00E8 del tipo %2.");
 
-// Numbers beginning with "3" are told apart by their second digit.
-struct ThreeFamily {
-    const char* prefixes;
-    const char* family;
-};
-const ThreeFamily kThreeFamilies[] = {
-    {"30 36 38", "Diner's Club / Carte Blanche"},
-    {"34 37", "American Express"},
-    {"31 33 35", "JCB"},
-};
-const char* const kOtherFamilies[] = {"Visa", "MasterCard", "Discover"};  // "4", "5", "6"
-
 CheckVerdict checkCarta(const QString& typed)
 {
     const QString number = Trim(typed);
@@ -43,42 +31,6 @@ CheckVerdict checkCarta(const QString& typed)
 }
 
 }  // namespace
-
-int CheckCarta(const QString& text)
-{
-    QString digits;
-    for (QChar c : Left(text, 20))
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    if (digits.isEmpty())
-        return 0;
-    int sum = 0;
-    bool doubled = true;  // the digit before the check digit is doubled
-    for (qsizetype i = digits.size() - 2; i >= 0; --i, doubled = !doubled) {
-        const int d = digits[i].unicode() - u'0';
-        sum += doubled ? (d < 5 ? 2 * d : 2 * d - 9) : d;
-    }
-    const int check = (10 - sum % 10) % 10;
-    if (digits.back().unicode() - u'0' != check)
-        return 0;
-    return digits[0].unicode() - u'0' - 2;
-}
-
-QString CardFamily(int check, const QString& firstTwo)
-{
-    if (check == 1) {
-        // Two digits exactly, or "3" followed by a blank would match "30 36".
-        if (firstTwo.size() != 2 || !IsAllDigits(firstTwo))
-            return QString();
-        for (const ThreeFamily& f : kThreeFamilies)
-            if (QString::fromLatin1(f.prefixes).split(u' ').contains(firstTwo))
-                return QString::fromUtf8(f.family);
-        return QString();
-    }
-    if (check >= 2 && check <= 4)
-        return QString::fromUtf8(kOtherFamilies[check - 2]);
-    return QString();
-}
 
 TfrmCarta::TfrmCarta(QWidget* owner) : CheckDialog(kCartaLayout, checkCarta, owner) {}
 

@@ -29,35 +29,6 @@ const QString kPartitaIvaWrong = QStringLiteral(
     "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
     "Non \u00E8 quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
 
-// Values of the letters A-Z in the odd positions of a fiscal code; a digit is
-// worth what the letter of the same rank is worth (0 as A, 1 as B ...).
-constexpr int kOddLetterValues[26] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18,
-                                      20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
-
-// The shape of the code: L a letter, D a digit or the letter that stands for
-// one when two people would share a code.
-constexpr char kCodFiscShape[] = "LLLLLLDDLDDLDDDL";
-const QString kDigitSubstitutes = QStringLiteral("LMNPQRSTUV");
-
-bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-int rank(QChar c)
-{
-    return isDigit(c) ? c.unicode() - u'0' : c.unicode() - u'A';
-}
-
-bool fitsShape(const QString& code)
-{
-    for (int i = 0; i < 16; ++i) {
-        const QChar c = code[i];
-        const bool ok = kCodFiscShape[i] == 'L' ? isLetter(c) : (isDigit(c) || kDigitSubstitutes.contains(c));
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 CheckVerdict checkCodFisc(const QString& typed)
 {
     const QString code = UpperAZ(typed);
@@ -79,30 +50,6 @@ CheckVerdict checkPartitaIva(const QString& typed)
 }
 
 }  // namespace
-
-bool IsValidCodFisc(const QString& text)
-{
-    if (text.size() != 16 || !fitsShape(text))
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 15; ++i) {
-        const int r = rank(text[i]);
-        sum += i % 2 == 0 ? kOddLetterValues[r] : r;
-    }
-    return text[15] == QChar(u'A' + sum % 26);
-}
-
-bool IsValidPartitaIva(const QString& text)
-{
-    if (text.size() != 11 || !IsAllDigits(text))
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 10; ++i) {
-        const int digit = text[i].unicode() - u'0';
-        sum += i % 2 == 0 ? digit : (digit < 5 ? 2 * digit : 2 * digit - 9);
-    }
-    return text[10].unicode() - u'0' == (10 - sum % 10) % 10;
-}
 
 TfrmCodFisc::TfrmCodFisc(QWidget* owner) : CheckDialog(kCodFiscLayout, checkCodFisc, owner) {}
 

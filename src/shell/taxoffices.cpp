@@ -1,5 +1,5 @@
 // The VAT offices by the code that a VAT number carries at positions 8 to 10.
-#include "codfisc.h"
+#include "numberchecks.h"
 
 #include <iterator>
 
