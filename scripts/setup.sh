@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation poppler-utils
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
