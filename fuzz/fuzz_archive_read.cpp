@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int repeat = size > 1 ? 1 + data[1] % 8 : 1;
     QByteArray content;
     for (int i = 0; i < repeat; ++i)
-        content.append(reinterpret_cast<const char*>(data) + qMin<size_t>(size, 2), qsizetype(size - qMin<size_t>(size, 2)));
-    const QString path = fuzz::WriteScratch(reinterpret_cast<const uint8_t*>(content.constData()), size_t(content.size()));
+        content.append(reinterpret_cast<const char*>(data) + qMin<size_t>(size, 2),
+                       qsizetype(size - qMin<size_t>(size, 2)));
+    const QString path = fuzz::WriteScratch(content);
 
     RecordFile file(path, layout.size());
     const int count = file.count();

@@ -9,14 +9,12 @@ using namespace motrivo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    IniFile ini = IniFile::load(fuzz::WriteScratch(data, size));
+    IniFile ini = IniFile::load(fuzz::WriteScratch(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
     const QStringList sections = ini.sections();
     for (const QString& s : sections)
         ini.value(s, QStringLiteral("Nome"));
     const QByteArray bytes = ini.toBytes();
-    FUZZ_CHECK(IniFile::load(fuzz::WriteScratch(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                                size_t(bytes.size())))
-                   .toBytes() == bytes);
+    FUZZ_CHECK(IniFile::load(fuzz::WriteScratch(bytes)).toBytes() == bytes);
 
     const QString section = sections.isEmpty() ? QStringLiteral("Dati") : sections.first();
     ini.setValue(section, QStringLiteral("Chiave"), QStringLiteral("valore"));

@@ -10,8 +10,8 @@
 using namespace motrivo;
 
 namespace {
-constexpr std::array<LinePart, 4> kParts = {
-    LineColumn("Cognome", "Nome", 30), LineLabel("  Tel. "), LineColumn("TelCel", 12), LineTail("Note")};
+constexpr std::array<LinePart, 4> kParts = {LineColumn("Cognome", "Nome", 30), LineLabel("  Tel. "),
+                                            LineColumn("TelCel", 12), LineTail("Note")};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

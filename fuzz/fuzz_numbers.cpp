@@ -34,13 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString decimal = NormalizeDecimalText(text, digits);
     FUZZ_CHECK(decimal.isEmpty() || Trim(decimal).isEmpty() || ParseNumber(decimal, &value));
 
-    // Any finite double or long double through the format.
+    // Any finite double through the format. The 15 digits of the largest ones
+    // round up past the double range (-1,79769313486232E308), which the parser
+    // rightly refuses: the read-back holds below that.
     if (size >= sizeof(double)) {
         double d;
         std::memcpy(&d, data, sizeof d);
         if (std::isfinite(d)) {
             double back = 0;
-            FUZZ_CHECK(ParseNumber(FormatGeneral(d), &back));
+            const bool read = ParseNumber(FormatGeneral(d), &back);
+            FUZZ_CHECK(read || std::fabs(d) > 1.79769313486231e308);
             RoundHalfUp(d, digits);
         }
     }

@@ -3,12 +3,13 @@
 // temporary file to hand the readers, and a check that aborts so that
 // libFuzzer keeps the input.
 #include "common/record.h"
+#include "jobcards/schedalavoro.h"
 #include "registries/schede.h"
 #include "vehicles/schedaautomezzo.h"
 #include "warehouse/schedaarticolo.h"
 #include "warehouse/schedaattrezzatura.h"
-#include "jobcards/schedalavoro.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,29 +29,29 @@ inline const std::vector<const RecordLayout*>& Layouts()
     static const RecordLayout attrezzatura(TSchedaAttrezzaturaFields);
     static const RecordLayout automezzo(TSchedaAutomezzoFields);
     static const RecordLayout lavoro(TSchedaLavoroFields);
-    static const std::vector<const RecordLayout*> all = {&cliente, &fornitore, &articolo,
+    static const std::vector<const RecordLayout*> all = {&cliente,      &fornitore, &articolo,
                                                          &attrezzatura, &automezzo, &lavoro};
     return all;
 }
 
 // One file in a folder of this process, rewritten for every input.
-inline QString WriteScratch(const uint8_t* data, size_t size)
+inline QString WriteScratch(const QByteArray& bytes)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input"));
     QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         std::abort();
     return path;
 }
 
-#define FUZZ_CHECK(cond)                                                        \
-    do {                                                                        \
-        if (!(cond)) {                                                          \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                       \
-        }                                                                       \
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);                              \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 }  // namespace motrivo::fuzz
