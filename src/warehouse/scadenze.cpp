@@ -1,6 +1,6 @@
 #include "scadenze.h"
 
-#include "inspectiondates.h"
+#include "common/duedates.h"
 #include "trovaattrezzature.h"
 
 #include "common/seam.h"
@@ -9,11 +9,7 @@ namespace motrivo {
 
 bool InspectionDue(const Record& record, const QDate& today)
 {
-    // Both conversions come first: a done record with a date that does not
-    // read still stops the list.
-    const QDate date = InspectionDate(record);
-    const int notice = NoticeDays(record);
-    return date.addDays(-notice) <= today && InspectionPending(record);
+    return DueWithinNotice(record, kInspectionFields, today);
 }
 
 const ListConfig& TfrmScadenze::Config()

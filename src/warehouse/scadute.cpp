@@ -1,6 +1,6 @@
 #include "scadute.h"
 
-#include "inspectiondates.h"
+#include "common/duedates.h"
 #include "trovaattrezzature.h"
 
 #include "common/seam.h"
@@ -9,7 +9,7 @@ namespace motrivo {
 
 bool InspectionOverdue(const Record& record, const QDate& today)
 {
-    return today > InspectionDate(record) && InspectionPending(record);
+    return DueOverdue(record, kInspectionFields, today);
 }
 
 const ListConfig& TfrmScadute::Config()
