@@ -2,6 +2,7 @@
 
 #include "allegacartella.h"
 #include "archive.h"
+#include "calendario.h"
 #include "documenttotals.h"
 #include "issuerblock.h"
 #include "controls.h"
@@ -76,7 +77,12 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     panContainer->setObjectName(QStringLiteral("panContainer"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panContainer, 1);
+    if (m_config.panelWidth > 0) {
+        panContainer->setFixedSize(m_config.panelWidth, m_config.panelHeight);
+        outer->addWidget(panContainer, 1, Qt::AlignCenter);
+    } else {
+        outer->addWidget(panContainer, 1);
+    }
     outer->addWidget(m_status->frame());
     setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
@@ -170,6 +176,13 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
             connect(b, &QAbstractButton::clicked, this, c.slot);
     if (m_config.calculate)
         wireTotals();
+    if (m_config.datePicker)
+        MakePickerDateField(field<QLineEdit>(m_config.dateField), QLatin1String(m_config.datePicker));
+    for (const ReleaseCut& c : m_config.releaseCuts) {
+        QWidget* cell = lineCell(c.line, c.column);
+        m_releaseCuts.insert(cell, c.length);
+        cell->installEventFilter(this);
+    }
     connect(m_arrows->arrow(Step::First), &QToolButton::clicked, this, &DocumentEditor::cmdPrimoClick);
     connect(m_arrows->arrow(Step::Previous), &QToolButton::clicked, this, &DocumentEditor::cmdIndietroClick);
     connect(m_arrows->arrow(Step::Next), &QToolButton::clicked, this, &DocumentEditor::cmdAvantiClick);
@@ -421,6 +434,14 @@ bool DocumentEditor::eventFilter(QObject* watched, QEvent* event)
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
             emptyAmounts(watched);
     }
+    // Any release counts, also of a key the key rule swallowed or of the
+    // Tab that brought the focus here.
+    if (event->type() == QEvent::KeyRelease && m_releaseCuts.contains(watched)) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        const int length = m_releaseCuts.value(watched);
+        if (edit->text().size() > length)
+            edit->setText(edit->text().left(length));
+    }
     return SectionWindow::eventFilter(watched, event);
 }
 
@@ -544,6 +565,11 @@ QString DocumentEditor::archivePath() const
     return Trim(hiddenLabel(m_config.fileLabel)->text());
 }
 
+QString DocumentEditor::lineTag(int n) const
+{
+    return QString::fromUtf8(m_config.lineTag) + TwoDigits(n);
+}
+
 int DocumentEditor::position() const
 {
     return m_arrows->position();
@@ -617,13 +643,17 @@ void DocumentEditor::fillForm(const Record& record)
 void DocumentEditor::cmdNuovoClick()
 {
     QString start;
+    QString suffix;
     int count = 0;
     int first = 0;
     // The start number and the archive are both read before the window
     // changes: a failure leaves the document on screen as it was.
     if (!ArchiveGuard(MsgType::Error, [&] {
-            start = Trim(IniRead(ProgramFolder() + kNumberingFile, QString::fromUtf8(m_config.numbering),
-                                 QStringLiteral("Inizio")));
+            const QString ini = ProgramFolder() + kNumberingFile;
+            const QString section = QString::fromUtf8(m_config.numbering);
+            start = Trim(IniRead(ini, section, QStringLiteral("Inizio")));
+            if (m_config.yearSuffixEntry)
+                suffix = IniRead(ini, section, QString::fromUtf8(m_config.yearSuffixEntry));
             if (start.isEmpty())
                 start = QStringLiteral("1");
             bool ok = false;
@@ -634,16 +664,30 @@ void DocumentEditor::cmdNuovoClick()
         }))
         return;
     hiddenLabel(m_config.startLabel)->setText(start);
+    QString number = QString::number(first + count);
+    if (m_config.yearSuffixLabel) {
+        hiddenLabel(m_config.yearSuffixLabel)->setText(suffix);
+        // The year of the clock, not of the archive on screen; "Sì" exactly.
+        if (Trim(suffix) == QStringLiteral("Sì"))
+            number += u'/' + QString::number(Today().year());
+    }
     clearForm();
-    field<QLineEdit>(m_config.numberField)->setText(QString::number(first + count));
+    field<QLineEdit>(m_config.numberField)->setText(number);
     field<QLineEdit>(m_config.dateField)->setText(DateText(Today()));
 }
 
 void DocumentEditor::cmdSalvaClick()
 {
     // Pictures take no focus: the field being typed in is left here, so it
-    // is stored as leaving it makes it.
-    m_focus->setFocus(Qt::OtherFocusReason);
+    // is stored as leaving it makes it. An editor whose save keeps the
+    // focus where it is runs that field's leave rule in place.
+    if (m_config.saveFocusesSink) {
+        m_focus->setFocus(Qt::OtherFocusReason);
+    } else {
+        for (const auto& p : m_fields)
+            if (p->hasFocus())
+                p->leave();
+    }
     // A save whose totals do not add up writes nothing.
     if (m_config.calculate) {
         const DocumentTotalsResult totals = runTotals();

@@ -90,6 +90,15 @@ struct EnterAside {
     const char* next;
 };
 
+// A line's field whose text is cut to a length on every key released in it,
+// whatever the key, so a longer text an import or a leave rule wrote there
+// shrinks as soon as the user touches it (the DDT's price of line 2).
+struct ReleaseCut {
+    int line;
+    const char* column;  // txtPrezzo
+    int length;
+};
+
 struct DocumentConfig {
     const char* form;   // frmLavoro
     const char* title;  // caption after " Motrivo 3.0 - ", until the year menu writes its own
@@ -126,6 +135,23 @@ struct DocumentConfig {
     // The issuer block of "Ditta Emittente" is read on every showing and
     // stored on every close.
     bool issuerBlock = false;
+    // The date is picked, not typed: the date field is read-only and a key
+    // in it opens the date picker with this caller tag ("dataddt").
+    const char* datePicker = nullptr;
+    // The entry of the numbering section that asks for the year after the
+    // number ("Indicazione Anno Solare": "Sì" gives "107/2027"), and the
+    // hidden label that receives it (lblSolare).
+    const char* yearSuffixEntry = nullptr;
+    const char* yearSuffixLabel = nullptr;
+    // Save first moves the focus to btnFocus; otherwise the focus stays in
+    // the field being typed in, whose leave rule the save runs in place.
+    bool saveFocusesSink = true;
+    // The line tag of the article import of line NN: this prefix + NN ("pre_art_").
+    const char* lineTag = nullptr;
+    std::span<const ReleaseCut> releaseCuts = {};
+    // A panel of this size centred in the window holds every control; 0: the whole window.
+    int panelWidth = 0;
+    int panelHeight = 0;
 };
 
 // For static_assert next to a document's table: every header field, every
@@ -161,6 +187,9 @@ public:
     QString archivePath() const;
     // The number of the record on screen, 0 for a new, unsaved document.
     int position() const;
+
+    // The tag the article import of line n (1-based) writes into: "pre_art_07".
+    QString lineTag(int n) const;
 
     // Loads a record that a search or list window picked, as the arrows do.
     void showArchived(const Record& record, int number);
@@ -265,6 +294,7 @@ private:
     // What a user's key in an amount field empties: the line's amount, or
     // for the VAT rate nothing of the lines; and the totals always.
     QHash<QObject*, QLabel*> m_emptying;
+    QHash<QObject*, int> m_releaseCuts;
     std::vector<QLabel*> m_totals;
 };
 

@@ -70,33 +70,41 @@ private:
 // A limit on what the user types or pastes that leaves text set by the
 // program alone (setMaxLength would cut that too). An edit that makes the
 // text longer than the limit, or than it already was, loses the characters
-// just inserted beyond it.
+// just inserted beyond it; with `whole`, the edit is undone altogether.
 class TypingLimit : public QObject {
 public:
-    TypingLimit(QLineEdit* edit, int limit) : QObject(edit), m_edit(edit), m_limit(limit)
+    TypingLimit(QLineEdit* edit, int limit, bool whole) : QObject(edit), m_edit(edit), m_limit(limit), m_whole(whole)
     {
         // textEdited comes before textChanged, so m_before is still the
-        // length before the user's edit when the cut is made.
+        // text before the user's edit when the cut is made.
         connect(edit, &QLineEdit::textEdited, this, [this] { cut(); });
-        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = int(m_edit->text().size()); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
     }
 
 private:
     void cut()
     {
         QString text = m_edit->text();
-        const int excess = int(text.size()) - qMax(m_limit, m_before);
+        const int excess = int(text.size()) - qMax(m_limit, int(m_before.size()));
         if (excess <= 0)
             return;
-        const int from = qMax(0, m_edit->cursorPosition() - excess);
-        text.remove(from, excess);
-        m_edit->setText(text);
+        // The insertion ends at the cursor: it started as many characters
+        // before it as the text grew.
+        const int inserted = int(text.size() - m_before.size());
+        const int from = qMax(0, m_edit->cursorPosition() - (m_whole ? inserted : excess));
+        if (m_whole) {
+            m_edit->setText(m_before);
+        } else {
+            text.remove(from, excess);
+            m_edit->setText(text);
+        }
         m_edit->setCursorPosition(from);
     }
 
     QLineEdit* m_edit;
     int m_limit;
-    int m_before = 0;
+    bool m_whole;
+    QString m_before;
 };
 
 // Items are separated by "|" where one holds a blank ("Sede officina"),
@@ -112,8 +120,8 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
     switch (f.kind) {
     case FieldKind::Edit: {
         auto* e = new QLineEdit(parent);
-        if (limit > 0 && f.limit == LengthLimit::TypingOnly)
-            new TypingLimit(e, limit);
+        if (limit > 0 && (f.limit == LengthLimit::TypingOnly || f.limit == LengthLimit::WholeInsertions))
+            new TypingLimit(e, limit, f.limit == LengthLimit::WholeInsertions);
         else if (limit > 0)
             e->setMaxLength(limit);
         return e;
@@ -126,7 +134,9 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
         if (f.items)
             c->addItems(ComboItems(f.items));
         c->setCurrentIndex(-1);
-        if (limit > 0)
+        if (limit > 0 && f.limit == LengthLimit::WholeInsertions)
+            new TypingLimit(c->lineEdit(), limit, true);
+        else if (limit > 0)
             c->lineEdit()->setMaxLength(limit);
         return c;
     }
@@ -176,7 +186,8 @@ void ClearSelection(QComboBox* combo)
 FieldPart::FieldPart(QWidget* parent, const EditorField& spec, int width)
     : m_spec(spec)
 {
-    m_control = MakeControl(parent, spec, spec.limit == LengthLimit::Unlimited ? 0 : width);
+    const int limit = spec.length > 0 ? spec.length : width;
+    m_control = MakeControl(parent, spec, spec.limit == LengthLimit::Unlimited ? 0 : limit);
     m_control->setObjectName(QLatin1String(spec.control));
     if (auto* c = combo())
         m_edit = c->lineEdit();

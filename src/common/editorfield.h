@@ -42,6 +42,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TypingRules)
 enum class LengthLimit {
     Width,       // the maximum length, for typing and for text the program sets
     TypingOnly,  // typing stops at the width; a longer text a picker writes stays whole and the save cuts it
+    // As TypingOnly, but a typed or pasted insertion that would pass the
+    // width is refused whole rather than cut (the priced documents).
+    WholeInsertions,
     Unlimited,   // no limit on screen; the save cuts the text
 };
 
@@ -61,6 +64,7 @@ struct EditorField {
     // Its text rewritten when the user leaves it (rounding, zero for blank).
     QString (*onLeave)(const QString& text) = nullptr;
     bool framed = true;  // the yellow focus frame behind it while it has the focus
+    int length = 0;      // the limit when it is not the record field's width (the DDT's number and date)
 };
 
 // Whether controls name fields of a layout, for the static_asserts next to

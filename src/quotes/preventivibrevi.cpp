@@ -3,8 +3,7 @@
 #include "common/controls.h"
 #include "common/issuerblock.h"
 #include "common/messages.h"
-#include "common/numbers.h"
-#include "common/provinces.h"
+#include "common/priceddocument.h"
 #include "common/schedadocumento.h"
 #include "common/text.h"
 #include "registries/trovaclienti.h"
@@ -18,131 +17,21 @@
 namespace motrivo {
 namespace {
 
-using namespace FieldTables;
-
-// Typing stops at the field's width; text the program writes (a picker, a
-// normalised price) stays whole and the save cuts it.
-constexpr EditorField Text(const char* control, const char* caption, TypingRules typing = {}, KeyRule rule = None)
-{
-    return {.control = control, .caption = caption, .rule = rule, .typing = typing, .limit = TypingOnly};
-}
-// A line amount or a total: only the calculation and a loaded quote write it.
-constexpr EditorField Total(const char* control, const char* caption)
-{
-    return {.control = control, .caption = caption, .kind = Label, .limit = Unlimited};
-}
-constexpr const char* kVatNumber = "Partita IVA:";
-
-// A quantity, discount or rate keeps the decimals it needs; a price shows two to four.
-QString FigureLeave(const QString& text)
-{
-    return NormalizeDecimalText(text, 4);
-}
-
-QString PriceLeave(const QString& text)
-{
-    return NormalizeAmountText(text, 4);
-}
-
-// The header in the order of the Enter ring: issuer, customer, references,
-// number, date, terms, note and back to the issuer. The VAT rate stands
-// outside it (Aside).
-constexpr EditorField Fields[] = {
-    Text("txtDitta", "Ditta emittente:"),
-    Text("txtViaDitta", "Via e numero civico:"),
-    Text("txtCapDitta", "CAP:"),
-    Text("txtCittaDitta", "Città:"),
-    {.control = "txtProvDitta", .caption = "Prov.", .kind = Combo, .typing = UpperOnKey | ClearListOnFocus,
-     .items = ProvinceCodes},
-    Text("txtIvaDitta", kVatNumber, {}, Digits),
-    Text("txtCodFiscDitta", "Codice fiscale:", UpperOnKey),
-    Text("txtLibero01", "Campo libero 1:"),
-    Text("txtLibero02", "Campo libero 2:"),
-    Text("txtCliente", "Cognome e nome o ragione sociale cliente:"),
-    Text("txtViaCliente", "Via e numero civico:"),
-    Text("txtCapCliente", "CAP:"),
-    Text("txtCittaCliente", "Città:"),
-    {.control = "txtProvCliente", .caption = "Prov.", .kind = Combo,
-     .typing = UpperOnKey | ClearListOnFocus | UpperOnLeave | TrimOnLeave, .items = ProvinceCodes},
-    Text("txtIvaCliente", kVatNumber, {}, Digits),
-    Text("txtCodFiscCliente", "Codice fiscale:", UpperOnKey),
-    Text("txtRiferimenti", "Riferimenti:"),
-    Text("txtNumFatt", "Preventivo n."),
-    Text("txtData", "Data emissione:"),
-    Text("txtPagamento", "Pagamento:"),
-    Text("txtBanca", "Banca d'appoggio:"),
-    Text("txtIban", "IBAN:", UpperOnKey),
-    Text("txtNote", "NOTE:"),
-    {.control = "txtPercIva", .caption = "IVA:", .rule = Amount, .limit = TypingOnly, .suffix = "%",
-     .onLeave = FigureLeave},
-    Total("txtTotImponibile", "Tot. imponibile:"),
-    Total("txtTotImposta", "Tot. imposta:"),
-    Total("txtTotIva", "Tot. IVA inclusa:"),
-    Total("txtTotEsente", "Tot. esente:"),
-    Total("txtTotFattura", "TOTALE PREVENTIVO:"),
-    {.control = "chkSaldata", .caption = "In sospeso", .kind = Check,
-     .hint = "Contrassegna come preventivo in sospeso."},
+// What the quote says in its own words; the rest of its header and lines
+// is every priced document's.
+constexpr PricedDocument Quote{
+    .numberCaption = "Preventivo n.",
+    .numberRequired = "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.",
+    .dateRequired = "Attenzione: per salvare la scheda è necessario indicare la data del preventivo.",
+    .totalCaption = "TOTALE PREVENTIVO:",
+    .settledCaption = "In sospeso",
+    .settledHint = "Contrassegna come preventivo in sospeso.",
+    .customerHint = "Importa i dati del cliente e del veicolo dall'archivio anagrafico.",
+    .blockButton = "cmdDatiComputer",
+    .blockCaption = "Dati veicolo",
+    .blockHint = "Apri la finestra per l'inserimento dei dati del veicolo.",
 };
-constexpr EnterAside Aside[] = {{"txtPercIva", "txtNote"}};
-
-constexpr EditorField Columns[] = {
-    {.control = "txtQuant", .caption = "Quant.", .rule = Amount, .limit = TypingOnly, .onLeave = FigureLeave},
-    {.control = "txtCodice", .caption = "Codice articolo:", .limit = TypingOnly},
-    {.control = "txtDesc", .caption = "Descrizione:", .rule = Description, .limit = TypingOnly},
-    {.control = "txtPrezzo", .caption = "Prezzo:", .rule = Amount, .limit = TypingOnly, .onLeave = PriceLeave},
-    {.control = "txtPercSconto", .caption = "% Sc.", .rule = Amount, .limit = TypingOnly, .onLeave = FigureLeave},
-    {.control = "txtImporto", .caption = "Importo tot.", .kind = Label, .limit = Unlimited},
-    {.control = "chkEs", .caption = "Es.", .kind = Check, .hint = "Contrassegna come articolo esente da IVA."},
-};
-
-constexpr const char* Issuer[] = {
-    "txtDitta", nullptr, "txtViaDitta", nullptr, "txtCapDitta", "txtCittaDitta", "txtProvDitta", nullptr,
-    "txtIvaDitta", "txtCodFiscDitta", nullptr, "txtLibero01", nullptr, "txtLibero02",
-};
-constexpr const char* Customer[] = {
-    "txtCliente", nullptr, "txtViaCliente", nullptr, "txtCapCliente", "txtCittaCliente", "txtProvCliente", nullptr,
-    "txtIvaCliente", "txtCodFiscCliente", nullptr, "txtRiferimenti",
-};
-constexpr const char* Document[] = {
-    "txtNumFatt", "txtData", nullptr, "txtPagamento", nullptr, "txtBanca", nullptr, "txtIban",
-};
-constexpr const char* Totals[] = {
-    "txtTotImponibile", "txtPercIva", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura",
-};
-constexpr const char* Note[] = {"txtNote", "chkSaldata"};
-constexpr DocumentSection Sections[] = {
-    {"panDitta", Issuer, 0, 0},
-    {"panCliente", Customer, 0, 1},
-    {"panNumFattura", Document, 0, 2},
-    {"panTotali", Totals, 2, 0, 3},
-    {"panNote", Note, 3, 0, 3},
-};
-
-constexpr const char* kCheckVat = "Controlla il numero di partita IVA.";
-constexpr const char* kCheckCode = "Controlla il codice fiscale.";
-constexpr EditorButton Buttons[] = {
-    {"btnCancDitta", "txtDitta", "cancella", nullptr, "Cancella i dati della Ditta emittente.", ButtonKind::Picture},
-    {"btnLogo", "txtDitta", "logo", nullptr, "Carica il logo della Ditta emittente.", ButtonKind::Picture},
-    {"btnIvaDitta", "txtIvaDitta", "controlla", nullptr, kCheckVat, ButtonKind::Picture},
-    {"btnCodFiscDitta", "txtCodFiscDitta", "controlla", nullptr, kCheckCode, ButtonKind::Picture},
-    {"impCliente", "txtCliente", "clienti", nullptr,
-     "Importa i dati del cliente e del veicolo dall'archivio anagrafico.", ButtonKind::Picture},
-    {"btnIvaCliente", "txtIvaCliente", "controlla", nullptr, kCheckVat, ButtonKind::Picture},
-    {"btnCodFiscCliente", "txtCodFiscCliente", "controlla", nullptr, kCheckCode, ButtonKind::Picture},
-    {"cmdDatiComputer", "txtRiferimenti", "", "Dati veicolo",
-     "Apri la finestra per l'inserimento dei dati del veicolo."},
-    {"impOggi", "txtData", "calendario", nullptr, "Inserisci la data corrente.", ButtonKind::Picture},
-    {"cmdCalcola", "txtTotFattura", "", "Calcola", "Effettua il calcolo dei totali."},
-};
-constexpr Stamp Stamps[] = {{"impOggi", "txtData", StampKind::Today}};
-
-constexpr const char* TabOrder[] = {
-    "txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta",
-    "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente",
-    "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "cmdDatiComputer", "txtNumFatt",
-    "txtData", "txtPagamento", "txtBanca", "txtIban", "txtPercIva", "cmdCalcola", "txtNote", "chkSaldata",
-};
-
+constexpr PricedTables Tables(Quote);
 
 // The toolbar's pictures, group after group as Toolbar shows them.
 constexpr PictureCommand Commands[] = {
@@ -180,21 +69,8 @@ constexpr HiddenLabel Hidden[] = {
     {"memTarga", "", true},
 };
 
-// The issuer and the terms carry over from one quote to the next.
-constexpr const char* Kept[] = {
-    "txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta",
-    "txtLibero01", "txtLibero02", "txtPagamento", "txtBanca", "txtIban", "txtPercIva",
-};
-
-// In the order the save tests them.
-constexpr RequiredField Required[] = {
-    {"txtCliente", kMsgCustomerRequired},
-    {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
-};
-
-constexpr int kLines = 30;
-static_assert(DocumentNamesFields(Fields, Required, Columns, kLines, TSchedaDocumentoFields));
+static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
+                                  TSchedaDocumentoFields));
 
 // Grouped by what they configure: the window and its archive, the
 // numbering, the header, the commands, the lines, the priced document.
@@ -203,15 +79,13 @@ const DocumentConfig Config{
     .fileLabel = nullptr, .callerTag = "preventivi_pb",
     .numbering = "Numerazione Preventivi Brevi", .startLabel = "lblInizio",
     .numberField = "txtNumFatt", .dateField = "txtData", .ready = "Pronto per archiviare una nuova scheda...",
-    .fields = Fields, .sections = Sections, .buttons = Buttons, .stamps = Stamps,
-    .tabOrder = TabOrder, .required = Required, .toolbar = Toolbar, .arrows = Arrows,
-    .lines = {.panel = "panArticoli", .count = kLines, .columns = Columns,
-              .button = {"impMag", "magazzino", nullptr, "Importa i dati dell'articolo dal magazzino."},
-              .perPage = 5, .nextHint = "Visualizza i prossimi cinque articoli.",
-              .backHint = "Visualizza i cinque articoli precedenti.", .row = 1},
+    .fields = Tables.fields(), .sections = PricedTables::sections(), .buttons = Tables.buttons(),
+    .stamps = PricedTables::stamps(), .tabOrder = Tables.tabOrder(), .required = Tables.required(),
+    .toolbar = Toolbar, .arrows = Arrows, .lines = Tables.lines(),
     .hidden = Hidden, .helpTitle = "Emissione di preventivi.", .helpTopic = "preventivi",
-    .archive = kQuoteArchive, .aside = Aside, .kept = Kept, .firstFocus = "txtCliente",
-    .calculate = "cmdCalcola", .issuerBlock = true,
+    .archive = kQuoteArchive, .aside = PricedTables::aside(), .kept = PricedTables::kept(),
+    .firstFocus = "txtCliente", .calculate = "cmdCalcola", .issuerBlock = true,
+    .lineTag = "pre_art_", .panelWidth = 995, .panelHeight = 692,
 };
 
 // A code of digits only is a VAT number, and goes to its check.
@@ -258,7 +132,7 @@ TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget* parent)
 {
     for (std::size_t i = 0; i < m_issuer.size(); ++i)
         m_issuer[i] = field(IssuerEntries[i].control);
-    for (int n = 1; n <= kLines; ++n) {
+    for (int n = 1; n <= PricedTables::kLines; ++n) {
         const LineControls& l = line(n);
         LineRow& row = m_rows[std::size_t(n - 1)];
         row = {qobject_cast<QLineEdit*>(l.cells.front()), l.button};
