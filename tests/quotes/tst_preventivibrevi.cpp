@@ -4,16 +4,23 @@
 // the issuer block kept in "Numerazione.ini".
 #include "editortests.h"
 #include "fixtures.h"
+#include "listsession.h"
 
 #include "common/controls.h"
+#include "common/listwindow.h"
 #include "common/messages.h"
+#include "common/registry.h"
 #include "common/schedadocumento.h"
 #include "common/text.h"
+#include "common/windownames.h"
 #include "quotes/preventivibrevi.h"
+#include "registries/schede.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,7 +37,8 @@ using namespace motrivo::test;
 namespace {
 
 constexpr int kSize = 4886;
-enum Offset { NumFatt = 0, Data = 31, Ditta = 52, Cliente = 385, Banca = 718, Veicolo = 820, Quant = 1086,
+enum Offset { NumFatt = 0, Data = 31, Ditta = 52, Cliente = 385, Riferimenti = 616, Banca = 718, Veicolo = 820,
+              Quant = 1086,
               Prezzo = 3606, Importo = 4146, Es = 4476, TotImponibile = 4566, PercIva = 4577, TotFattura = 4621,
               Saldata = 4883 };
 
@@ -359,6 +367,207 @@ private slots:
         QCOMPARE(q.takeMessage(), message);
         QCOMPARE(q.focused(), focus);
         QVERIFY(ReadFile(q.path(kQuoteArchive)).isEmpty());
+    }
+
+    // Leaving a field rewrites what was typed or pasted into it: figures
+    // normalised, the customer's province upper-cased; the other fields
+    // keep their text as it is.
+    void leaveRules_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("quantity loses a trailing zero") << "txtQuant02" << "2,50" << "2,5";
+        QTest::newRow("quantity pasted unreadable: empty") << "txtQuant02" << "abc" << "";
+        QTest::newRow("quantity rounded to four") << "txtQuant02" << ",12345" << "0,1235";
+        QTest::newRow("price gains two decimals") << "txtPrezzo02" << "10" << "10,00";
+        QTest::newRow("price keeps four") << "txtPrezzo02" << "1,23456" << "1,2346";
+        QTest::newRow("price pasted unreadable: zero") << "txtPrezzo02" << "abc" << "0,00";
+        QTest::newRow("price blank stays blank") << "txtPrezzo02" << "" << "";
+        QTest::newRow("discount loses its zero decimals") << "txtPercSconto02" << "10,0" << "10";
+        QTest::newRow("rate loses its zero decimals") << "txtPercIva" << "22,0" << "22";
+        QTest::newRow("rate pasted unreadable: empty") << "txtPercIva" << "x" << "";
+        QTest::newRow("customer's province trimmed and upper-cased") << "txtProvCliente" << " mi" << "MI";
+        QTest::newRow("issuer's province left as it is") << "txtProvDitta" << "mi" << "mi";
+        QTest::newRow("code left as it is") << "txtCodice02" << " a1 " << " a1 ";
+        QTest::newRow("customer left as it is") << "txtCliente" << " Rossi " << " Rossi ";
+        QTest::newRow("number left as it is") << "txtNumFatt" << " 12 " << " 12 ";
+    }
+    void leaveRules()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, left);
+        Quote q;
+        QWidget* field = Control(q.editor(), control);
+        field->setFocus();
+        QCOMPARE(q.focused(), control);
+        // As a paste would put it there: whole, past every key rule.
+        SetControlText(q.editor(), control, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(q.focused() != control);
+        QCOMPARE(q.text(control), left);
+    }
+
+    // Each field takes what the user types or pastes up to its width: one
+    // character more is refused, and a paste that would pass the width is
+    // refused whole. Text the program writes stays whole on screen.
+    void maximumLengths_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("width");
+        QTest::newRow("issuer") << "txtDitta" << 50;
+        QTest::newRow("issuer's postal code") << "txtCapDitta" << 12;
+        QTest::newRow("issuer's province") << "txtProvDitta" << 2;
+        QTest::newRow("issuer's VAT number") << "txtIvaDitta" << 30;
+        QTest::newRow("issuer's free line") << "txtLibero02" << 50;
+        QTest::newRow("customer's province") << "txtProvCliente" << 2;
+        QTest::newRow("customer's fiscal code") << "txtCodFiscCliente" << 30;
+        QTest::newRow("references") << "txtRiferimenti" << 50;
+        QTest::newRow("number") << "txtNumFatt" << 30;
+        QTest::newRow("date") << "txtData" << 20;
+        QTest::newRow("IBAN") << "txtIban" << 50;
+        QTest::newRow("note") << "txtNote" << 250;
+        QTest::newRow("rate") << "txtPercIva" << 10;
+        QTest::newRow("quantity") << "txtQuant03" << 6;
+        QTest::newRow("code") << "txtCodice03" << 20;
+        QTest::newRow("description") << "txtDesc03" << 55;
+        QTest::newRow("price") << "txtPrezzo03" << 10;
+        QTest::newRow("discount") << "txtPercSconto03" << 6;
+    }
+    void maximumLengths()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, width);
+        Quote q;
+        QWidget* field = Control(q.editor(), control);
+        auto* combo = qobject_cast<QComboBox*>(field);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+        QVERIFY(edit);
+        field->setFocus();
+        // Digits pass every key rule of the table.
+        QTest::keyClicks(edit, QString(width + 1, u'1'));
+        QCOMPARE(edit->text(), QString(width, u'1'));
+
+        SetControlText(q.editor(), control, QString(width - 2, u'1'));
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+        edit->paste();
+        QCOMPARE(edit->text(), QString(width - 2, u'1'));
+        QGuiApplication::clipboard()->setText(QStringLiteral("23"));
+        edit->paste();
+        QCOMPARE(edit->text(), QString(width - 2, u'1') + QStringLiteral("23"));
+
+        SetControlText(q.editor(), control, QString(width + 5, u'1'));
+        QCOMPARE(edit->text(), QString(width + 5, u'1'));
+    }
+
+    // A text the program wrote past its field's width (the quote import's
+    // references) stays whole on screen until the save stores its first
+    // characters.
+    void saveCutsProgramText()
+    {
+        Quote q;
+        const QString references = QStringLiteral("Preventivo n. 12345 del 01/02/2024, ") + QString(30, u'x');
+        SetControlText(q.editor(), "txtCliente", "Rossi");
+        SetControlText(q.editor(), "txtNumFatt", "1");
+        SetControlText(q.editor(), "txtData", "01/02/2024");
+        SetControlText(q.editor(), "txtRiferimenti", references);
+        QVERIFY(q.click("cmdSalva"));
+        QCOMPARE(q.text("txtRiferimenti"), references);
+        QCOMPARE(StoredField(ReadFile(q.path(kQuoteArchive)), Riferimenti), references.left(50).toLatin1());
+    }
+
+    // The customer picker fills the customer block and the six vehicle
+    // labels, and nothing else: the references and the number stay.
+    void customerPickerFillsThirteenControls()
+    {
+        Quote q;
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), q.editor());
+        Record customer(TSchedaCliente());
+        const QList<std::pair<const char*, const char*>> values = {
+            {"Cognome", "Verdi"}, {"Nome", "Ugo"}, {"IndirizzoRes", " Via Po 2"}, {"CapRes", "14100"},
+            {"ComuneRes", "Asti"}, {"ProvRes", "AT"}, {"CodFisc", "VRDGUO"}, {"PartitaIva", "0123"},
+            {"Veicolo", "Furgone"}, {"Marca", "Iveco Daily"}, {"Colore", "TEL9"}, {"Immatricolazione", "2020"},
+            {"Alimentazione", "Diesel"}, {"Targa", "ZZ999ZZ"},
+        };
+        for (const auto& [name, value] : values)
+            customer.set(QLatin1String(name), QLatin1String(value));
+        WriteFile(q.path("Clienti.pro"), TSchedaCliente().encode(customer));
+        SetControlText(q.editor(), "txtRiferimenti", "rif");
+        SetControlText(q.editor(), "txtNumFatt", "7");
+        OnListWindow(q.seam(), [](ListWindow* w) {
+            Click(w, "btnCerca");
+            DoubleClickRow(w, 0);
+        });
+        QVERIFY(q.click("impCliente"));
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), nullptr);
+        const QList<std::pair<const char*, const char*>> expected = {
+            {"txtCliente", "Verdi Ugo"}, {"txtViaCliente", "Via Po 2"}, {"txtCapCliente", "14100"},
+            {"txtCittaCliente", "Asti"}, {"txtProvCliente", "AT"}, {"txtCodFiscCliente", "VRDGUO"},
+            {"txtIvaCliente", "0123"}, {"memVeicolo", "Furgone"}, {"memMarca", "Iveco Daily"},
+            {"memColore", "TEL9"}, {"memImmatricolazione", "2020"}, {"memAlimentazione", "Diesel"},
+            {"memTarga", "ZZ999ZZ"}, {"txtRiferimenti", "rif"}, {"txtNumFatt", "7"}, {"lblPosizione", ""},
+        };
+        for (const auto& [control, value] : expected)
+            QCOMPARE(q.text(QLatin1String(control)), QString::fromUtf8(value));
+    }
+
+    // The code buttons send a code of digits alone to the VAT-number check
+    // and anything else to the fiscal-code check; the VAT buttons always
+    // to the VAT-number check. Each hands over its field trimmed.
+    void checkButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("handed");
+        const QString vat = QStringLiteral("frmPartitaIva");
+        const QString fiscal = QStringLiteral("frmCodFisc");
+        QTest::newRow("issuer's fiscal code") << "btnCodFiscDitta" << "txtCodFiscDitta" << "RSSMRA80A01H501U"
+                                              << fiscal << "RSSMRA80A01H501U";
+        QTest::newRow("issuer's code of digits") << "btnCodFiscDitta" << "txtCodFiscDitta" << " 01234567890 " << vat
+                                                 << "01234567890";
+        QTest::newRow("issuer's empty code") << "btnCodFiscDitta" << "txtCodFiscDitta" << "" << fiscal << "";
+        QTest::newRow("customer's fiscal code") << "btnCodFiscCliente" << "txtCodFiscCliente" << "VRD 12" << fiscal
+                                                << "VRD 12";
+        QTest::newRow("customer's code of digits") << "btnCodFiscCliente" << "txtCodFiscCliente" << "0123" << vat
+                                                   << "0123";
+        QTest::newRow("issuer's VAT number") << "btnIvaDitta" << "txtIvaDitta" << " 0123 " << vat << "0123";
+        QTest::newRow("customer's VAT number") << "btnIvaCliente" << "txtIvaCliente" << "ABC" << vat << "ABC";
+    }
+    void checkButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, code);
+        QFETCH(QString, dialog);
+        QFETCH(QString, handed);
+        Quote q;
+        SetControlText(q.editor(), field, code);
+        QString seen;
+        q.seam()->onModal([&](QDialog* d) {
+            seen = ControlText(d, dialog == u"frmCodFisc" ? "txtCodFisc" : "txtPartitaIva");
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(q.click(button));
+        QCOMPARE(q.seam()->modals.size(), 1);
+        QCOMPARE(q.seam()->modals.value(0).name, dialog);
+        QCOMPARE(seen, handed);
+        QCOMPARE(q.text(field), code);
+    }
+
+    // Every control stands in the panel of 995 x 692 in the middle of the
+    // window; the article imports name their line.
+    void panelAndLineTags()
+    {
+        Quote q;
+        QWidget* panel = Control(q.editor(), "panContainer");
+        QCOMPARE(panel->size(), QSize(995, 692));
+        QVERIFY(panel->isAncestorOf(Control(q.editor(), "txtNote")));
+        QCOMPARE(q.editor()->lineTag(7), QStringLiteral("pre_art_07"));
+        QCOMPARE(q.editor()->lineTag(30), QStringLiteral("pre_art_30"));
     }
 
     void appendThenOverwrite()
