@@ -108,6 +108,13 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
         body->addWidget(buildLines(shpContainer), 0, 0, body->rowCount(), body->columnCount());
         m_panel->hide();
     }
+    // A panel of fixed size holds the whole document only with the layouts
+    // packed close.
+    if (m_config.panelWidth > 0)
+        for (QLayout* l : panContainer->findChildren<QLayout*>()) {
+            l->setSpacing(2);
+            l->setContentsMargins(2, 2, 2, 2);
+        }
 
     // Enter runs through the header fields in the order of the table, check
     // boxes and labels apart, and from the last back to the first; a field

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* Issuer[] = {
     "txtDitta", nullptr, "txtViaDitta", nullptr, "txtCapDitta", "txtCittaDitta", "txtProvDitta", nullptr,
-    "txtIvaDitta", "txtCodFiscDitta", nullptr, "txtLibero01", nullptr, "txtLibero02",
+    "txtIvaDitta", "txtCodFiscDitta", nullptr, "txtLibero01", "txtLibero02",
 };
 constexpr const char* Customer[] = {
     "txtCliente", nullptr, "txtViaCliente", nullptr, "txtCapCliente", "txtCittaCliente", "txtProvCliente", nullptr,

@@ -565,6 +565,10 @@ private slots:
         Quote q;
         QWidget* panel = Control(q.editor(), "panContainer");
         QCOMPARE(panel->size(), QSize(995, 692));
+        // Nothing is cut off: what the controls need fits in it.
+        const QSize needed = panel->layout()->minimumSize();
+        QVERIFY(needed.width() <= 995);
+        QVERIFY(needed.height() <= 692);
         QVERIFY(panel->isAncestorOf(Control(q.editor(), "txtNote")));
         QCOMPARE(q.editor()->lineTag(7), QStringLiteral("pre_art_07"));
         QCOMPARE(q.editor()->lineTag(30), QStringLiteral("pre_art_30"));
