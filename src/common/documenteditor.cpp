@@ -572,6 +572,21 @@ QString DocumentEditor::archivePath() const
     return Trim(hiddenLabel(m_config.fileLabel)->text());
 }
 
+QStringList DocumentEditor::hiddenBlock() const
+{
+    QStringList texts;
+    for (const QLabel* label : m_recordLabels)
+        texts.append(Trim(label->text()));
+    return texts;
+}
+
+void DocumentEditor::setHiddenBlock(const QStringList& texts)
+{
+    Q_ASSERT(texts.size() == m_recordLabels.size());
+    for (qsizetype i = 0; i < m_recordLabels.size(); ++i)
+        m_recordLabels[i]->setText(Trim(texts.value(i)));
+}
+
 QString DocumentEditor::lineTag(int n) const
 {
     return QString::fromUtf8(m_config.lineTag) + TwoDigits(n);

@@ -188,6 +188,12 @@ public:
     // The number of the record on screen, 0 for a new, unsaved document.
     int position() const;
 
+    // The hidden block of the document (the hidden labels that show record
+    // fields, memVeicolo...), in the order of the table, for the dialog
+    // that edits it: read trimmed, written back trimmed.
+    QStringList hiddenBlock() const;
+    void setHiddenBlock(const QStringList& texts);
+
     // The tag the article import of line n (1-based) writes into: "pre_art_07".
     QString lineTag(int n) const;
 

@@ -558,6 +558,27 @@ private slots:
         QCOMPARE(q.text(field), code);
     }
 
+    // The vehicle-data dialog reads and writes the six hidden labels through
+    // the editor, trimmed; the save stores them and New empties them.
+    void hiddenBlock()
+    {
+        Quote q;
+        const QStringList typed{" Furgone ", "Iveco Daily", "", "2020", "Diesel ", " ZZ999ZZ"};
+        const QStringList trimmed{"Furgone", "Iveco Daily", "", "2020", "Diesel", "ZZ999ZZ"};
+        q.editor()->setHiddenBlock(typed);
+        QCOMPARE(q.texts({"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione",
+                          "memTarga"}),
+                 trimmed);
+        QCOMPARE(q.editor()->hiddenBlock(), trimmed);
+        SetControlText(q.editor(), "txtCliente", "Rossi");
+        SetControlText(q.editor(), "txtNumFatt", "1");
+        SetControlText(q.editor(), "txtData", "01/02/2024");
+        QVERIFY(q.click("cmdSalva"));
+        QCOMPARE(StoredField(ReadFile(q.path(kQuoteArchive)), Veicolo), QByteArray("Furgone"));
+        QVERIFY(q.click("cmdNuovo"));
+        QCOMPARE(q.editor()->hiddenBlock(), QStringList(6, QString()));
+    }
+
     // Every control stands in the panel of 995 x 692 in the middle of the
     // window; the article imports name their line.
     void panelAndLineTags()
