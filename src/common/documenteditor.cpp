@@ -185,6 +185,8 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
         wireTotals();
     if (m_config.datePicker)
         MakePickerDateField(field<QLineEdit>(m_config.dateField), QLatin1String(m_config.datePicker));
+    for (int n = 1; n <= m_config.lines.count; ++n)
+        connect(line(n).button, &QAbstractButton::clicked, this, [this, n] { impMagClick(n); });
     for (const ReleaseCut& c : m_config.releaseCuts) {
         QWidget* cell = lineCell(c.line, c.column);
         m_releaseCuts.insert(cell, c.length);

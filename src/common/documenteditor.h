@@ -196,6 +196,8 @@ public:
 
     // The tag the article import of line n (1-based) writes into: "pre_art_07".
     QString lineTag(int n) const;
+    // The picture at the end of line n: the section opens its article import.
+    virtual void impMagClick(int /*line*/) {}
 
     // Loads a record that a search or list window picked, as the arrows do.
     void showArchived(const Record& record, int number);

@@ -257,6 +257,7 @@ const DocumentConfig Config{
     .hidden = Hidden,
     .helpTitle = "Emissione Schede di Lavoro.",
     .helpTopic = "menulavoro",  // the year menu shows the same text
+    .lineTag = "lav_art_",
 };
 
 // Numbers, dates and times stand centred in their fields, amounts to the right.
@@ -276,14 +277,13 @@ TfrmLavoro::TfrmLavoro(QWidget* parent)
         const LineControls& l = line(n);
         const auto cell = [&](std::size_t column) { return qobject_cast<QLineEdit*>(l.cells.at(column)); };
         m_lines[std::size_t(n - 1)] = {cell(0), cell(1), cell(2), cell(3), cell(4),
-                                       qobject_cast<QCheckBox*>(l.cells.at(5)), l.button};
+                                       qobject_cast<QCheckBox*>(l.cells.at(5))};
         const Line& row = m_lines[std::size_t(n - 1)];
         if (!row.quant || !row.codice || !row.descrizione || !row.prezzo || !row.sconto || !row.es)
             qFatal("item line %d is not built as its columns say", n);
         row.quant->setAlignment(Qt::AlignCenter);
         row.sconto->setAlignment(Qt::AlignCenter);
         row.prezzo->setAlignment(Qt::AlignRight);
-        connect(row.mag, &QAbstractButton::clicked, this, [this, n] { impMagClick(n); });
     }
     for (const char* name : Centred)
         field<QLineEdit>(name)->setAlignment(Qt::AlignCenter);
@@ -401,7 +401,7 @@ void TfrmLavoro::impMagClick(int line)
 void TfrmLavoro::openArticleImport(int line)
 {
     const Line& row = m_lines.at(std::size_t(line - 1));
-    OpenImportaMagazzinoDoc(this, QStringLiteral("lav_art_") + TwoDigits(line), row.quant->text());
+    OpenImportaMagazzinoDoc(this, lineTag(line), row.quant->text());
 }
 
 bool TfrmLavoro::prepareSave()

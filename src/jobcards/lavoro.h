@@ -29,7 +29,7 @@ public:
     void cmdTrovaClick();
     void cmdRiconsegnatiClick();
     void cmdEsportaClick();
-    void impMagClick(int line);
+    void impMagClick(int line) override;
 
 protected:
     void showHeader() override;
@@ -45,7 +45,6 @@ private:
         QLineEdit* prezzo;
         QLineEdit* sconto;
         QCheckBox* es;
-        QAbstractButton* mag;
     };
     std::array<Line, 20> m_lines;
     QLineEdit* m_total;

@@ -135,14 +135,13 @@ TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget* parent)
     for (int n = 1; n <= PricedTables::kLines; ++n) {
         const LineControls& l = line(n);
         LineRow& row = m_rows[std::size_t(n - 1)];
-        row = {qobject_cast<QLineEdit*>(l.cells.front()), l.button};
+        row = {qobject_cast<QLineEdit*>(l.cells.front())};
         // Quantity and discount centred, price and amount to the right.
         static constexpr Qt::Alignment Align[] = {Qt::AlignCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
                                                   Qt::AlignCenter};
         for (std::size_t c = 0; c < std::size(Align); ++c)
             qobject_cast<QLineEdit*>(l.cells.at(c))->setAlignment(Align[c]);
         qobject_cast<QLabel*>(l.cells.at(5))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(row.mag, &QAbstractButton::clicked, this, [this, n] { impMagClick(n); });
     }
     for (const OwnCommand& c : OwnCommands)
         connect(button(c.name), &QAbstractButton::clicked, this, c.slot);

@@ -34,13 +34,12 @@ public:
     void cmdEsportaClick();
     void cmdNumerazioneClick();
     void cmdDatiComputerClick();
-    void impMagClick(int line);
+    void impMagClick(int line) override;
 
 private:
     // Only what the quote's own commands reach; the base holds the rest.
     struct LineRow {
         QLineEdit* quant;
-        QAbstractButton* mag;
     };
     std::array<LineRow, 30> m_rows{};
     std::array<QWidget*, 9> m_issuer{};  // the company block of "Ditta Emittente"
