@@ -5,7 +5,10 @@ PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The alert's MP3 through Qt Multimedia's GStreamer backend: playbin and
+  # typefind (base), the mpg123 decoder, the MPEG audio parser and the
+  # PulseAudio sink (good), the ALSA sink where no sound server runs (alsa).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   fonts-liberation poppler-utils
   clang libclang-rt-14-dev
 )

@@ -13,6 +13,7 @@
 #include "shell/avvio.h"
 #include "shell/password.h"
 #include "vehicles/flotta.h"
+#include "vehicles/scadenzario.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/magazzino.h"
 #include "warehouse/menuriepilogo.h"
@@ -42,7 +43,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmFatture, "frmFatture", "Emissione fatture proforma"},
     {kTfrmStatistiche, "frmStatistiche", "Statistiche fatturato"},
     {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
-    {kTfrmScadenzario, "frmScadenzario", "Scadenzario Manutenzioni"},
 };
 
 template <class T>
@@ -72,6 +72,7 @@ void RegisterWindows()
     add<TfrmMenuRiepLavoro>();
     add<TfrmLavoro>();
     add<TfrmFlotta>();
+    add<TfrmScadenzario>();
     add<TfrmPreventiviBrevi>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);

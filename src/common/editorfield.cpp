@@ -196,12 +196,20 @@ FieldPart::FieldPart(QWidget* parent, const EditorField& spec, int width)
     if (!chained())
         return;
     SetKeyRule(m_control, spec.rule);
+    // A leave rule puts a pasted text in shape; without one, a paste the
+    // key rule would have swallowed is refused.
+    if (m_edit && spec.rule == KeyRule::Digits && !spec.onLeave)
+        RefuseNonDigits(m_edit);
     if (m_edit && spec.typing.testFlag(TypingRule::UpperOnKey))
         UpperCaseOnTyping(m_edit);
     if (spec.typing & ~TypingRules(TypingRule::UpperOnKey))
         new TypingFilter(m_control, m_edit, spec.typing);
     if (spec.onLeave)
-        SetLeaveRule(m_control, spec.onLeave);
+        m_leave = spec.onLeave;
+    else if (spec.rule == KeyRule::ListOnly && combo())
+        m_leave = [items = ComboItems(spec.items)](const QString& text) { return KeepListed(items, text); };
+    if (m_leave)
+        SetLeaveRule(m_control, m_leave);
     if (spec.framed)
         AddFocusFrame(m_control);
 }
@@ -227,9 +235,9 @@ void FieldPart::blank()
 
 void FieldPart::leave()
 {
-    if (!m_edit || !m_spec.onLeave)
+    if (!m_edit || !m_leave)
         return;
-    const QString text = m_spec.onLeave(m_edit->text());
+    const QString text = m_leave(m_edit->text());
     if (text != m_edit->text())
         m_edit->setText(text);
 }

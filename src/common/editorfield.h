@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -65,6 +66,9 @@ struct EditorField {
     QString (*onLeave)(const QString& text) = nullptr;
     bool framed = true;  // the yellow focus frame behind it while it has the focus
     int length = 0;      // the limit when it is not the record field's width (the DDT's number and date)
+    // A duplicate keeps its text; false: it gets its blank text back (a due
+    // date and time that a repeated appointment changes).
+    bool keptByDuplicate = true;
 };
 
 // Whether controls name fields of a layout, for the static_asserts next to
@@ -126,6 +130,7 @@ public:
 
 private:
     const EditorField& m_spec;
+    std::function<QString(const QString&)> m_leave;  // the table's leave rule, or a list-only combo's
     QWidget* m_control = nullptr;
     QLineEdit* m_edit = nullptr;
 };

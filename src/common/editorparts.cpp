@@ -148,7 +148,7 @@ bool ArchiveGuard(MsgType box, const std::function<void()>& work)
 bool RequiredFilled(const QList<RequiredControl>& required)
 {
     for (const RequiredControl& r : required) {
-        if (Trim(WidgetText(r.control)).isEmpty()) {
+        if (Trim(WidgetText(r.control)).size() < r.minLength) {
             MessageDlg(MsgType::Warning, r.message);
             r.control->setFocus(Qt::OtherFocusReason);
             return false;
@@ -171,9 +171,12 @@ int StoreRecord(const QString& archive, const RecordLayout& layout, int position
     return stored;
 }
 
-void ShowSaved(int previousPosition)
+void ShowSaved(int previousPosition, const char* appended)
 {
-    MessageDlg(MsgType::Information, previousPosition > 0 ? MsgChangesSaved : MsgRecordInserted);
+    if (previousPosition > 0)
+        MessageDlg(MsgType::Information, MsgChangesSaved);
+    else
+        MessageDlg(MsgType::Information, appended ? QString::fromUtf8(appended) : MsgRecordInserted);
 }
 
 }  // namespace motrivo

@@ -105,23 +105,27 @@ private:
 // the given box and tells the command to leave the window alone.
 bool ArchiveGuard(MsgType box, const std::function<void()>& work);
 
-// A field that must not be empty (trimmed) for a save, with its warning.
+// A field that must not be empty (trimmed) for a save, with its warning;
+// with a minimum length, one that must not be shorter.
 struct RequiredField {
     const char* control;
     const char* message;
+    int minLength = 1;
 };
 struct RequiredControl {
     QWidget* control;
     QString message;
+    int minLength = 1;
 };
-// The first control found empty gets its warning and the focus: false then.
+// The first control found empty (or short) gets its warning and the focus: false then.
 bool RequiredFilled(const QList<RequiredControl>& required);
 
 // The archive step of a save: the record overwrites record `position`, or
 // is appended when position is 0. The number it now has, or 0 when the
 // archive refused it (the message has been shown).
 int StoreRecord(const QString& archive, const RecordLayout& layout, int position, const Record& record, MsgType box);
-// The message that ends a save: changes saved over a record, or inserted.
-void ShowSaved(int previousPosition);
+// The message that ends a save: changes saved over a record, or the
+// section's own words for an appended one (nullptr: inserted).
+void ShowSaved(int previousPosition, const char* appended = nullptr);
 
 }  // namespace motrivo

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 
 #include <functional>
 
@@ -22,6 +23,12 @@ bool isEditingKey(int key)
 bool isWindowKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+// F4 and Alt+Up/Down drop a combo's list down: the way to a value by keyboard.
+bool opensList(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_F4
+           || ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers().testFlag(Qt::AltModifier));
 }
 
 const QString& descriptionStops()
@@ -79,6 +86,11 @@ public:
             auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && next) {
                 FocusAsTab(next);
+                return true;
+            }
+            if (rule == KeyRule::ListOnly && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)) {
+                if (auto* edit = EditOf(m_field))
+                    edit->clear();
                 return true;
             }
             return !KeyPasses(rule, *key);
@@ -162,6 +174,8 @@ bool KeyPasses(KeyRule rule, const QKeyEvent& e)
     case KeyRule::Alphanumeric: return FilterAlphanumericKey(e);
     case KeyRule::Description: return FilterDescriptionKey(e);
     case KeyRule::Registry: return FilterRegistryKey(e);
+    case KeyRule::ListOnly:
+        return isWindowKey(e.key()) || e.key() == Qt::Key_Left || e.key() == Qt::Key_Right || opensList(e);
     }
     return true;
 }
@@ -169,6 +183,26 @@ bool KeyPasses(KeyRule rule, const QKeyEvent& e)
 void SetKeyRule(QWidget* field, KeyRule rule)
 {
     FieldBehaviour::of(field)->rule = rule;
+}
+
+namespace {
+
+class DigitsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return IsAllDigits(input) ? Acceptable : Invalid; }
+};
+
+}  // namespace
+
+void RefuseNonDigits(QLineEdit* edit)
+{
+    edit->setValidator(new DigitsOnly(edit));
+}
+
+QString KeepListed(const QStringList& items, const QString& text)
+{
+    return items.contains(Trim(text)) ? text : QString();
 }
 
 void UpperCaseOnTyping(QLineEdit* edit)

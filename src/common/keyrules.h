@@ -20,6 +20,11 @@ enum class KeyRule {
     Alphanumeric,  // FilterAlphanumericKey: as Digits, and A-Z, a-z
     Description,   // FilterDescriptionKey: & / < > £ and accented letters swallowed
     Registry,      // FilterRegistryKey: as Description, and the degree sign
+    // A combo whose value is chosen from its list, never typed: Left, Right
+    // and the keys that open the list pass, Backspace and Delete empty the
+    // whole text, every other key is swallowed. On leaving, a text that is
+    // not (trimmed, letter case included) one of its items is emptied.
+    ListOnly,
 };
 
 // Whether a key reaches the field under the rule. Enter, Tab and Backtab
@@ -33,6 +38,13 @@ bool FilterRegistryKey(const QKeyEvent& e);
 
 // Applies a key rule to an edit (or an editable combo's edit).
 void SetKeyRule(QWidget* field, KeyRule rule);
+// The key rule never sees a paste: this refuses whole any edit by the user
+// that would leave the text with anything but digits. Text set by the
+// program is not checked.
+void RefuseNonDigits(QLineEdit* edit);
+// The leave rule of a ListOnly combo: the text when, trimmed, it is one of
+// the items, otherwise the empty text.
+QString KeepListed(const QStringList& items, const QString& text);
 // After each keystroke the text becomes its trimmed, A-Z upper-cased self.
 void UpperCaseOnTyping(QLineEdit* edit);
 // Enter in each field moves the focus to the next, the last back to the first.

@@ -48,7 +48,7 @@ RecordEditor::RecordEditor(const EditorConfig& config, QWidget* parent)
 
     auto* outer = new QGridLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* panContainer = new QWidget(this);
+    auto* panContainer = m_panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedSize(995, 692);
     outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
@@ -111,7 +111,7 @@ RecordEditor::RecordEditor(const EditorConfig& config, QWidget* parent)
             m_droppedByDuplicate.append(label);
     }
     for (const RequiredField& r : m_config.required)
-        m_required.append({fieldPart(r.control).control(), QString::fromUtf8(r.message)});
+        m_required.append({fieldPart(r.control).control(), QString::fromUtf8(r.message), r.minLength});
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -169,6 +169,8 @@ QWidget* RecordEditor::buildFrame(QWidget* panel, const EditorFrame& frame, int 
             m_hints->add(control, QString::fromUtf8(f.hint));
         if (part.chained())
             m_chain.append(control);
+        if (!f.keptByDuplicate)
+            m_resetByDuplicate.append(&part);
     }
 
     for (const EditorButton& b : frame.buttons) {
@@ -254,15 +256,57 @@ int RecordEditor::position() const
 
 void RecordEditor::showArchived(const Record& record, int number)
 {
-    ShowRecord(this, record);
+    ShowRecord(recordPanel(), record);
     m_arrows->setPosition(number);
+}
+
+QWidget* RecordEditor::recordPanel()
+{
+    return m_startPanel ? m_panContainer : this;
+}
+
+void RecordEditor::setStartPanel(QWidget* panel)
+{
+    m_startPanel = panel;
+    panel->setFixedSize(m_panContainer->size());
+    auto* outer = static_cast<QGridLayout*>(QWidget::layout());
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    showStartPanel();
+}
+
+void RecordEditor::showStartPanel()
+{
+    setWindowTitle(SectionCaption(QString::fromUtf8(m_config.title)));
+    m_panContainer->hide();
+    m_status->frame()->hide();
+    m_startPanel->show();
+}
+
+void RecordEditor::openEditorPanel()
+{
+    m_startPanel->hide();
+    m_panContainer->show();
+    m_status->frame()->show();
+    m_hints->holdUntilPointerMoves();
+    cmdNuovoClick();
+}
+
+void RecordEditor::closeEvent(QCloseEvent* event)
+{
+    if (m_startPanel)
+        showStartPanel();
+    SectionWindow::closeEvent(event);
 }
 
 void RecordEditor::showEvent(QShowEvent* event)
 {
-    // Every showing by the program starts on an empty, unsaved record; a
-    // window restored by the desktop keeps what it shows.
-    if (!event->spontaneous()) {
+    // Every showing by the program starts on an empty, unsaved record (or
+    // on the start panel); a window restored by the desktop keeps what it
+    // shows.
+    if (!event->spontaneous() && m_startPanel) {
+        showStartPanel();
+        startPanelShown();
+    } else if (!event->spontaneous()) {
         blankRecord();
         if (m_config.clearListsOnShow)
             clearLists();
@@ -324,11 +368,12 @@ void RecordEditor::cmdUltimoClick()
 void RecordEditor::navigate(Step step)
 {
     m_arrows->go(step, archivePath(), layout(), m_config.accessFailure,
-                 [this](const Record& record) { ShowRecord(this, record); });
+                 [this](const Record& record) { ShowRecord(recordPanel(), record); });
 }
 
 void RecordEditor::cmdSalvaClick()
 {
+    startSave();
     if (!RequiredFilled(m_required))
         return;
     // Salva takes no focus, so the field still being typed in has not been
@@ -340,11 +385,11 @@ void RecordEditor::cmdSalvaClick()
     if (!prepareSave())
         return;
     const int p = position();
-    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(this, layout()), m_config.accessFailure);
+    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(recordPanel(), layout()), m_config.accessFailure);
     if (n == 0)
         return;
     m_arrows->setPosition(n);
-    ShowSaved(p);
+    ShowSaved(p, m_config.appended);
 }
 
 void RecordEditor::cmdDuplicaClick()
@@ -359,6 +404,11 @@ void RecordEditor::cmdDuplicaClick()
         return;
     for (QLabel* label : m_droppedByDuplicate)
         label->clear();
+    for (FieldPart* part : m_resetByDuplicate) {
+        part->blank();
+        if (QComboBox* combo = part->combo())
+            ClearSelection(combo);
+    }
     m_arrows->clear();
     focusFirst();
     MessageDlg(MsgType::Information, MsgDuplicateReady);

@@ -108,6 +108,8 @@ struct EditorConfig {
     // names it otherwise; empty: the shared commands in their usual order
     // (as the flags above choose them) with `commands` after the prints.
     std::span<const ColumnCommand> column = {};
+    // The information that a save appending a record shows; nullptr: MsgRecordInserted.
+    const char* appended = nullptr;
 };
 
 // Checks, for static_assert next to a section's table, that every control
@@ -148,7 +150,9 @@ public:
 
     const EditorConfig& config() const { return m_config; }
     const RecordLayout& layout() const { return m_config.layout(); }
-    QString archivePath() const;
+    // The archive every command opens: the program folder's file named in
+    // the table, unless the section chooses it on screen (a year archive).
+    virtual QString archivePath() const;
     QString callerTag() const;
 
     // The number of the record on screen, 0 for a new, unsaved record.
@@ -174,9 +178,22 @@ protected:
     virtual void exportArchive() {}
     // The sheet that print, preview and PDF make; nullptr: they do nothing.
     virtual const RecordPrintConfig* recordPrint() const { return nullptr; }
+    // What a save does before it tests the required fields (a cost put in
+    // shape, a list selection dropped).
+    virtual void startSave() {}
     // The section's own save steps, after the required fields and before
     // the record is collected; false stops the save (it has said why).
     virtual bool prepareSave() { return true; }
+
+    // A start panel the window shows, each time the program shows it or it
+    // closes, in place of a blank record: the editor panel panContainer and
+    // the status strip stay hidden until openEditorPanel(). The panel is
+    // laid out where panContainer stands, at its size.
+    void setStartPanel(QWidget* panel);
+    // The start panel gives way to the editor panel on a blank record.
+    void openEditorPanel();
+    // Runs each time the start panel is shown by the program.
+    virtual void startPanelShown() {}
 
     // The section's own buttons and command pictures, and its fields, for
     // wiring and typed members in its constructor; a name missing from the
@@ -192,8 +209,14 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showStartPanel();
+    // The widget whose controls hold the record: with a start panel, the
+    // editor panel alone, so that the start panel's fields (the year to
+    // open) are never taken for the record's.
+    QWidget* recordPanel();
     const FieldPart& fieldPart(const char* control) const;
     void preview();
     void print();
@@ -208,6 +231,8 @@ private:
     std::vector<ColumnCommand> defaultColumn() const;
 
     const EditorConfig& m_config;
+    QWidget* m_panContainer = nullptr;
+    QWidget* m_startPanel = nullptr;
     std::unique_ptr<StatusStrip> m_status;
     StatusHints* m_hints = nullptr;
     std::unique_ptr<ArrowStrip> m_arrows;
@@ -218,6 +243,7 @@ private:
     QList<QLabel*> m_attachments;
     QList<QLabel*> m_droppedByDuplicate;  // attachments and hidden fields a duplicate empties
     QList<QLabel*> m_hidden;
+    QList<FieldPart*> m_resetByDuplicate;
 };
 
 }  // namespace motrivo

@@ -15,7 +15,7 @@ namespace {
 // menu, the job cards with their menu and period summary, the main menu, the
 // fleet and the quote editor.
 const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino",  "attrezzature", "menuriepilogo",
-                                     "menulavoro",    "rieplavoro", "avvio",      "flotta",       "preventivi"};
+                                     "menulavoro",    "rieplavoro", "avvio",      "flotta",       "preventivi", "scadenzario"};
 
 }  // namespace
 
