@@ -68,6 +68,13 @@ EditorSession::EditorSession(const EditorProfile& p)
     QApplication::setActiveWindow(m_editor.get());
     if (!QTest::qWaitForWindowActive(m_editor.get()))
         qWarning("the editor did not become active");
+    opened();
+}
+
+void EditorSession::opened()
+{
+    if (profile.open)
+        profile.open(*this);
 }
 
 EditorSession::~EditorSession()
@@ -115,8 +122,8 @@ void EditorSession::writeFixture(const QStringList& flags)
                                                      ? QByteArray("S\xEC")
                                                      : flags.value(n - 1).toLatin1()});
         fields.append(profile.fixtureFields);
-        if (n == 2)
-            fields.append({profile.attachmentOffset, "doc2.pdf"});
+        if (n == 2 && profile.attachmentOffset)
+            fields.append({*profile.attachmentOffset, "doc2.pdf"});
         file += RecordImage(profile.recordSize, fields);
     }
     WriteFile(archivePath(), file);
@@ -148,7 +155,10 @@ QStringList LaidOut(const QWidget* container)
 }
 
 // The messages as takeMessage() gives them.
-QString Inserted() { return QStringLiteral("information: ") + MsgRecordInserted; }
+QString Inserted(const EditorProfile& profile)
+{
+    return QStringLiteral("information: ") + (profile.appended.isEmpty() ? MsgRecordInserted : profile.appended);
+}
 QString Saved() { return QStringLiteral("information: ") + MsgChangesSaved; }
 QString Empty() { return QStringLiteral("information: ") + MsgArchiveEmpty; }
 QString Refused(const EditorProfile& profile)
@@ -157,6 +167,7 @@ QString Refused(const EditorProfile& profile)
 }
 
 bool HasFlag(const EditorProfile& profile) { return profile.flag.has_value(); }
+bool HasAttachments(const EditorProfile& profile) { return profile.attachmentOffset.has_value(); }
 
 bool Ticked(const EditorSession& s)
 {
@@ -184,6 +195,12 @@ QString BlankText(const RecordEditor* editor, const QString& control)
 
 void Fill(EditorSession& s, const QString& control, const QString& text)
 {
+    // A value picked from the drop-down list, as a list-only combo needs.
+    if (auto* combo = ControlAs<QComboBox>(s.editor(), control); combo && combo->findText(text) >= 0) {
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->setCurrentIndex(combo->findText(text));
+        return;
+    }
     auto* edit = ControlAs<QLineEdit>(s.editor(), control);
     if (edit && edit->isReadOnly()) {
         edit->setText(text);
@@ -211,6 +228,7 @@ QList<std::pair<int, QByteArray>> SampleImage(const EditorProfile& profile, cons
         fields.append({e.offset, e.stored});
     if (HasFlag(profile))
         fields.append({profile.flag->offset, flag});
+    fields.append(profile.composed);
     return fields;
 }
 
@@ -251,7 +269,7 @@ void CheckSaveAppendsThenOverwrites(const EditorProfile& profile)
     for (const EditorProfile::Entry& e : profile.sample)
         typed << s.text(e.control);
     s.click(QStringLiteral("cmdSalva"));
-    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.takeMessage(), Inserted(profile));
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     // The whole record, byte for byte: every typed field at its offset, the
     // flag, and zeros everywhere else.
@@ -300,10 +318,12 @@ void CheckNavigation(const EditorProfile& profile)
     // Fields are shown trimmed; the attachments come with their record.
     QCOMPARE(s.text(second), QStringLiteral("Campo 1"));
     s.click(QStringLiteral("cmdAvanti"));
-    QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("doc2.pdf"));
+    if (HasAttachments(profile))
+        QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("doc2.pdf"));
     QVERIFY(!HasFlag(profile) || Ticked(s));
     s.click(QStringLiteral("cmdAvanti"));
-    QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
+    if (HasAttachments(profile))
+        QCOMPARE(s.text(QStringLiteral("lblFile01")), QString());
     QVERIFY(!HasFlag(profile) || !Ticked(s));
 }
 
@@ -353,9 +373,13 @@ void CheckDuplicate(const EditorProfile& profile)
     QCOMPARE(s.text(profile.sample.at(0).control), QStringLiteral("Scheda2"));
     QVERIFY(!HasFlag(profile) || Ticked(s));
     QCOMPARE(FocusedControl(), Control(s.editor(), profile.chain.first()));
+    for (const auto& [control, chosen] : profile.resetByDuplicate) {
+        QCOMPARE(s.text(control), BlankText(s.editor(), control));
+        Fill(s, control, chosen);
+    }
 
     s.click(QStringLiteral("cmdSalva"));
-    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.takeMessage(), Inserted(profile));
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
     const QByteArray after = ReadFile(s.archivePath());
     const int r = profile.recordSize;
@@ -366,7 +390,8 @@ void CheckDuplicate(const EditorProfile& profile)
     QCOMPARE(StoredField(copy, profile.sample.at(1).offset), QByteArray("Campo 2"));
     if (HasFlag(profile))
         QCOMPARE(StoredField(copy, profile.flag->offset), QByteArray("S\xEC"));
-    QCOMPARE(StoredField(copy, profile.attachmentOffset), QByteArray());
+    if (HasAttachments(profile))
+        QCOMPARE(StoredField(copy, *profile.attachmentOffset), QByteArray());
 }
 
 void CheckRequiredFields(const EditorProfile& profile)
@@ -382,10 +407,10 @@ void CheckRequiredFields(const EditorProfile& profile)
         QCOMPARE(s.takeMessage(), QStringLiteral("warning: ") + missing.message);
         QCOMPARE(FocusedControl(), Control(s.editor(), missing.control));
         QVERIFY(!QFile::exists(s.archivePath()));
-        Fill(s, missing.control, QStringLiteral("1"));
+        Fill(s, missing.control, missing.filled);
     }
     s.click(QStringLiteral("cmdSalva"));
-    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.takeMessage(), Inserted(profile));
 }
 
 void CheckArchiveRefused(const EditorProfile& profile)
@@ -395,12 +420,13 @@ void CheckArchiveRefused(const EditorProfile& profile)
     QVERIFY(QDir().mkpath(s.archivePath()));
     TypeSample(s);
     SetControlText(s.editor(), QStringLiteral("lblPosizione"), QStringLiteral("2"));
-    SetControlText(s.editor(), QStringLiteral("lblFile01"), QStringLiteral("a.pdf"));
+    const QString attachment = HasAttachments(profile) ? QStringLiteral("a.pdf") : QString();
+    SetControlText(s.editor(), QStringLiteral("lblFile01"), attachment);
     for (const char* command : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva", "cmdDuplica"}) {
         s.click(QLatin1String(command));
         QCOMPARE(s.takeMessage(), Refused(profile));
         QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
-        QCOMPARE(s.text(QStringLiteral("lblFile01")), QStringLiteral("a.pdf"));
+        QCOMPARE(s.text(QStringLiteral("lblFile01")), attachment);
         for (const EditorProfile::Entry& e : profile.sample)
             QCOMPARE(s.text(e.control).isEmpty(), e.typed.isEmpty());
     }
@@ -428,7 +454,7 @@ void CheckPartialTail(const EditorProfile& profile)
     s.click(QStringLiteral("cmdNuovo"));
     TypeSample(s);
     s.click(QStringLiteral("cmdSalva"));
-    QCOMPARE(s.takeMessage(), Inserted());
+    QCOMPARE(s.takeMessage(), Inserted(profile));
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
     const QByteArray bytes = ReadFile(s.archivePath());
     QCOMPARE(bytes.size(), 4 * profile.recordSize);
@@ -484,6 +510,7 @@ void CheckCloseAndReopen(const EditorProfile& profile)
     s.editor()->show();
     QApplication::setActiveWindow(s.editor());
     QVERIFY(QTest::qWaitForWindowActive(s.editor()));
+    s.opened();
     for (const QString& field : profile.chain)
         QCOMPARE(s.text(field), BlankText(s.editor(), field));
     QVERIFY(!HasFlag(profile) || !Ticked(s));
@@ -499,6 +526,7 @@ void CheckCloseAndReopen(const EditorProfile& profile)
     s.editor()->close();
     QVERIFY(menu.isVisible());
     s.editor()->show();
+    s.opened();
     QCOMPARE(s.text(QStringLiteral("lblPosizione")), QString());
 }
 
@@ -540,7 +568,8 @@ void CheckMaxLengths(const EditorProfile& profile)
         QLineEdit* edit = qobject_cast<QLineEdit*>(w);
         if (auto* combo = qobject_cast<QComboBox*>(w))
             edit = combo->lineEdit();
-        if (!edit)
+        // A control outside the record that bears a field's name (a year to open) is not one of its edits.
+        if (!edit || !profile.chain.contains(w->objectName()))
             continue;
         ++edits;
         const int expected = unlimited.contains(w->objectName()) ? QLineEdit().maxLength() : f.width;
@@ -644,6 +673,7 @@ void EditorTests::openingTextStaysUnderAStillPointer()
     const QPoint still = area->mapToGlobal(spot);
     QCursor::setPos(still);
     s.editor()->show();
+    s.opened();
     for (QWidget* w = area; w; w = w->parentWidget()) {
         QEnterEvent enter(w->mapFromGlobal(QPointF(still)), w->mapFromGlobal(QPointF(still)), QPointF(still));
         QApplication::sendEvent(w, &enter);
@@ -674,6 +704,10 @@ const std::pair<const char*, const char*> kCaptions[] = {
     {"cmdScadute", "Scadute"},
     {"cmdCapitale", "Valore totale"},
     {"cmdDisponibili", "In vendita"},
+    {"cmdImporta", "Importa dati"},
+    {"cmdDaConfermare", "Da confermare"},
+    {"cmdDaEffettuare", "Da effettuare"},
+    {"cmdEffettuate", "Effettuate"},
     {"cmdEsporta", "Esporta archivio"},
     {"cmdGuida", "Guida"},
     {"cmdEsci", "Esci"},
@@ -700,11 +734,24 @@ void EditorTests::commandsShowTheirCaptions()
     }
 }
 
+namespace {
+
+// The editor's own buttons and pictures, without the inner parts of Qt's
+// widgets (a calendar's month arrows), which are named "qt_...".
+QList<QToolButton*> OwnButtons(const QWidget* editor)
+{
+    QList<QToolButton*> own = editor->findChildren<QToolButton*>();
+    own.removeIf([](const QToolButton* b) { return b->objectName().startsWith(QLatin1String("qt_")); });
+    return own;
+}
+
+}  // namespace
+
 void EditorTests::buttonsTakeTheFocusCommandsDoNot()
 {
     std::unique_ptr<RecordEditor> editor(m_profile.make());
-    const QStringList pictures = CommandColumn(editor.get()) + ArrowStrip(editor.get());
-    for (QToolButton* b : editor->findChildren<QToolButton*>()) {
+    const QStringList pictures = CommandColumn(editor.get()) + ArrowStrip(editor.get()) + m_profile.pictures;
+    for (QToolButton* b : OwnButtons(editor.get())) {
         const QString name = b->objectName();
         // Clicking a button leaves the field being typed in; clicking a
         // command picture or a small import picture does not.
@@ -725,7 +772,7 @@ void EditorTests::everyButtonHasAReceiver()
     };
     const auto connected = &Probe::isSignalConnected;
     const QMetaMethod clicked = QMetaMethod::fromSignal(&QAbstractButton::clicked);
-    const QList<QToolButton*> buttons = editor->findChildren<QToolButton*>();
+    const QList<QToolButton*> buttons = OwnButtons(editor.get());
     QVERIFY(buttons.size() > 10);
     for (QToolButton* b : buttons)
         QVERIFY2((static_cast<QObject*>(b)->*connected)(clicked), qPrintable(b->objectName()));

@@ -31,6 +31,8 @@ QByteArray StoredField(const QByteArray& record, int offset);
 void PointerEnters(QWidget* control);
 QWidget* FocusedControl();
 
+class EditorSession;
+
 // An editor as the shared sessions see it, written with designated
 // initialisers; the offsets are those of each field's length byte, named
 // in the test's own enum.
@@ -49,6 +51,7 @@ struct EditorProfile {
     struct Required {
         QString control;
         QString message;
+        QString filled = QStringLiteral("1");  // what the user then puts in it
     };
     struct Typing {
         const char* name = nullptr;  // what the case shows
@@ -58,6 +61,9 @@ struct EditorProfile {
     };
 
     std::function<RecordEditor*()> make = {};
+    // What the user does each time the window is shown before a record can
+    // be typed (a start panel: the year to open); none: nothing.
+    std::function<void(EditorSession&)> open = {};
     QString form = {};  // objectName of the window
     QString caption = {};
     QStringList commandColumn = {};  // top to bottom
@@ -66,7 +72,14 @@ struct EditorProfile {
     QStringList chain = {};    // the Enter chain, first field first
     QList<Entry> sample = {};  // a record as a user types it
     std::optional<Flag> flag = {};
-    int attachmentOffset = 0;  // File01
+    std::optional<int> attachmentOffset = {};  // File01; none: the editor keeps no attachments
+    // Fields a save writes besides those typed (a date composed from its
+    // parts, a blank cost written as "0,00"), as both sample saves store them.
+    QList<std::pair<int, QByteArray>> composed = {};
+    // Fields a duplicate empties (to their blank text), each with what the
+    // user chooses again before saving the copy.
+    QList<std::pair<QString, QString>> resetByDuplicate = {};
+    QString appended = {};  // the information of a save that appends; empty: MsgRecordInserted
     // Fields every fixture record holds besides the first two sample fields,
     // so that a record loaded from the fixture can be saved again.
     QList<std::pair<int, QByteArray>> fixtureFields = {};
@@ -79,6 +92,8 @@ struct EditorProfile {
     // moving the focus on.
     QStringList enterOpensDialog = {};
     QList<Typing> typing = {};  // keys swallowed and passed, case changes
+    // Picture buttons outside the command column (a start panel's), which take no focus.
+    QStringList pictures = {};
     QString helpTitle = {};
     int helpParagraphs = 0;
 };
@@ -91,6 +106,8 @@ public:
     ~EditorSession();
 
     RecordEditor* editor() const { return m_editor.get(); }
+    // Does what the profile asks each time the window has been shown.
+    void opened();
     RecordingSeam* seam() const { return m_seam; }
     QString archivePath() const;
     QString text(const QString& control) const;
@@ -112,8 +129,9 @@ private:
 };
 
 // Fills a field as the user would: typed (over what a blank record put
-// there, "0,00"), or, in a read-only field, written as the dialog that
-// serves it writes it.
+// there, "0,00"), chosen from a combo's list when the text is one of its
+// items, or, in a read-only field, written as the dialog that serves it
+// writes it.
 void Fill(EditorSession& s, const QString& control, const QString& text);
 // The text a control holds on a blank record.
 QString BlankText(const RecordEditor* editor, const QString& control);
