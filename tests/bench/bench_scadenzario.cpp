@@ -1,0 +1,96 @@
+// Speed of the schedule's alert on a year of 5 000 appointments, none of
+// them imminent, so that every record is read: the rule alone, the window
+// shown by the main menu, and beside them a plain sequential read and decode
+// of the same archive.
+#include "vehicles/scadenzario.h"
+#include "vehicles/schedascadenza.h"
+
+#include "common/archive.h"
+#include "common/text.h"
+
+#include "recordingseam.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace motrivo;
+
+class BenchScadenzario : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    RecordingSeam* m_seam = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_seam = RecordingSeam::install(m_dir.path());
+        m_seam->clock = QDateTime(QDate(2026, 3, 10), QTime(8, 0));
+        m_path = m_seam->folder + "2026.sca";
+        const char* months[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                                "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+        const RecordLayout& layout = TSchedaScadenza();
+        QByteArray bytes;
+        for (int i = 0; i < 5000; ++i) {
+            // Spread over the year, all either past or beyond their notice.
+            const QDate due = i % 2 ? QDate(2026, 1, 1).addDays(i % 60) : QDate(2026, 4, 1).addDays(i % 270);
+            Record r(layout);
+            r.set("Giorno", TwoDigits(due.day()));
+            r.set("Mese", QLatin1String(months[due.month() - 1]));
+            r.set("Anno", "2026");
+            r.set("Data", DateText(due));
+            r.set("OreApp", TwoDigits(8 + i % 10));
+            r.set("MinutiApp", TwoDigits(i % 60));
+            r.set("Ora", TwoDigits(8 + i % 10) + ":" + TwoDigits(i % 60));
+            r.set("Avviso", QString::number(i % 15));
+            r.set("Conducente", "Rossi Mario " + QString::number(i));
+            r.set("Veicolo", "Autovettura");
+            r.set("Marca", "Fiat");
+            r.set("Modello", "Panda");
+            r.set("Targa", "AB" + QString::number(100 + i % 900) + "CD");
+            r.set("Manutenzione", "Tagliando");
+            r.set("Dettagli", "Cambio olio e filtri, controllo freni e pneumatici");
+            r.set("Costo", "120,00");
+            r.set("DaConfermare", "No");
+            r.set("Effettuata", i % 3 ? QStringLiteral("No") : QStringLiteral("S\u00EC"));
+            bytes += layout.encode(r);
+        }
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // The yardstick: every record read and decoded, nothing else.
+    void sequentialReadAndDecode()
+    {
+        QBENCHMARK {
+            int n = 0;
+            Archive(m_path, TSchedaScadenza()).forEach([&n](int, const Record& r) { n += r.values().isEmpty() ? 0 : 1; });
+            QCOMPARE(n, 5000);
+        }
+    }
+
+    void alertRule()
+    {
+        QBENCHMARK {
+            QVERIFY(!HasImminentAppointment(m_path, QDate(2026, 3, 10)));
+        }
+    }
+
+    // The start panel as the main menu shows it: the year proposed, the
+    // alert computed, the banner chosen.
+    void windowShown()
+    {
+        TfrmScadenzario window;
+        QBENCHMARK {
+            window.show();
+            window.hide();
+        }
+        QVERIFY(m_seam->sounds.isEmpty());
+    }
+};
+
+QTEST_MAIN(BenchScadenzario)
+#include "bench_scadenzario.moc"
