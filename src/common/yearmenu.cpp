@@ -18,30 +18,17 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace motrivo {
 
 const QString kStartRoute = QStringLiteral("avvio");
-
-namespace {
-
-// The key rule keeps everything but digits out of typing; this keeps it out
-// of a paste too, which the key rule never sees.
-class DigitsOnly : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return IsAllDigits(input) ? Acceptable : Invalid; }
-};
-
-}  // namespace
 
 QLineEdit* MakeYearField(QWidget* parent, const QString& name)
 {
     auto* field = Named<QLineEdit>(parent, name);
     field->setMaxLength(4);
     field->setFont(MappedFont(QStringLiteral("Verdana"), 14, true));
-    field->setValidator(new DigitsOnly(field));
+    RefuseNonDigits(field);
     SetKeyRule(field, KeyRule::Digits);
     return field;
 }

@@ -10,6 +10,7 @@
 #include "common/seam.h"
 #include "common/text.h"
 #include "common/widgets.h"
+#include "common/yearmenu.h"
 #include "common/yearrule.h"
 #include "shell/shareddialogs.h"
 
@@ -294,12 +295,9 @@ QWidget* TfrmScadenzario::buildStartPanel()
     grid->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblInfo05"),
                                   QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")),
                     0, 0, 1, 3);
-    m_txtAnno = Named<QLineEdit>(panAvvio, QStringLiteral("txtAnno"));
-    m_txtAnno->setMaxLength(4);
+    m_txtAnno = MakeYearField(panAvvio, QStringLiteral("txtAnno"));
     m_txtAnno->setFixedWidth(80);
     m_txtAnno->setAlignment(Qt::AlignHCenter);
-    SetKeyRule(m_txtAnno, KeyRule::Digits);
-    RefuseNonDigits(m_txtAnno);
     m_btnApri = CommandButton(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     PressOnEnter(m_btnApri);
     SetEnterNext(m_txtAnno, m_btnApri);

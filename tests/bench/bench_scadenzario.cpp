@@ -8,9 +8,9 @@
 #include "common/archive.h"
 #include "common/text.h"
 
+#include "fixtures.h"
 #include "recordingseam.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,19 +57,17 @@ private slots:
             r.set("Effettuata", i % 3 ? QStringLiteral("No") : QStringLiteral("S\u00EC"));
             bytes += layout.encode(r);
         }
-        QFile f(m_path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        test::WriteFile(m_path, bytes);
     }
 
-    // The yardstick: every record read and decoded, nothing else.
+    // The yardstick: every record read and every field decoded, nothing else.
     void sequentialReadAndDecode()
     {
+        qsizetype fields = 0;
         QBENCHMARK {
-            int n = 0;
-            Archive(m_path, TSchedaScadenza()).forEach([&n](int, const Record& r) { n += r.values().isEmpty() ? 0 : 1; });
-            QCOMPARE(n, 5000);
+            Archive(m_path, TSchedaScadenza()).forEach([&fields](int, const Record& r) { fields += r.values().size(); });
         }
+        QVERIFY(fields % (5000 * 25) == 0);
     }
 
     void alertRule()

@@ -13,7 +13,7 @@ namespace {
 
 // The topics the windows open: the four editors, the inventory with its
 // menu, the job cards with their menu and period summary, the main menu, the
-// fleet and the quote editor.
+// fleet, the quote editor and the maintenance schedule.
 const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino",  "attrezzature", "menuriepilogo",
                                      "menulavoro",    "rieplavoro", "avvio",      "flotta",       "preventivi", "scadenzario"};
 

@@ -810,4 +810,28 @@ void EditorTests::typing()
     QCOMPARE(s.text(control), shown);
 }
 
+// Eleven digits are a VAT number; anything else, blank included, is checked
+// as a fiscal code. The dialog gets the code and answers on its own.
+void EditorTests::fiscalCodeButton_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("eleven digits") << "01234567890" << "frmPartitaIva" << "txtPartitaIva";
+    QTest::newRow("fiscal code") << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc";
+    QTest::newRow("empty") << "" << "frmCodFisc" << "txtCodFisc";
+}
+
+void EditorTests::fiscalCodeButton()
+{
+    if (m_profile.fiscalCodeField.isEmpty())
+        QSKIP("no fiscal-code button");
+    QFETCH(QString, code);
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    EditorSession s(m_profile);
+    Type(s.editor(), m_profile.fiscalCodeField, code);
+    QCOMPARE(ClickAndReadDialog(s, QStringLiteral("btnCodFisc"), {edit}), QStringList({dialog, code}));
+}
+
 }  // namespace motrivo::test

@@ -94,6 +94,8 @@ struct EditorProfile {
     QList<Typing> typing = {};  // keys swallowed and passed, case changes
     // Picture buttons outside the command column (a start panel's), which take no focus.
     QStringList pictures = {};
+    // The field the fiscal-code button btnCodFisc checks; empty: no such button.
+    QString fiscalCodeField = {};
     QString helpTitle = {};
     int helpParagraphs = 0;
 };
@@ -177,6 +179,8 @@ private slots:
     void help();
     void typing_data();
     void typing();
+    void fiscalCodeButton_data();
+    void fiscalCodeButton();
 };
 
 }  // namespace motrivo::test

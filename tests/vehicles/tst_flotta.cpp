@@ -93,6 +93,7 @@ const EditorProfile& Fleet()
             {"km per litre takes digits only", "txtLitro", "1a2,5", "125"},
             {"combo takes any text", "txtVeicolo", "Trabiccolo", "Trabiccolo"},
         },
+        .fiscalCodeField = "txtCodFisc",
         .helpTitle = "Applicazione Parco Automezzi.",
         .helpParagraphs = 8,
     };
@@ -229,26 +230,6 @@ private slots:
         QCOMPARE(record.size(), kFleetSize);
         QCOMPARE(record.mid(fleet::Disponibile, 3), bytes);
         QCOMPARE(record.mid(fleet::Note, 5), QByteArray("\x04Nota"));
-    }
-
-    void fiscalCodeButton_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("eleven digits") << "01234567890" << "frmPartitaIva" << "txtPartitaIva";
-        QTest::newRow("fiscal code") << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc";
-        QTest::newRow("empty") << "" << "frmCodFisc" << "txtCodFisc";
-    }
-
-    void fiscalCodeButton()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, dialog);
-        QFETCH(QString, edit);
-        EditorSession s(Fleet());
-        Type(s.editor(), "txtCodFisc", code);
-        QCOMPARE(ClickAndReadDialog(s, "btnCodFisc", {edit}), QStringList({dialog, code}));
     }
 
     void commandsOpenTheirWindows_data()

@@ -140,6 +140,7 @@ const EditorProfile& Schedule()
             {"ampersand passes in the details", "txtDettagli", "A&B", "A&B"},
         },
         .pictures = {"btnGiorno", "btnMese", "imgGuida", "imgEsci"},
+        .fiscalCodeField = "txtCodFisc",
         .helpTitle = "Applicazione Scadenzario Manutenzioni.",
         .helpParagraphs = 10,
     };
@@ -783,26 +784,6 @@ private slots:
         QVERIFY(QFile::exists(seam->printTo));
         QVERIFY(!Control(s.editor(), "cmdAnteprima"));
         QVERIFY(!Control(s.editor(), "cmdPDF"));
-    }
-
-    void fiscalCodeButton_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("eleven digits") << "01234567890" << "frmPartitaIva" << "txtPartitaIva";
-        QTest::newRow("fiscal code") << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc";
-        QTest::newRow("empty") << "" << "frmCodFisc" << "txtCodFisc";
-    }
-
-    void fiscalCodeButton()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, dialog);
-        QFETCH(QString, edit);
-        EditorSession s(Schedule());
-        Type(s.editor(), "txtCodFisc", code);
-        QCOMPARE(ClickAndReadDialog(s, "btnCodFisc", {edit}), QStringList({dialog, code}));
     }
 
     // Vehicle and owner from the fleet's archive through the real picker,
