@@ -234,6 +234,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
       m_txtCosto(field<QLineEdit>("txtCosto")),
       m_txtCodFisc(field<QLineEdit>("txtCodFisc"))
 {
+    // Wide enough for their longest item and the list's arrow.
+    for (QComboBox* combo : {m_txtGiorno, m_txtOreApp, m_txtMinutiApp})
+        combo->setMinimumWidth(64);
+    m_txtMese->setMinimumWidth(130);
     field<QLineEdit>("txtAvviso")->setAlignment(Qt::AlignHCenter);
     m_txtCosto->setAlignment(Qt::AlignRight);
     groupDateAndTime();
@@ -290,62 +294,71 @@ QWidget* TfrmScadenzario::buildStartPanel()
 {
     auto* panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
-    auto* grid = new QGridLayout(panAvvio);
+    auto* column = new QVBoxLayout(panAvvio);
+    column->setContentsMargins(40, 30, 40, 20);
+    const auto row = [column](std::initializer_list<QWidget*> widgets) {
+        auto* line = new QHBoxLayout;
+        for (QWidget* w : widgets)
+            line->addWidget(w);
+        line->addStretch();
+        column->addLayout(line);
+        return line;
+    };
 
-    grid->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblInfo05"),
-                                  QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")),
-                    0, 0, 1, 3);
+    column->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblInfo05"),
+                                    QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")));
     m_txtAnno = MakeYearField(panAvvio, QStringLiteral("txtAnno"));
     m_txtAnno->setFixedWidth(80);
     m_txtAnno->setAlignment(Qt::AlignHCenter);
     m_btnApri = CommandButton(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    m_btnApri->setFixedWidth(100);
     PressOnEnter(m_btnApri);
     SetEnterNext(m_txtAnno, m_btnApri);
-    grid->addWidget(m_txtAnno, 1, 0);
-    grid->addWidget(m_btnApri, 1, 1);
-    grid->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblAnnoInfo"),
-                                  QStringLiteral("Indicare l'anno solare e premere Apri.")),
-                    1, 2);
+    row({m_txtAnno, m_btnApri,
+         Named<QLabel>(panAvvio, QStringLiteral("lblAnnoInfo"), QStringLiteral("Indicare l'anno solare e premere Apri."))});
+    column->addSpacing(30);
 
-    grid->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblInfo06"),
-                                  QStringLiteral("Visualizza le scadenze imminenti.")),
-                    2, 0, 1, 3);
+    column->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblInfo06"),
+                                    QStringLiteral("Visualizza le scadenze imminenti.")));
     // The two banners share one place: the alert shows one of them.
     m_imgPresenti = MakeImage(panAvvio, QStringLiteral("imgPresenti"),
                               QStringLiteral(":/pictures/scadenze_presenti.svg"), QSize(634, 95));
     m_imgAssenti = MakeImage(panAvvio, QStringLiteral("imgAssenti"),
                              QStringLiteral(":/pictures/scadenze_assenti.svg"), QSize(634, 95));
-    grid->addWidget(m_imgPresenti, 3, 0, 1, 3);
-    grid->addWidget(m_imgAssenti, 3, 0, 1, 3);
+    auto* banner = new QGridLayout;
+    banner->addWidget(m_imgPresenti, 0, 0);
+    banner->addWidget(m_imgAssenti, 0, 0);
+    banner->setColumnStretch(1, 1);
+    column->addLayout(banner);
     m_btnOK = CommandButton(panAvvio, QStringLiteral("btnOK"), QStringLiteral("OK"));
-    grid->addWidget(m_btnOK, 4, 0);
-    grid->addWidget(Named<QLabel>(panAvvio, QStringLiteral("lblOK"),
-                                  QStringLiteral("Premere OK per ottenere l'elenco delle scadenze.")),
-                    4, 1, 1, 2);
+    m_btnOK->setFixedWidth(100);
+    row({m_btnOK, Named<QLabel>(panAvvio, QStringLiteral("lblOK"),
+                                QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."))});
+    column->addSpacing(30);
 
     m_calAppuntamenti = new QCalendarWidget(panAvvio);
     m_calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     m_calAppuntamenti->setSelectedDate(Today());
-    grid->addWidget(m_calAppuntamenti, 5, 0, 2, 2);
+    m_calAppuntamenti->setFixedSize(420, 260);
     QToolButton* btnGiorno = MakePicture(panAvvio, QStringLiteral("btnGiorno"), QStringLiteral(":/icons/calendario.svg"),
                                          QStringLiteral("SCADENZE DEL GIORNO"), 24);
     QToolButton* btnMese = MakePicture(panAvvio, QStringLiteral("btnMese"), QStringLiteral(":/icons/calendario.svg"),
                                        QStringLiteral("SCADENZE DEL MESE"), 24);
+    auto* views = new QVBoxLayout;
     for (QToolButton* b : {btnGiorno, btnMese}) {
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFixedSize(220, 30);
+        views->addWidget(b);
     }
-    grid->addWidget(btnGiorno, 5, 2, Qt::AlignBottom);
-    grid->addWidget(btnMese, 6, 2, Qt::AlignTop);
+    views->addStretch();
+    row({m_calAppuntamenti})->insertLayout(1, views);
+    column->addStretch();
 
-    auto* foot = new QHBoxLayout;
     QToolButton* imgGuida = MakePicture(panAvvio, QStringLiteral("imgGuida"), QStringLiteral(":/icons/guida.svg"));
     QToolButton* imgEsci = MakePicture(panAvvio, QStringLiteral("imgEsci"), QStringLiteral(":/icons/esci.svg"));
-    foot->addStretch();
+    QHBoxLayout* foot = row({});  // on the right
     foot->addWidget(imgGuida);
     foot->addWidget(imgEsci);
-    grid->addLayout(foot, 7, 0, 1, 3);
-    grid->setRowStretch(8, 1);
 
     connect(m_btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmScadenzario::cmdGuidaClick);
