@@ -48,13 +48,14 @@ QByteArray RecordFile::read(int n)
     return readRecords(n, 1);
 }
 
-void RecordFile::write(int n, const QByteArray& bytes)
+int RecordFile::append(const QByteArray& bytes)
 {
-    const ArchiveLock lock(m_file, FileLock::Mode::Exclusive);
-    writeLocked(n, bytes);
+    if (bytes.size() != m_size)
+        throw ArchiveError("cannot append a record of " + std::to_string(bytes.size()) + " bytes");
+    return appendRecords(bytes);
 }
 
-int RecordFile::append(const QByteArray& bytes)
+int RecordFile::appendRecords(const QByteArray& bytes)
 {
     // The count and the write under one lock: another desk appending at the
     // same moment takes the next place instead of this one.
@@ -64,12 +65,20 @@ int RecordFile::append(const QByteArray& bytes)
     return n;
 }
 
+void RecordFile::write(int n, const QByteArray& bytes)
+{
+    if (bytes.size() != m_size)
+        throw ArchiveError("cannot write a record of " + std::to_string(bytes.size()) + " bytes");
+    const ArchiveLock lock(m_file, FileLock::Mode::Exclusive);
+    writeLocked(n, bytes);
+}
+
 void RecordFile::writeLocked(int n, const QByteArray& bytes)
 {
     // Records are replaced in place or appended right after the last one:
     // writing further on would leave a gap of records that were never saved.
-    if (n < 1 || n > wholeRecords() + 1 || bytes.size() != m_size
-        || !WriteAndSync(m_file.handle(), qint64(n - 1) * m_size, bytes.constData(), m_size))
+    if (n < 1 || n > wholeRecords() + 1 || bytes.isEmpty() || bytes.size() % m_size != 0
+        || !WriteAndSync(m_file.handle(), qint64(n - 1) * m_size, bytes.constData(), bytes.size()))
         throw ArchiveError("cannot write record " + std::to_string(n));
 }
 

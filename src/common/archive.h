@@ -35,6 +35,9 @@ public:
     void write(int n, const QByteArray& bytes);
     // Writes after the last whole record; returns the new record's number.
     int append(const QByteArray& bytes);
+    // Several whole records after the last one, in one write and one sync;
+    // returns the number of the first.
+    int appendRecords(const QByteArray& bytes);
     // Every whole record in file order, read in one pass.
     QByteArray readAllRecords();
     // n records from the 1-based first, read in one pass.
