@@ -3,6 +3,7 @@
 #include "callertag.h"
 #include "controls.h"
 #include "desktop.h"
+#include "fileaccess.h"
 #include "registry.h"
 #include "seam.h"
 #include "text.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace motrivo {
@@ -61,9 +61,9 @@ QString rowName(const char* prefix, int row)
 bool copyWhole(const QString& source, const QString& target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!OpenFile(in, QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
+    OutputFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     while (!in.atEnd()) {

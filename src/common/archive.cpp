@@ -1,6 +1,9 @@
 #include "archive.h"
 
+#include "fileaccess.h"
 #include "filelock.h"
+
+#include <unistd.h>
 
 namespace motrivo {
 namespace {
@@ -25,7 +28,7 @@ private:
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path), m_size(recordSize)
 {
-    if (!m_file.open(QIODevice::ReadWrite))
+    if (!OpenFile(m_file, QIODevice::ReadWrite))
         throw ArchiveError("cannot open " + path.toStdString());
 }
 
@@ -77,9 +80,24 @@ void RecordFile::writeLocked(int n, const QByteArray& bytes)
 {
     // Records are replaced in place or appended right after the last one:
     // writing further on would leave a gap of records that were never saved.
-    if (n < 1 || n > wholeRecords() + 1 || bytes.isEmpty() || bytes.size() % m_size != 0
-        || !WriteAndSync(m_file.handle(), qint64(n - 1) * m_size, bytes.constData(), bytes.size()))
+    // An append lands on the end of the last whole record, over a partial
+    // tail that a torn write may have left.
+    if (n < 1 || n > wholeRecords() + 1 || bytes.isEmpty() || bytes.size() % m_size != 0)
         throw ArchiveError("cannot write record " + std::to_string(n));
+    const int fd = m_file.handle();
+    const qint64 at = qint64(n - 1) * m_size;
+    const qint64 oldSize = OpenFileSize(fd);
+    // The bytes the write replaces, to put back if it fails part-way: a
+    // failed save must leave neither half a record nor a grown file behind.
+    QByteArray before(qBound<qint64>(0, oldSize - at, bytes.size()), Qt::Uninitialized);
+    if (oldSize < 0 || !ReadExactly(fd, at, before.data(), before.size()))
+        throw ArchiveError("cannot read record " + std::to_string(n));
+    if (!WriteAndSync(fd, at, bytes.constData(), bytes.size())) {
+        WriteAndSync(fd, at, before.constData(), before.size());
+        if (::ftruncate(fd, oldSize) == 0)
+            ::fdatasync(fd);
+        throw ArchiveError("cannot write record " + std::to_string(n));
+    }
 }
 
 QByteArray RecordFile::readAllRecords()

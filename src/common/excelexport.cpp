@@ -1,10 +1,10 @@
 #include "excelexport.h"
 
 #include "cp1252.h"
+#include "fileaccess.h"
 #include "text.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace motrivo {
 
@@ -121,7 +121,7 @@ QByteArray ExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cel
 
 bool SaveExcelHtml(const QString& path, const ExcelSheet& sheet, int rowCount, const ExcelCell& cell)
 {
-    QSaveFile file(path);
+    OutputFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!WriteExcelHtmlTo(file, sheet, rowCount, cell)) {

@@ -38,24 +38,6 @@ int WaitForLock(int fd, int operation)
     }
 }
 
-// Repeats a read or write until all of size bytes have gone through: the
-// system may move fewer than asked, or be interrupted.
-template <typename Bytes, typename Step>
-bool Transfer(Bytes bytes, qint64 offset, qint64 size, Step step)
-{
-    while (size > 0) {
-        const ssize_t done = step(bytes, size_t(size), off_t(offset));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        offset += done;
-        size -= done;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::chrono::milliseconds LockTimeout()
@@ -107,34 +89,6 @@ std::string FileLock::reason() const
     case Outcome::Failed: break;
     }
     return what + m_path.toStdString();
-}
-
-bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size)
-{
-    return Transfer(bytes, offset, size, [fd](const char* b, size_t n, off_t at) { return ::pwrite(fd, b, n, at); })
-        && ::fdatasync(fd) == 0;
-}
-
-bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size)
-{
-    return Transfer(bytes, offset, size, [fd](char* b, size_t n, off_t at) { return ::pread(fd, b, n, at); });
-}
-
-qint64 OpenFileSize(int fd)
-{
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
-}
-
-bool SyncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 }  // namespace motrivo

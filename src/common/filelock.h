@@ -47,13 +47,4 @@ private:
     QString m_path;
 };
 
-// Writes all of bytes at offset and waits until they are on disk.
-bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size);
-// Reads exactly size bytes at offset.
-bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size);
-// The size of the open file fd, -1 when the system cannot tell.
-qint64 OpenFileSize(int fd);
-// Makes a rename in the folder that holds path last through a power cut.
-bool SyncFolderOf(const QString& path);
-
 }  // namespace motrivo

@@ -1,11 +1,11 @@
 #include "ini.h"
 
 #include "cp1252.h"
+#include "fileaccess.h"
 #include "filelock.h"
 #include "text.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -27,7 +27,7 @@ IniFile IniFile::load(const QString& path)
     QFile file(path);
     if (!file.exists())
         return ini;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenFile(file, QIODevice::ReadOnly))
         throw IniError("cannot read " + path.toStdString());
     const QString text = FromCp1252(file.readAll());
     for (QString line : text.split(u'\n')) {
@@ -119,9 +119,8 @@ QByteArray IniFile::toBytes() const
 
 void IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.flush()
-        || ::fdatasync(file.handle()) != 0 || !file.commit() || !SyncFolderOf(path))
+    OutputFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
         throw IniError("cannot write " + path.toStdString());
 }
 
@@ -137,11 +136,10 @@ class OpenedIni {
 public:
     explicit OpenedIni(const QString& path)
     {
-        const QByteArray name = QFile::encodeName(path);
-        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = OpenDescriptor(path, O_RDWR | O_CREAT | O_EXCL);
         m_created = m_fd >= 0;
         if (!m_created && errno == EEXIST)
-            m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            m_fd = OpenDescriptor(path, O_RDWR);
         if (m_fd < 0)
             throw IniError("cannot open " + path.toStdString());
     }

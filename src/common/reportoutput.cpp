@@ -1,12 +1,12 @@
 #include "reportoutput.h"
 
 #include "desktop.h"
+#include "fileaccess.h"
 #include "messages.h"
 #include "seam.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace motrivo {
 
@@ -50,7 +50,7 @@ void PreviewReport(const PreparedReport& report)
 
 bool WritePdf(const PreparedReport& report, const QString& path)
 {
-    QSaveFile file(path);
+    OutputFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     bool drawn = false;

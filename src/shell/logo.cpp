@@ -1,5 +1,6 @@
 #include "logo.h"
 
+#include "common/fileaccess.h"
 #include "common/seam.h"
 #include "common/widgets.h"
 
@@ -7,7 +8,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -38,7 +38,7 @@ QImage onWhite(const QImage& picture)
 // Written aside and renamed over the old file, so a failed save keeps it.
 bool saveBitmap(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
+    OutputFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!onWhite(picture).save(&file, "BMP")) {

@@ -1,0 +1,59 @@
+#pragma once
+// Every byte the program writes passes through here: the record archives,
+// the settings files, the exports, the PDFs and the copies of attachments
+// and of the logo. A shared drive fails in ways a test cannot bring about
+// on a local disk as root, so tests can arm a fault on a file by name and
+// the writers meet it exactly where the system would give it to them.
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace motrivo {
+
+enum class FileFault {
+    FailedOpen,        // the system refuses to open the file
+    ShortWrite,        // a write stops half-way, once
+    DiskFull,          // no write may grow a file; rewriting bytes in place still works
+    FailedSync,        // the bytes are written but never confirmed on disk
+    RemovedAfterOpen,  // another desk removes the file right after it is opened
+};
+
+// Arms fault for the files named name (the name in its folder, not the path)
+// until ClearFileFaults(); one fault at a time.
+void InjectFileFault(FileFault fault, const QString& name);
+void ClearFileFaults();
+
+// Opens a file through the fault layer.
+bool OpenFile(QFile& file, QIODevice::OpenMode mode);
+// The same for the system's open(2): a descriptor, or -1 with errno set.
+int OpenDescriptor(const QString& path, int flags);
+
+// Writes all of bytes at offset and waits until they are on disk.
+bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size);
+// Reads exactly size bytes at offset.
+bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size);
+// The size of the open file fd, -1 when the system cannot tell.
+qint64 OpenFileSize(int fd);
+// Makes a rename in the folder that holds path last through a power cut.
+bool SyncFolderOf(const QString& path);
+
+// A whole file or nothing: written aside and renamed over the old one only
+// once every byte is on disk, so a failure at any step leaves the previous
+// file as it was. Writers that hand the device to a painter or an image
+// writer, which do not all report a failed write, learn of it at commit().
+class OutputFile : public QSaveFile {
+public:
+    explicit OutputFile(const QString& path) : QSaveFile(path) {}
+
+    bool open(OpenMode mode) override;
+    // False when anything failed since open(); the old file is kept then.
+    bool commit();
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool m_failed = false;
+};
+
+}  // namespace motrivo
