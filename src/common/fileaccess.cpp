@@ -159,12 +159,7 @@ bool SyncFolderOf(const QString& path)
 bool OutputFile::open(OpenMode mode)
 {
     m_failed = false;
-    if (Strikes(fileName(), FileFault::FailedOpen) || !QSaveFile::open(mode))
-        return false;
-    // The file being written is the one aside, not yet the target.
-    if (Strikes(fileName(), FileFault::RemovedAfterOpen))
-        QFile::remove(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(handle())).symLinkTarget());
-    return true;
+    return !Strikes(fileName(), FileFault::FailedOpen) && QSaveFile::open(mode);
 }
 
 qint64 OutputFile::writeData(const char* data, qint64 size)

@@ -15,7 +15,10 @@ enum class FileFault {
     ShortWrite,        // a write stops half-way, once
     DiskFull,          // no write may grow a file; rewriting bytes in place still works
     FailedSync,        // the bytes are written but never confirmed on disk
-    RemovedAfterOpen,  // another desk removes the file right after it is opened
+    // Another desk removes the file right after it is opened. A file
+    // written aside has no name before it is renamed into place, so this
+    // strikes the files updated where they lie: archives and settings.
+    RemovedAfterOpen,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)

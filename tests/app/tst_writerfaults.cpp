@@ -1,0 +1,431 @@
+// Every command of the program that writes a file, under every way the disk
+// can fail it: the message the command shows, every file of the folder as it
+// was (or gone, when the other desk removed it), never a success message,
+// and the window as it was. A writer is one row of Writers(); every fault
+// runs on every row.
+#include "datagen.h"
+#include "fixtures.h"
+#include "listsession.h"
+#include "recordingseam.h"
+
+#include "common/allegacartella.h"
+#include "common/controls.h"
+#include "common/fileaccess.h"
+#include "common/listwindow.h"
+#include "common/messages.h"
+#include "common/numerazionedoc.h"
+#include "common/registry.h"
+#include "common/widgets.h"
+#include "common/windownames.h"
+#include "jobcards/lavoro.h"
+#include "quotes/preventivibrevi.h"
+#include "registries/clienti.h"
+#include "registries/fornitori.h"
+#include "shell/crypt.h"
+#include "shell/logo.h"
+#include "shell/password.h"
+#include "vehicles/flotta.h"
+#include "warehouse/attrezzature.h"
+#include "warehouse/importamagazzinodoc.h"
+#include "warehouse/magazzino.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+// The program folder of one case: a small generated installation, the
+// recording seam on it and the windows the user opened.
+struct Desk {
+    QTemporaryDir dir;
+    RecordingSeam* seam = nullptr;
+    QString folder;
+    std::vector<std::unique_ptr<QWidget>> windows;
+
+    template <typename W>
+    W* open(W* window)
+    {
+        windows.emplace_back(window);
+        window->show();
+        return window;
+    }
+};
+
+// How a writer reaches the disk, which decides the faults it can meet: a
+// record rewritten in place needs no new room, so a full disk lets it
+// through; a file written aside and renamed into place has no name another
+// desk could remove before it is complete. A settings file is locked where
+// it lies, then written aside: it meets every fault.
+enum class Writes { Appending, InPlace, Settings, WholeFile };
+
+// One writer: the window the user has before the command, and the command
+// itself, which calls arm() right before the click that writes. shown is
+// every message the failing command shows, in order.
+struct Writer {
+    const char* name;
+    QString file;  // what it writes, in the program folder
+    Writes writes;
+    std::function<QWidget*(Desk&)> open;
+    std::function<void(QWidget*, Desk&, const std::function<void()>& arm)> command;
+    QStringList shown;
+};
+
+QString Box(const char* kind, const QString& text)
+{
+    return QLatin1String(kind) + QStringLiteral(": ") + text;
+}
+
+// A record editor on the first record, duplicated: the save appends.
+template <typename Editor>
+QWidget* OnDuplicate(Desk& desk)
+{
+    auto* editor = desk.open(new Editor);
+    Click(editor, QStringLiteral("cmdPrimo"));
+    Click(editor, QStringLiteral("cmdDuplica"));
+    return editor;
+}
+
+template <typename Editor>
+QWidget* OnFirst(Desk& desk)
+{
+    auto* editor = desk.open(new Editor);
+    Click(editor, QStringLiteral("cmdPrimo"));
+    return editor;
+}
+
+QWidget* OnNewJobCard(Desk& desk)
+{
+    auto* editor = desk.open(new TfrmLavoro);
+    SetControlText(editor, QStringLiteral("lblFile"), desk.folder + QStringLiteral("2026.lav"));
+    Click(editor, QStringLiteral("cmdNuovo"));
+    Type(editor, QStringLiteral("txtMarca"), QStringLiteral("Fiat Panda"));
+    Type(editor, QStringLiteral("txtTarga"), QStringLiteral("AB123CD"));
+    SetControlText(editor, QStringLiteral("txtCliente"), QStringLiteral("Rossi Nicolò"));
+    return editor;
+}
+
+QWidget* OnNewQuote(Desk& desk)
+{
+    auto* editor = desk.open(new TfrmPreventiviBrevi);
+    Click(editor, QStringLiteral("cmdNuovo"));
+    SetControlText(editor, QStringLiteral("txtCliente"), QStringLiteral("Rossi Nicolò"));
+    // Calculated beforehand: the save calculates again before it writes.
+    Click(editor, QStringLiteral("cmdCalcola"));
+    return editor;
+}
+
+// Clicks command; a modal dialog it opens gets dialogCommand clicked.
+auto Clicking(const char* command, const char* dialogCommand = nullptr)
+{
+    return [command, dialogCommand](QWidget* window, Desk& desk, const std::function<void()>& arm) {
+        if (dialogCommand)
+            desk.seam->onModal([dialogCommand](QDialog* d) {
+                Click(d, QLatin1String(dialogCommand));
+                return int(QDialog::Rejected);
+            });
+        arm();
+        Click(window, QLatin1String(command));
+    };
+}
+
+const QString kCopyFailed = QStringLiteral(
+    "Attenzione: non \u00E8 stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"
+    "Accertarsi che il file scelto sia leggibile e di possedere i privilegi di scrittura nella cartella "
+    "di installazione del programma.");
+const QString kOverwrite = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
+    "Si vuole sovrascrivere il file esistente?");
+const QString kLogoFailed = QStringLiteral(
+    "Attenzione: non \u00E8 stato possibile salvare il logo della Ditta.\r\n\r\n"
+    "Il logo precedente non \u00E8 stato modificato. Accertarsi di possedere i privilegi di scrittura "
+    "nella cartella di installazione del programma.");
+const QString kPasswordFailed = QStringLiteral(
+    "Attenzione: si \u00E8 verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+
+// The lines of a job card that the article import writes into.
+QStringList JobCardLines()
+{
+    QStringList names;
+    for (int i = 1; i <= 20; ++i)
+        for (const char* prefix : {"txtCodice", "txtDescrizione", "txtPrezzo", "txtQuant"})
+            names << QLatin1String(prefix) + TwoDigits(i);
+    return names;
+}
+
+const std::vector<Writer>& Writers()
+{
+    // Built on first use: the program's messages are other files' statics.
+    const QStringList kRefused = {Box("error", MsgArchiveAccess)};
+    const QStringList kRefusedWarning = {Box("warning", MsgArchiveAccess)};
+    const QStringList kExportFailed = {Box("confirmation", MsgExportConfirm), Box("plain", MsgExportFailed)};
+    const QStringList kPdfFailed = {Box("error", MsgPdfFailed)};
+    static const std::vector<Writer> writers = {
+        // Archive saves of the editors.
+        {"customer save", "Clienti.pro", Writes::Appending, &OnDuplicate<TfrmClienti>, Clicking("cmdSalva"), kRefused},
+        {"supplier save", "Fornitori.pro", Writes::Appending, &OnDuplicate<TfrmFornitori>, Clicking("cmdSalva"), kRefused},
+        {"article save", "Magazzino.pro", Writes::Appending, &OnDuplicate<TfrmMagazzino>, Clicking("cmdSalva"), kRefusedWarning},
+        {"equipment save", "Attrezzature.pro", Writes::Appending, &OnDuplicate<TfrmAttrezzature>, Clicking("cmdSalva"), kRefused},
+        {"fleet save", "Flotta_Automezzi.pro", Writes::Appending, &OnDuplicate<TfrmFlotta>, Clicking("cmdSalva"), kRefused},
+        {"job-card save", "2026.lav", Writes::Appending, &OnNewJobCard, Clicking("cmdSalva"), kRefusedWarning},
+        {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewQuote, Clicking("cmdSalva"), kRefusedWarning},
+        // Settings files.
+        {"numbering", "Numerazione.ini", Writes::Settings,
+         [](Desk& desk) {
+             auto* dialog = desk.open(new TfrmNumerazioneDoc(nullptr));
+             SetControlText(dialog, QStringLiteral("lblMemory"), QStringLiteral("lavoro"));
+             dialog->hide();
+             dialog->show();
+             Type(dialog, QStringLiteral("txtInizio"), QStringLiteral("5"));
+             return dialog;
+         },
+         Clicking("btnApplica"), kRefused},
+        {"issuer block on closing the quote editor", "Numerazione.ini", Writes::Settings,
+         [](Desk& desk) { return desk.open(new TfrmPreventiviBrevi); },
+         [](QWidget* editor, Desk&, const std::function<void()>& arm) {
+             arm();
+             editor->close();
+         },
+         {}},
+        {"password change", "unins000.dll", Writes::Settings,
+         [](Desk& desk) {
+             WriteStoredPassword(QStringLiteral("VECCHIA"), PasswordStorePath());
+             auto* changer = desk.open(new TfrmCambiaPassword);
+             Type(changer, QStringLiteral("txtPasswordOld"), QStringLiteral("vecchia"));
+             Type(changer, QStringLiteral("txtPasswordNew"), QStringLiteral("nuova"));
+             Type(changer, QStringLiteral("txtConferma"), QStringLiteral("nuova"));
+             return changer;
+         },
+         Clicking("cmdOK"), {Box("plain", kPasswordFailed)}},
+        // Exports.
+        {"customer export", "Clienti.xls", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"supplier export", "Fornitori.xls", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdEsporta", "cmdEsporta"),
+         kExportFailed},
+        {"article export", "Magazzino.xls", Writes::WholeFile, &OnFirst<TfrmMagazzino>, Clicking("cmdEsporta", "cmdEsporta"),
+         kExportFailed},
+        {"equipment export", "Attrezzature.xls", Writes::WholeFile, &OnFirst<TfrmAttrezzature>, Clicking("cmdEsporta", "cmdEsporta"),
+         kExportFailed},
+        {"job-card export", "Schede_di_Lavoro.xls", Writes::WholeFile, &OnNewJobCard, Clicking("cmdEsporta", "cmdEsporta"),
+         kExportFailed},
+        // PDFs.
+        {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
+        {"supplier PDF", "Fornitore.pdf", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdPDF"), kPdfFailed},
+        {"article PDF", "Articolo.pdf", Writes::WholeFile, &OnFirst<TfrmMagazzino>, Clicking("cmdPDF"), kPdfFailed},
+        {"fleet PDF", "Automezzo.pdf", Writes::WholeFile, &OnFirst<TfrmFlotta>, Clicking("cmdPDF"), kPdfFailed},
+        {"job-card PDF", "Scheda_di_Lavoro.pdf", Writes::WholeFile, &OnNewJobCard, Clicking("cmdPDF", "btnStampa"), kPdfFailed},
+        // Copies of files the user chose.
+        {"attachment copy", "Documenti_Allegati/foto.jpg", Writes::WholeFile,
+         [](Desk& desk) {
+             WriteFile(desk.dir.filePath(QStringLiteral("scelti/foto.jpg")), QByteArray(70000, 'j'));
+             return desk.open(new TfrmAllegaCartella(nullptr));
+         },
+         [](QWidget* dialog, Desk& desk, const std::function<void()>& arm) {
+             desk.seam->openFileAnswers.push_back(desk.dir.filePath(QStringLiteral("scelti/foto.jpg")));
+             arm();
+             Click(dialog, QStringLiteral("btnSfoglia01"));
+         },
+         {Box("openfile", QStringLiteral("Selezionare il file da allegare:")), Box("confirmation", kOverwrite),
+          Box("error", kCopyFailed)}},
+        {"logo", "Logo.bmp", Writes::WholeFile, [](Desk& desk) { return desk.open(new TfrmLogo(nullptr)); }, Clicking("btnApplica"),
+         {Box("error", kLogoFailed)}},
+        // The article import's stock withdrawal, from line 07 of a job card.
+        {"article import withdrawal", "Magazzino.pro", Writes::InPlace,
+         [](Desk& desk) {
+             auto* card = StandInWindow(JobCardLines(), QStringLiteral("old"));
+             desk.windows.emplace_back(card);
+             windows().put(kTfrmLavoro, card);
+             return card;
+         },
+         [](QWidget* card, Desk& desk, const std::function<void()>& arm) {
+             OnListWindow(desk.seam, [&arm](ListWindow* w) {
+                 Click(w, QStringLiteral("btnCerca"));
+                 auto* list = ControlAs<QListWidget>(w, QStringLiteral("lstRecords"));
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+                 arm();
+                 Click(w, QStringLiteral("btnAggiorna"));
+                 QVERIFY(w->isVisible());
+                 Click(w, QStringLiteral("btnChiudi"));
+             });
+             OpenImportaMagazzinoDoc(card, QStringLiteral("lav_art_07"), QStringLiteral("1"));
+         },
+         {Box("plain", MsgArchiveAccess)}},
+    };
+    return writers;
+}
+
+enum class Fault { FailedOpen, ShortWrite, DiskFull, FailedSync, Removed, FolderInPlace };
+
+const struct {
+    const char* name;
+    Fault fault;
+} Faults[] = {
+    {"open refused", Fault::FailedOpen},     {"short write", Fault::ShortWrite},
+    {"disk full", Fault::DiskFull},          {"not synced", Fault::FailedSync},
+    {"removed by the other desk", Fault::Removed}, {"a folder in its place", Fault::FolderInPlace},
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
+FileFault Injected(Fault fault)
+{
+    switch (fault) {
+    case Fault::FailedOpen: return FileFault::FailedOpen;
+    case Fault::ShortWrite: return FileFault::ShortWrite;
+    case Fault::DiskFull: return FileFault::DiskFull;
+    case Fault::FailedSync: return FileFault::FailedSync;
+    case Fault::Removed:
+    case Fault::FolderInPlace: break;
+    }
+    return FileFault::RemovedAfterOpen;
+}
+
+// Every file and folder under folder, by relative path: a file by its bytes.
+QMap<QString, QByteArray> FolderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        contents.insert(QDir(folder).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray("<folder>") : ReadFile(path));
+    }
+    return contents;
+}
+
+// What the user sees of a window: whether it is shown, and every text,
+// tick and choice of its controls.
+QStringList WindowState(const QWidget* window)
+{
+    QStringList state{window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")};
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window)
+            continue;  // a dialog the command opened and closed again
+        QString value;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            value = e->text();
+        else if (const auto* l = qobject_cast<const QLabel*>(w))
+            value = l->text();
+        else if (const auto* c = qobject_cast<const QCheckBox*>(w))
+            value = c->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        else if (const auto* b = qobject_cast<const QComboBox*>(w))
+            value = b->currentText();
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w))
+            value = p->toPlainText();
+        else
+            continue;
+        state << w->objectName() + u'=' + value;
+    }
+    return state;
+}
+
+}  // namespace
+
+class TestWriterFaults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_installation;  // copied for every case
+
+private slots:
+    void initTestCase()
+    {
+        DataGenOptions data;
+        data.folder = m_installation.path();
+        data.scale = 0.0001;  // one record an archive
+        GenerateData(data);
+    }
+
+    void cleanup()
+    {
+        ClearFileFaults();
+        ExpectScriptUsed();
+        windows().clear();
+    }
+
+    void failedWriteChangesNothing_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<Fault>("fault");
+        for (int w = 0; w < int(Writers().size()); ++w)
+            for (const auto& f : Faults)
+                if (!(Writers()[w].writes == Writes::InPlace && f.fault == Fault::DiskFull)
+                    && !(Writers()[w].writes == Writes::WholeFile && f.fault == Fault::Removed))
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(Writers()[w].name),
+                                                                        QLatin1String(f.name))))
+                    << w << f.fault;
+    }
+
+    void failedWriteChangesNothing()
+    {
+        QFETCH(int, writer);
+        QFETCH(Fault, fault);
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        desk.folder = desk.dir.filePath(QStringLiteral("Motrivo")) + u'/';
+        QDir().mkpath(desk.folder);
+        for (const QString& name : QDir(m_installation.path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(m_installation.filePath(name), desk.folder + name));
+        desk.seam = RecordingSeam::install(desk.folder);
+        const QString path = desk.folder + w.file;
+        // An earlier output of the command, so that "as it was" has bytes to keep.
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            WriteFile(path, QByteArray("earlier ") + w.name);
+        }
+        const QString issuerFailure = Box("error", QStringLiteral("Unable to write to ") + path);
+        const QStringList shown = w.shown.isEmpty() ? QStringList{issuerFailure} : w.shown;
+
+        QWidget* window = w.open(desk);
+        QVERIFY(window);
+        QMap<QString, QByteArray> before;
+        QStringList windowBefore;
+        bool armed = false;
+        const auto arm = [&] {
+            if (fault == Fault::FolderInPlace) {
+                QFile::remove(path);
+                QDir().mkpath(path);
+            }
+            before = FolderContents(desk.folder);
+            windowBefore = WindowState(window);
+            desk.seam->messages.clear();
+            if (fault != Fault::FolderInPlace)
+                InjectFileFault(Injected(fault), QFileInfo(path).fileName());
+            armed = true;
+        };
+        w.command(window, desk, arm);
+        ClearFileFaults();
+        QVERIFY2(armed, "the command never reached its write");
+
+        QStringList messages;
+        for (const RecordingSeam::Message& m : desk.seam->messages)
+            messages << KindName(m.kind) + QStringLiteral(": ") + m.text;
+        QCOMPARE(messages, shown);
+
+        QMap<QString, QByteArray> after = FolderContents(desk.folder);
+        if (fault == Fault::Removed && !after.contains(w.file))
+            before.remove(w.file);  // the other desk's doing, not recreated by this one
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+        QCOMPARE(WindowState(window), windowBefore);
+    }
+};
+
+QTEST_MAIN(TestWriterFaults)
+#include "tst_writerfaults.moc"
