@@ -66,47 +66,79 @@ const QString kNoText = QStringLiteral("No");
 // Words with the accents and apostrophes a workshop's archives hold, so that
 // the Windows-1252 round trip is exercised on every page.
 const char* const Surnames[] = {
-    "Rossi", "Bianchi", "Ferrari", "Esposito", "Romano", "Colombo", "Ricci", "Marino", "Greco", "Bruno",
-    "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti", "D'Angelo",
-    "Niccolò", "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara", "Galli", "Martini", "Leone", "Longo"};
-const char* const FirstNames[] = {
-    "Nicolò", "Lucia", "Giosuè", "Andrea", "Maria", "Francesco", "Chiara", "Mattia", "Noemi", "Giuseppe",
-    "Anna", "Luca", "Elena", "Marco", "Giulia", "Pietro", "Sara", "Davide", "Martina", "Raffaele"};
-const char* const Companies[] = {
-    "Autotrasporti", "Ricambi", "Officina", "Carrozzeria", "Gommista", "Elettrauto", "Pneumatici", "Lubrificanti"};
-const char* const Towns[][2] = {
-    {"Forlì", "FC"}, {"Cantù", "CO"}, {"Canicattì", "AG"}, {"Paternò", "CT"}, {"Cefalù", "PA"}, {"Nardò", "LE"},
-    {"Sant'Agata di Militello", "ME"}, {"Città di Castello", "PG"}, {"Bologna", "BO"}, {"Torino", "TO"},
-    {"Milano", "MI"}, {"Napoli", "NA"}, {"Genova", "GE"}, {"Bari", "BA"}, {"Perugia", "PG"}, {"Lecce", "LE"}};
-const char* const Streets[] = {
-    "Via Giosuè Carducci", "Corso Vittorio Emanuele", "Piazza della Libertà", "Via dell'Università",
-    "Viale Niccolò Machiavelli", "Via Sant'Antonio", "Largo Perù", "Via Garibaldi", "Via Roma", "Via Cavour"};
+    "Rossi",   "Bianchi", "Ferrari", "Esposito", "Romano", "Colombo",  "Ricci", "Marino",   "Greco",   "Bruno",
+    "Gallo",   "Conti",   "De Luca", "Mancini",  "Costa",  "Giordano", "Rizzo", "Lombardi", "Moretti", "D'Angelo",
+    "Niccolò", "Santoro", "Mariani", "Rinaldi",  "Caruso", "Ferrara",  "Galli", "Martini",  "Leone",   "Longo"};
+const char* const FirstNames[] = {"Nicolò", "Lucia",  "Giosuè",   "Andrea", "Maria",   "Francesco", "Chiara",
+                                  "Mattia", "Noemi",  "Giuseppe", "Anna",   "Luca",    "Elena",     "Marco",
+                                  "Giulia", "Pietro", "Sara",     "Davide", "Martina", "Raffaele"};
+const char* const Companies[] = {"Autotrasporti", "Ricambi",    "Officina",   "Carrozzeria",
+                                 "Gommista",      "Elettrauto", "Pneumatici", "Lubrificanti"};
+const char* const Towns[][2] = {{"Forlì", "FC"},
+                                {"Cantù", "CO"},
+                                {"Canicattì", "AG"},
+                                {"Paternò", "CT"},
+                                {"Cefalù", "PA"},
+                                {"Nardò", "LE"},
+                                {"Sant'Agata di Militello", "ME"},
+                                {"Città di Castello", "PG"},
+                                {"Bologna", "BO"},
+                                {"Torino", "TO"},
+                                {"Milano", "MI"},
+                                {"Napoli", "NA"},
+                                {"Genova", "GE"},
+                                {"Bari", "BA"},
+                                {"Perugia", "PG"},
+                                {"Lecce", "LE"}};
+const char* const Streets[] = {"Via Giosuè Carducci",
+                               "Corso Vittorio Emanuele",
+                               "Piazza della Libertà",
+                               "Via dell'Università",
+                               "Viale Niccolò Machiavelli",
+                               "Via Sant'Antonio",
+                               "Largo Perù",
+                               "Via Garibaldi",
+                               "Via Roma",
+                               "Via Cavour"};
 const char* const Makes[][2] = {
-    {"Fiat", "Panda"}, {"Fiat", "Punto"}, {"Lancia", "Ypsilon"}, {"Alfa Romeo", "Giulietta"}, {"Renault", "Clio"},
-    {"Volkswagen", "Golf"}, {"Peugeot", "208"}, {"Citroën", "C3"}, {"Škoda", "Octavia"}, {"Iveco", "Daily"}};
+    {"Fiat", "Panda"},      {"Fiat", "Punto"},  {"Lancia", "Ypsilon"}, {"Alfa Romeo", "Giulietta"}, {"Renault", "Clio"},
+    {"Volkswagen", "Golf"}, {"Peugeot", "208"}, {"Citroën", "C3"},     {"Škoda", "Octavia"},        {"Iveco", "Daily"}};
 const char* const Fuels[] = {"Benzina", "Gasolio", "GPL", "Metano", "Ibrida", "Elettrica"};
 const char* const Colours[] = {"Bianco", "Nero", "Grigio metallizzato", "Blu", "Rosso", "Verde bottiglia"};
-const char* const Works[] = {
-    "Sostituzione pastiglie freni anteriori", "Controllo pressione pneumatici", "Tagliando: cambio olio e filtri",
-    "Verifica efficienza impianto elettrico", "Ricarica climatizzatore", "Sostituzione cinghia di distribuzione",
-    "Revisione periodica, esito positivo", "Equilibratura e convergenza", "Riparazione portiera: è stata raddrizzata",
-    "Diagnosi centralina, nessun errore rilevato"};
+const char* const Works[] = {"Sostituzione pastiglie freni anteriori",
+                             "Controllo pressione pneumatici",
+                             "Tagliando: cambio olio e filtri",
+                             "Verifica efficienza impianto elettrico",
+                             "Ricarica climatizzatore",
+                             "Sostituzione cinghia di distribuzione",
+                             "Revisione periodica, esito positivo",
+                             "Equilibratura e convergenza",
+                             "Riparazione portiera: è stata raddrizzata",
+                             "Diagnosi centralina, nessun errore rilevato"};
 const char* const Articles[][2] = {
-    {"Filtro olio", "Filtro olio motore a cartuccia"}, {"Pastiglie freno", "Pastiglie freno anteriori, serie"},
-    {"Candela", "Candela d'accensione al platino"}, {"Cinghia", "Cinghia di distribuzione con tendicinghia"},
+    {"Filtro olio", "Filtro olio motore a cartuccia"},  {"Pastiglie freno", "Pastiglie freno anteriori, serie"},
+    {"Candela", "Candela d'accensione al platino"},     {"Cinghia", "Cinghia di distribuzione con tendicinghia"},
     {"Pneumatico", "Pneumatico 205/55 R16 91V estivo"}, {"Batteria", "Batteria 12 V 60 Ah"},
-    {"Olio", "Olio motore 5W-30, latta da 5 l"}, {"Lampada", "Lampada alogena H7 55 W"},
-    {"Spazzola", "Spazzola tergicristallo da 600 mm"}, {"Ammortizzatore", "Ammortizzatore posteriore a gas"}};
-const char* const Equipment[] = {
-    "Ponte sollevatore", "Compressore", "Smontagomme", "Equilibratrice", "Stazione di ricarica clima",
-    "Banco prova freni", "Analizzatore gas di scarico", "Saldatrice a filo", "Avvitatore pneumatico"};
-const char* const Payments[] = {
-    "Contanti", "Bonifico bancario a 30 gg", "Ricevuta bancaria 60 gg d.f.", "Assegno", "Carta di credito",
-    "Rimessa diretta"};
-const char* const Notes[] = {
-    "", "", "Cliente abituale, preferisce essere contattato la mattina.", "Acconto di 50 € versato alla consegna.",
-    "Ha chiesto un preventivo per la revisione entro fine mese.", "Pagamento puntuale; sconto del 5% già applicato.",
-    "Attenzione: veicolo con impianto a GPL, verificare la scadenza della bombola."};
+    {"Olio", "Olio motore 5W-30, latta da 5 l"},        {"Lampada", "Lampada alogena H7 55 W"},
+    {"Spazzola", "Spazzola tergicristallo da 600 mm"},  {"Ammortizzatore", "Ammortizzatore posteriore a gas"}};
+const char* const Equipment[] = {"Ponte sollevatore",
+                                 "Compressore",
+                                 "Smontagomme",
+                                 "Equilibratrice",
+                                 "Stazione di ricarica clima",
+                                 "Banco prova freni",
+                                 "Analizzatore gas di scarico",
+                                 "Saldatrice a filo",
+                                 "Avvitatore pneumatico"};
+const char* const Payments[] = {"Contanti", "Bonifico bancario a 30 gg", "Ricevuta bancaria 60 gg d.f.",
+                                "Assegno",  "Carta di credito",          "Rimessa diretta"};
+const char* const Notes[] = {"",
+                             "",
+                             "Cliente abituale, preferisce essere contattato la mattina.",
+                             "Acconto di 50 € versato alla consegna.",
+                             "Ha chiesto un preventivo per la revisione entro fine mese.",
+                             "Pagamento puntuale; sconto del 5% già applicato.",
+                             "Attenzione: veicolo con impianto a GPL, verificare la scadenza della bombola."};
 
 QString word(DataRandom& random, const char* const* words, int count)
 {
@@ -193,7 +225,8 @@ void fillCustomer(Record& r, DataRandom& random, int, int index)
     if (!company)
         r.set(QStringLiteral("Nome"), word(random, FirstNames));
     else
-        r.set(QStringLiteral("Ditta"), word(random, Companies) + u' ' + word(random, Surnames) + QStringLiteral(" s.r.l."));
+        r.set(QStringLiteral("Ditta"),
+              word(random, Companies) + u' ' + word(random, Surnames) + QStringLiteral(" s.r.l."));
     r.set(QStringLiteral("Sesso"), company ? QString() : QString(random.chance(50) ? u'M' : u'F'));
     setPlace(r, place(random));
     r.set(QStringLiteral("TelCel"), u'3' + random.digits(9));
@@ -245,7 +278,8 @@ void fillArticle(Record& r, DataRandom& random, int, int index)
     r.set(QStringLiteral("Prezzo"), price);
     r.set(QStringLiteral("PercIva"), rate);
     r.set(QStringLiteral("Prezzo_con_Iva"), PriceWithVat(price, rate).value_or(QString()));
-    r.set(QStringLiteral("Collocazione"), QStringLiteral("Scaffale %1, ripiano %2").arg(random.between(1, 30)).arg(random.between(1, 6)));
+    r.set(QStringLiteral("Collocazione"),
+          QStringLiteral("Scaffale %1, ripiano %2").arg(random.between(1, 30)).arg(random.between(1, 6)));
     r.set(QStringLiteral("Giacenza"), QString::number(stock));
     r.set(QStringLiteral("Sottoscorta"), QString::number(random.between(0, 5)));
     r.set(QStringLiteral("Note"), word(random, Notes));
@@ -300,7 +334,8 @@ void fillJobCard(Record& r, DataRandom& random, int year, int index)
     r.set(QStringLiteral("CodFisc"), fiscalCode(random));
     r.set(QStringLiteral("IndirizzoRes"), place(random).street);
     r.set(QStringLiteral("DataAccetta"), DateText(day));
-    r.set(QStringLiteral("OraAccetta"), QStringLiteral("%1:%2").arg(TwoDigits(random.between(8, 18)), TwoDigits(random.below(60))));
+    r.set(QStringLiteral("OraAccetta"),
+          QStringLiteral("%1:%2").arg(TwoDigits(random.between(8, 18)), TwoDigits(random.below(60))));
     r.set(QStringLiteral("Meccanico"), word(random, FirstNames));
     r.set(QStringLiteral("Anomalie"), word(random, Works));
     r.set(QStringLiteral("Lavori"), word(random, Works));
@@ -316,7 +351,8 @@ void fillJobCard(Record& r, DataRandom& random, int year, int index)
         const auto& article = Articles[random.below(int(std::size(Articles)))];
         const QString nn = TwoDigits(n);
         r.set(QStringLiteral("Quant") + nn, QString::number(random.between(1, 4)));
-        r.set(QStringLiteral("Codice") + nn, QStringLiteral("ART%1").arg(random.between(1, 10000), 6, 10, QLatin1Char('0')));
+        r.set(QStringLiteral("Codice") + nn,
+              QStringLiteral("ART%1").arg(random.between(1, 10000), 6, 10, QLatin1Char('0')));
         r.set(QStringLiteral("Descrizione") + nn, QString::fromUtf8(article[1]));
         r.set(QStringLiteral("Prezzo") + nn, random.amount(2, 400));
         r.set(QStringLiteral("PercSconto") + nn, random.chance(20) ? QStringLiteral("10") : QString());
@@ -357,10 +393,12 @@ void fillDocument(Record& r, DataRandom& random, int year, int index)
         l.exempt = random.chance(10);
         const auto& article = Articles[random.below(int(std::size(Articles)))];
         const QString nn = TwoDigits(n + 1);
-        r.set(QStringLiteral("Codice") + nn, QStringLiteral("ART%1").arg(random.between(1, 10000), 6, 10, QLatin1Char('0')));
+        r.set(QStringLiteral("Codice") + nn,
+              QStringLiteral("ART%1").arg(random.between(1, 10000), 6, 10, QLatin1Char('0')));
         r.set(QStringLiteral("Desc") + nn, QString::fromUtf8(article[1]));
     }
-    const DocumentTotalsResult totals = DocumentTotals(lines, random.chance(90) ? QStringLiteral("22") : QStringLiteral("10"));
+    const DocumentTotalsResult totals =
+        DocumentTotals(lines, random.chance(90) ? QStringLiteral("22") : QStringLiteral("10"));
     for (int n = 0; n < filled; ++n) {
         const DocumentLine& l = totals.lines.at(n);
         const QString nn = TwoDigits(n + 1);
@@ -390,9 +428,9 @@ constexpr DataSection Sections[] = {
     {"Preventivi", kQuoteArchive, false, 20000, &TSchedaDocumento, &fillDocument},
     {"Fatture", ".fat", true, 30000, &TSchedaDocumento, &fillDocument},
     // Waiting for their record layouts; each gains its layout and fill here.
-    {"DDT", ".ddt", true, 30000, nullptr, nullptr},                                   // TSchedaDDT
+    {"DDT", ".ddt", true, 30000, nullptr, nullptr},                                           // TSchedaDDT
     {"Pneumatici in deposito", "Pneumatici_in_Deposito.pro", false, 8000, nullptr, nullptr},  // TSchedaPneumatico
-    {"Scadenzario", ".sca", true, 40000, nullptr, nullptr},                           // TSchedaScadenza
+    {"Scadenzario", ".sca", true, 40000, nullptr, nullptr},                                   // TSchedaScadenza
 };
 
 quint64 sectionSeed(quint64 seed, const char* name, int year)
@@ -437,13 +475,13 @@ void writeSettings(const QString& folder)
             ini.setValue(QString::fromUtf8(s), QStringLiteral("Inizio"), QStringLiteral("1"));
         ini.setValue(QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare"), kYesText);
     });
-    StoreIssuerBlock(numbering, {QStringLiteral("Officina Meccanica Gioè & Figli"),
-                                 QStringLiteral("Via dell'Artigianato 12"), QStringLiteral("47121"),
-                                 QStringLiteral("Forlì"), QStringLiteral("FC"), QStringLiteral("01234567890"),
-                                 QStringLiteral("GIOMRA70A01D704X"), QStringLiteral("Iscr. Reg. Imprese FC n. 123456"),
-                                 QStringLiteral("Capitale sociale 10.000 €"), QStringLiteral("Bonifico bancario a 30 gg"),
-                                 QStringLiteral("Banca di Credito Cooperativo"),
-                                 QStringLiteral("IT60X0542811101000000123456"), QStringLiteral("22")});
+    StoreIssuerBlock(numbering,
+                     {QStringLiteral("Officina Meccanica Gioè & Figli"), QStringLiteral("Via dell'Artigianato 12"),
+                      QStringLiteral("47121"), QStringLiteral("Forlì"), QStringLiteral("FC"),
+                      QStringLiteral("01234567890"), QStringLiteral("GIOMRA70A01D704X"),
+                      QStringLiteral("Iscr. Reg. Imprese FC n. 123456"), QStringLiteral("Capitale sociale 10.000 €"),
+                      QStringLiteral("Bonifico bancario a 30 gg"), QStringLiteral("Banca di Credito Cooperativo"),
+                      QStringLiteral("IT60X0542811101000000123456"), QStringLiteral("22")});
     const QString rates = folder + QStringLiteral("Quintaris.ini");
     QFile::remove(rates);
     IniUpdate(rates, [](IniFile& ini) {

@@ -14,10 +14,10 @@ namespace motrivo {
 class RecordLayout;
 
 struct DataGenOptions {
-    QString folder;          // written into; created when missing
+    QString folder;  // written into; created when missing
     quint64 seed = 1;
-    double scale = 1.0;      // 1 is twenty years of a busy workshop
-    int lastYear = 2026;     // the year archives run up to this one
+    double scale = 1.0;   // 1 is twenty years of a busy workshop
+    int lastYear = 2026;  // the year archives run up to this one
     int years = 20;
 };
 
@@ -26,9 +26,9 @@ struct DataGenOptions {
 // in one row once its layout stands.
 struct DataSection {
     const char* name;
-    const char* file;            // an archive name, or the year archives' extension (".lav")
-    bool perYear;                // one archive a year, file named year + extension
-    int records;                 // at scale 1, over all years for a year archive
+    const char* file;  // an archive name, or the year archives' extension (".lav")
+    bool perYear;      // one archive a year, file named year + extension
+    int records;       // at scale 1, over all years for a year archive
     const RecordLayout& (*layout)();
     // Fills record number index (0-based, counted within the year for a
     // year archive) of the section; year is 0 outside the year archives.
@@ -52,8 +52,8 @@ class DataRandom {
 public:
     explicit DataRandom(quint64 seed) : m_state(seed) {}
     quint64 next();
-    int below(int n);                 // 0 .. n-1
-    int between(int low, int high);   // low .. high
+    int below(int n);                // 0 .. n-1
+    int between(int low, int high);  // low .. high
     bool chance(int percent);
     QString digits(int count);
     // An amount with a decimal comma and two decimals, from low to high euros.

@@ -11,10 +11,10 @@
 namespace motrivo {
 
 enum class FileFault {
-    FailedOpen,        // the system refuses to open the file
-    ShortWrite,        // a write stops half-way, once
-    DiskFull,          // no write may grow a file; rewriting bytes in place still works
-    FailedSync,        // the bytes are written but never confirmed on disk
+    FailedOpen,  // the system refuses to open the file
+    ShortWrite,  // a write stops half-way, once
+    DiskFull,    // no write may grow a file; rewriting bytes in place still works
+    FailedSync,  // the bytes are written but never confirmed on disk
     // Another desk removes the file right after it is opened. A file
     // written aside has no name before it is renamed into place, so this
     // strikes the files updated where they lie: archives and settings.

@@ -149,13 +149,13 @@ const QString kCopyFailed = QStringLiteral(
 const QString kOverwrite = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
-const QString kLogoFailed = QStringLiteral(
-    "Attenzione: non \u00E8 stato possibile salvare il logo della Ditta.\r\n\r\n"
-    "Il logo precedente non \u00E8 stato modificato. Accertarsi di possedere i privilegi di scrittura "
-    "nella cartella di installazione del programma.");
-const QString kPasswordFailed = QStringLiteral(
-    "Attenzione: si \u00E8 verificato un errore durante la procedura di modifica della password. "
-    "Si consiglia di reinstallare il software.");
+const QString kLogoFailed =
+    QStringLiteral("Attenzione: non \u00E8 stato possibile salvare il logo della Ditta.\r\n\r\n"
+                   "Il logo precedente non \u00E8 stato modificato. Accertarsi di possedere i privilegi di scrittura "
+                   "nella cartella di installazione del programma.");
+const QString kPasswordFailed =
+    QStringLiteral("Attenzione: si \u00E8 verificato un errore durante la procedura di modifica della password. "
+                   "Si consiglia di reinstallare il software.");
 
 // The lines of a job card that the article import writes into.
 QStringList JobCardLines()
@@ -177,10 +177,14 @@ const std::vector<Writer>& Writers()
     static const std::vector<Writer> writers = {
         // Archive saves of the editors.
         {"customer save", "Clienti.pro", Writes::Appending, &OnDuplicate<TfrmClienti>, Clicking("cmdSalva"), kRefused},
-        {"supplier save", "Fornitori.pro", Writes::Appending, &OnDuplicate<TfrmFornitori>, Clicking("cmdSalva"), kRefused},
-        {"article save", "Magazzino.pro", Writes::Appending, &OnDuplicate<TfrmMagazzino>, Clicking("cmdSalva"), kRefusedWarning},
-        {"equipment save", "Attrezzature.pro", Writes::Appending, &OnDuplicate<TfrmAttrezzature>, Clicking("cmdSalva"), kRefused},
-        {"fleet save", "Flotta_Automezzi.pro", Writes::Appending, &OnDuplicate<TfrmFlotta>, Clicking("cmdSalva"), kRefused},
+        {"supplier save", "Fornitori.pro", Writes::Appending, &OnDuplicate<TfrmFornitori>, Clicking("cmdSalva"),
+         kRefused},
+        {"article save", "Magazzino.pro", Writes::Appending, &OnDuplicate<TfrmMagazzino>, Clicking("cmdSalva"),
+         kRefusedWarning},
+        {"equipment save", "Attrezzature.pro", Writes::Appending, &OnDuplicate<TfrmAttrezzature>, Clicking("cmdSalva"),
+         kRefused},
+        {"fleet save", "Flotta_Automezzi.pro", Writes::Appending, &OnDuplicate<TfrmFlotta>, Clicking("cmdSalva"),
+         kRefused},
         {"job-card save", "2026.lav", Writes::Appending, &OnNewJobCard, Clicking("cmdSalva"), kRefusedWarning},
         {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewQuote, Clicking("cmdSalva"), kRefusedWarning},
         // Settings files.
@@ -194,14 +198,18 @@ const std::vector<Writer>& Writers()
              return dialog;
          },
          Clicking("btnApplica"), kRefused},
-        {"issuer block on closing the quote editor", "Numerazione.ini", Writes::Settings,
+        {"issuer block on closing the quote editor",
+         "Numerazione.ini",
+         Writes::Settings,
          [](Desk& desk) { return desk.open(new TfrmPreventiviBrevi); },
          [](QWidget* editor, Desk&, const std::function<void()>& arm) {
              arm();
              editor->close();
          },
          {}},
-        {"password change", "unins000.dll", Writes::Settings,
+        {"password change",
+         "unins000.dll",
+         Writes::Settings,
          [](Desk& desk) {
              WriteStoredPassword(QStringLiteral("VECCHIA"), PasswordStorePath());
              auto* changer = desk.open(new TfrmCambiaPassword);
@@ -210,25 +218,30 @@ const std::vector<Writer>& Writers()
              Type(changer, QStringLiteral("txtConferma"), QStringLiteral("nuova"));
              return changer;
          },
-         Clicking("cmdOK"), {Box("plain", kPasswordFailed)}},
+         Clicking("cmdOK"),
+         {Box("plain", kPasswordFailed)}},
         // Exports.
-        {"customer export", "Clienti.xls", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
-        {"supplier export", "Fornitori.xls", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdEsporta", "cmdEsporta"),
-         kExportFailed},
-        {"article export", "Magazzino.xls", Writes::WholeFile, &OnFirst<TfrmMagazzino>, Clicking("cmdEsporta", "cmdEsporta"),
-         kExportFailed},
-        {"equipment export", "Attrezzature.xls", Writes::WholeFile, &OnFirst<TfrmAttrezzature>, Clicking("cmdEsporta", "cmdEsporta"),
-         kExportFailed},
-        {"job-card export", "Schede_di_Lavoro.xls", Writes::WholeFile, &OnNewJobCard, Clicking("cmdEsporta", "cmdEsporta"),
-         kExportFailed},
+        {"customer export", "Clienti.xls", Writes::WholeFile, &OnFirst<TfrmClienti>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"supplier export", "Fornitori.xls", Writes::WholeFile, &OnFirst<TfrmFornitori>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"article export", "Magazzino.xls", Writes::WholeFile, &OnFirst<TfrmMagazzino>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"equipment export", "Attrezzature.xls", Writes::WholeFile, &OnFirst<TfrmAttrezzature>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"job-card export", "Schede_di_Lavoro.xls", Writes::WholeFile, &OnNewJobCard,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         // PDFs.
         {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
         {"supplier PDF", "Fornitore.pdf", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdPDF"), kPdfFailed},
         {"article PDF", "Articolo.pdf", Writes::WholeFile, &OnFirst<TfrmMagazzino>, Clicking("cmdPDF"), kPdfFailed},
         {"fleet PDF", "Automezzo.pdf", Writes::WholeFile, &OnFirst<TfrmFlotta>, Clicking("cmdPDF"), kPdfFailed},
-        {"job-card PDF", "Scheda_di_Lavoro.pdf", Writes::WholeFile, &OnNewJobCard, Clicking("cmdPDF", "btnStampa"), kPdfFailed},
+        {"job-card PDF", "Scheda_di_Lavoro.pdf", Writes::WholeFile, &OnNewJobCard, Clicking("cmdPDF", "btnStampa"),
+         kPdfFailed},
         // Copies of files the user chose.
-        {"attachment copy", "Documenti_Allegati/foto.jpg", Writes::WholeFile,
+        {"attachment copy",
+         "Documenti_Allegati/foto.jpg",
+         Writes::WholeFile,
          [](Desk& desk) {
              WriteFile(desk.dir.filePath(QStringLiteral("scelti/foto.jpg")), QByteArray(70000, 'j'));
              return desk.open(new TfrmAllegaCartella(nullptr));
@@ -240,10 +253,16 @@ const std::vector<Writer>& Writers()
          },
          {Box("openfile", QStringLiteral("Selezionare il file da allegare:")), Box("confirmation", kOverwrite),
           Box("error", kCopyFailed)}},
-        {"logo", "Logo.bmp", Writes::WholeFile, [](Desk& desk) { return desk.open(new TfrmLogo(nullptr)); }, Clicking("btnApplica"),
+        {"logo",
+         "Logo.bmp",
+         Writes::WholeFile,
+         [](Desk& desk) { return desk.open(new TfrmLogo(nullptr)); },
+         Clicking("btnApplica"),
          {Box("error", kLogoFailed)}},
         // The article import's stock withdrawal, from line 07 of a job card.
-        {"article import withdrawal", "Magazzino.pro", Writes::InPlace,
+        {"article import withdrawal",
+         "Magazzino.pro",
+         Writes::InPlace,
          [](Desk& desk) {
              auto* card = StandInWindow(JobCardLines(), QStringLiteral("old"));
              desk.windows.emplace_back(card);
@@ -273,9 +292,12 @@ const struct {
     const char* name;
     Fault fault;
 } Faults[] = {
-    {"open refused", Fault::FailedOpen},     {"short write", Fault::ShortWrite},
-    {"disk full", Fault::DiskFull},          {"not synced", Fault::FailedSync},
-    {"removed by the other desk", Fault::Removed}, {"a folder in its place", Fault::FolderInPlace},
+    {"open refused", Fault::FailedOpen},
+    {"short write", Fault::ShortWrite},
+    {"disk full", Fault::DiskFull},
+    {"not synced", Fault::FailedSync},
+    {"removed by the other desk", Fault::Removed},
+    {"a folder in its place", Fault::FolderInPlace},
 };
 
 }  // namespace
@@ -287,12 +309,17 @@ namespace {
 FileFault Injected(Fault fault)
 {
     switch (fault) {
-    case Fault::FailedOpen: return FileFault::FailedOpen;
-    case Fault::ShortWrite: return FileFault::ShortWrite;
-    case Fault::DiskFull: return FileFault::DiskFull;
-    case Fault::FailedSync: return FileFault::FailedSync;
+    case Fault::FailedOpen:
+        return FileFault::FailedOpen;
+    case Fault::ShortWrite:
+        return FileFault::ShortWrite;
+    case Fault::DiskFull:
+        return FileFault::DiskFull;
+    case Fault::FailedSync:
+        return FileFault::FailedSync;
     case Fault::Removed:
-    case Fault::FolderInPlace: break;
+    case Fault::FolderInPlace:
+        break;
     }
     return FileFault::RemovedAfterOpen;
 }
@@ -301,10 +328,12 @@ FileFault Injected(Fault fault)
 QMap<QString, QByteArray> FolderContents(const QString& folder)
 {
     QMap<QString, QByteArray> contents;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        contents.insert(QDir(folder).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray("<folder>") : ReadFile(path));
+        contents.insert(QDir(folder).relativeFilePath(path),
+                        it.fileInfo().isDir() ? QByteArray("<folder>") : ReadFile(path));
     }
     return contents;
 }
@@ -366,9 +395,9 @@ private slots:
             for (const auto& f : Faults)
                 if (!(Writers()[w].writes == Writes::InPlace && f.fault == Fault::DiskFull)
                     && !(Writers()[w].writes == Writes::WholeFile && f.fault == Fault::Removed))
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(Writers()[w].name),
-                                                                        QLatin1String(f.name))))
-                    << w << f.fault;
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2").arg(QLatin1String(Writers()[w].name), QLatin1String(f.name))))
+                        << w << f.fault;
     }
 
     void failedWriteChangesNothing()

@@ -6,9 +6,9 @@
 #include "recordingseam.h"
 
 #include "common/archive.h"
+#include "common/controls.h"
 #include "common/exportwindow.h"
 #include "common/listwindow.h"
-#include "common/controls.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/schedalavoro.h"
 #include "jobcards/trovalavoro.h"
@@ -20,6 +20,7 @@
 #include "vehicles/disponibili.h"
 #include "vehicles/schedaautomezzo.h"
 #include "vehicles/trovaflotta.h"
+#include "warehouse/attrezzatureoutputs.h"
 #include "warehouse/magazzinooutputs.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
@@ -29,7 +30,6 @@
 #include "warehouse/trovaattrezzature.h"
 #include "warehouse/trovamagazzino.h"
 #include "warehouse/valoretotale.h"
-#include "warehouse/attrezzatureoutputs.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -126,8 +126,8 @@ private slots:
     {
         m_options.folder = m_dir.path();
         m_options.scale = qEnvironmentVariableIsSet("MOTRIVO_BENCH_SCALE")
-                              ? qEnvironmentVariable("MOTRIVO_BENCH_SCALE").toDouble()
-                              : 1.0;
+            ? qEnvironmentVariable("MOTRIVO_BENCH_SCALE").toDouble()
+            : 1.0;
         QElapsedTimer timer;
         timer.start();
         GenerateData(m_options);
@@ -149,7 +149,8 @@ private slots:
         const ListCase& c = ListCases()[index];
         const std::unique_ptr<QWidget> owner = jobCardEditor();
         std::unique_ptr<ListWindow> window(c.make(owner.get()));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             window->isSearchForm() ? window->search() : window->fill();
         }
         m_seam->messages.clear();
@@ -164,8 +165,8 @@ private slots:
             std::unique_ptr<ListWindow> window(c.make(owner.get()));
             const double floor = ReadFloor(path, c.layout());
             const double took = BestOf(3, [&] { window->isSearchForm() ? window->search() : window->fill(); });
-            qInfo("%-24s %6d lines  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, int(window->lines().size()),
-                  took, floor, took / floor);
+            qInfo("%-24s %6d lines  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, int(window->lines().size()), took,
+                  floor, took / floor);
         }
         m_seam->messages.clear();
     }

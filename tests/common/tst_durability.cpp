@@ -61,12 +61,15 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QByteArray>("after");
         const QByteArray x = recordOf('x');
-        QTest::newRow("overwrite of the middle record") << 0 << Write::Overwrite << 2 << (recordOf('a') + x + recordOf('c'));
+        QTest::newRow("overwrite of the middle record")
+            << 0 << Write::Overwrite << 2 << (recordOf('a') + x + recordOf('c'));
         QTest::newRow("overwrite of the last record") << 0 << Write::Overwrite << 3 << (archiveBytes(2, 0) + x);
-        QTest::newRow("overwrite with a torn tail") << 5 << Write::Overwrite << 1 << (x + archiveBytes(3, 5).mid(kSize));
+        QTest::newRow("overwrite with a torn tail")
+            << 5 << Write::Overwrite << 1 << (x + archiveBytes(3, 5).mid(kSize));
         QTest::newRow("append") << 0 << Write::Append << 4 << (archiveBytes(3, 0) + x);
         QTest::newRow("append over a torn tail") << 7 << Write::Append << 4 << (archiveBytes(3, 0) + x);
-        QTest::newRow("append over a tail one byte short") << kSize - 1 << Write::Append << 4 << (archiveBytes(3, 0) + x);
+        QTest::newRow("append over a tail one byte short")
+            << kSize - 1 << Write::Append << 4 << (archiveBytes(3, 0) + x);
     }
 
     void writeTouchesItsRecordOnly()
@@ -107,7 +110,8 @@ private slots:
         }
         QTest::newRow("disk full, append") << FileFault::DiskFull << 0 << Write::Append << 4;
         QTest::newRow("disk full, append over a torn tail") << FileFault::DiskFull << 9 << Write::Append << 4;
-        QTest::newRow("disk full, append over a tail one byte short") << FileFault::DiskFull << kSize - 1 << Write::Append << 4;
+        QTest::newRow("disk full, append over a tail one byte short")
+            << FileFault::DiskFull << kSize - 1 << Write::Append << 4;
     }
 
     void failedWriteKeepsTheArchive()
@@ -201,11 +205,11 @@ private slots:
         const QByteArray before = "[Numerazione Fatture]\r\nInizio=7\r\n";
         test::WriteFile(path, before);
         InjectFileFault(fault, QStringLiteral("Numerazione.ini"));
-        QVERIFY_THROWS_EXCEPTION(IniError, IniWrite(path, QStringLiteral("Numerazione Fatture"),
-                                                    QStringLiteral("Inizio"), QStringLiteral("8")));
+        QVERIFY_THROWS_EXCEPTION(
+            IniError,
+            IniWrite(path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("8")));
         QCOMPARE(test::ReadFile(path), before);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                 QStringList(QStringLiteral("Numerazione.ini")));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("Numerazione.ini")));
     }
 };
 

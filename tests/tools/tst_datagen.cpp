@@ -138,9 +138,11 @@ private slots:
         Archive archive(m_folder + QString::fromLatin1(MagazzinoArchive), TSchedaArticolo());
         archive.forEach([](int, const Record& r) {
             QCOMPARE(r.value(QStringLiteral("Prezzo_con_Iva")),
-                     PriceWithVat(r.value(QStringLiteral("Prezzo")), r.value(QStringLiteral("PercIva"))).value_or(QStringLiteral("?")));
+                     PriceWithVat(r.value(QStringLiteral("Prezzo")), r.value(QStringLiteral("PercIva")))
+                         .value_or(QStringLiteral("?")));
             QCOMPARE(r.value(QStringLiteral("Valore")),
-                     StockValue(r.value(QStringLiteral("Costo")), r.value(QStringLiteral("Giacenza"))).value_or(QStringLiteral("?")));
+                     StockValue(r.value(QStringLiteral("Costo")), r.value(QStringLiteral("Giacenza")))
+                         .value_or(QStringLiteral("?")));
         });
     }
 
