@@ -82,8 +82,8 @@ QString ExportDefinition::path() const
 }
 
 ExportGridModel::ExportGridModel(const ExportDefinition& definition, QObject* parent)
-    : QAbstractTableModel(parent), m_definition(definition),
-      m_cells(qsizetype(kEmptyRows) * definition.columns.size())
+    : QAbstractTableModel(parent), m_definition(definition), m_rows(emptyRows()),
+      m_cells(qsizetype(m_rows) * definition.columns.size())
 {
 }
 
@@ -121,8 +121,8 @@ void ExportGridModel::fill()
     }
     beginResetModel();
     m_numbered = rows > 0;
-    m_rows = m_numbered ? rows : kEmptyRows;
-    m_cells = m_numbered ? cells : QVector<QString>(qsizetype(kEmptyRows) * sources.size());
+    m_rows = m_numbered ? rows : emptyRows();
+    m_cells = m_numbered ? cells : QVector<QString>(qsizetype(m_rows) * sources.size());
     endResetModel();
 }
 

@@ -48,6 +48,9 @@ struct ExportDefinition {
     QVector<ExportColumn> columns;
     // Only the records it accepts are listed; none: every record.
     std::function<bool(const Record&)> filter;
+    // An archive with nothing to list shows ten blank rows (and writes them),
+    // or no row at all.
+    bool blankRowsWhenEmpty = true;
 
     QString windowName() const;  // "frmExpClienti"
     ExcelSheet sheet() const;
@@ -63,7 +66,7 @@ public:
     explicit ExportGridModel(const ExportDefinition& definition, QObject* parent = nullptr);
 
     // Reads the whole archive; throws ArchiveError. An empty archive leaves
-    // ten empty rows without numbers.
+    // ten empty rows without numbers, or none where the definition says so.
     void fill();
     QString cell(int row, int column) const;  // column 1..N
 
@@ -75,8 +78,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    int emptyRows() const { return m_definition.blankRowsWhenEmpty ? kEmptyRows : 0; }
+
     const ExportDefinition& m_definition;
-    int m_rows = kEmptyRows;
+    int m_rows;
     bool m_numbered = false;
     QVector<QString> m_cells;  // row-major, N per row
 };

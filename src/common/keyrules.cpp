@@ -205,13 +205,13 @@ QString KeepListed(const QStringList& items, const QString& text)
     return items.contains(Trim(text)) ? text : QString();
 }
 
-void UpperCaseOnTyping(QLineEdit* edit)
+void UpperCaseOnTyping(QLineEdit* edit, bool trim)
 {
     // The text as it stands now, not as the signal carried it: a typing
     // limit that ran first may already have cut what went past it.
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, trim] {
         const QString text = edit->text();
-        const QString upper = UpperAZ(Trim(text));
+        const QString upper = UpperAZ(trim ? Trim(text) : text);
         if (upper != text) {
             const int pos = qMin<int>(edit->cursorPosition(), upper.size());
             edit->setText(upper);

@@ -45,8 +45,9 @@ void RefuseNonDigits(QLineEdit* edit);
 // The leave rule of a ListOnly combo: the text when, trimmed, it is one of
 // the items, otherwise the empty text.
 QString KeepListed(const QStringList& items, const QString& text);
-// After each keystroke the text becomes its trimmed, A-Z upper-cased self.
-void UpperCaseOnTyping(QLineEdit* edit);
+// After each keystroke the text becomes its trimmed, A-Z upper-cased self;
+// untrimmed where blanks at the ends must stay while the user types.
+void UpperCaseOnTyping(QLineEdit* edit, bool trim = true);
 // Enter in each field moves the focus to the next, the last back to the first.
 void SetEnterChain(const QList<QWidget*>& chain);
 // Enter in the field moves the focus to `next` and no further: an edit that

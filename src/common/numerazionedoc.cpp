@@ -26,6 +26,11 @@ namespace {
 
 constexpr NumberingKind Kinds[] = {
     {"lavoro", "Numerazione Schede Lavoro", " Impostazione inizio numerazione Schede di Lavoro"},
+    {.tag = "preventivi_pb", .section = "Numerazione Preventivi Brevi",
+     .caption = " Impostazione inizio numerazione preventivi", .form = "frmNumerazione_PB", .size = {420, 308},
+     .notes = "\u2022 La funzione consente di avviare la numerazione automatica dei documenti da un numero "
+              "superiore a 1.\n\u2022 Per utilizzare la numerazione automatica, fare clic sul pulsante Nuovo "
+              "prima di compilare il documento."},
 };
 
 const QString kStartDefault = QStringLiteral("1");
@@ -68,6 +73,11 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget* owner, std::span<const Numbering
     m_tipo->hide();
     column->addWidget(m_tipo);
 
+    m_notes = Named<QLabel>(this, QStringLiteral("imgBullet01"));
+    m_notes->setWordWrap(true);
+    m_notes->hide();
+    column->addWidget(m_notes);
+
     const ApplyButtons foot = makeApplyButtons();
     column->addLayout(foot.row);
 
@@ -91,6 +101,8 @@ void TfrmNumerazioneDoc::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (const NumberingKind* k = kind()) {
             m_tipo->setVisible(k->flagEntry != nullptr);
+            m_notes->setVisible(k->notes != nullptr);
+            m_notes->setText(QString::fromUtf8(k->notes));
             if (k->flagCaption)
                 m_tipo->setText(QString::fromUtf8(k->flagCaption));
             try {
@@ -139,8 +151,12 @@ void OpenNumerazioneDoc(QWidget* owner, const QString& tag)
 {
     TfrmNumerazioneDoc dialog(owner);
     SetControlText(&dialog, QStringLiteral("lblMemory"), tag);
-    if (const NumberingKind* k = ResolveTag(tag, NumberingKinds))
+    if (const NumberingKind* k = ResolveTag(tag, NumberingKinds)) {
+        dialog.setObjectName(QLatin1String(k->form));
         dialog.setWindowTitle(QString::fromUtf8(k->caption));
+        if (k->size.isValid())
+            dialog.setFixedSize(k->size);
+    }
     RunModal(&dialog);
 }
 

@@ -6,6 +6,7 @@
 // dialog inert: it shows "1" and closes on either button, writing nothing.
 #include "windowkinds.h"
 
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -26,6 +27,11 @@ struct NumberingKind {
     // A Yes/No entry of the same section, "Sì" ticking its check box (chkTipo).
     const char* flagEntry = nullptr;
     const char* flagCaption = nullptr;
+    // The window's name while it serves the kind, and its size when fixed.
+    const char* form = "frmNumerazioneDoc";
+    QSize size = {};
+    // Notes under the field on how the numbering is used (imgBullet01).
+    const char* notes = nullptr;
 };
 
 // The kinds the program numbers.
@@ -47,6 +53,7 @@ private:
     QLabel* m_memory;
     QLineEdit* m_inizio;
     QCheckBox* m_tipo;
+    QLabel* m_notes;
 };
 
 // The editors' numbering command: the dialog with the caller tag and the

@@ -1,13 +1,20 @@
 #include "preventivibrevi.h"
 
+#include "dativeicolo.h"
+#include "exppreventivi.h"
+#include "stampapreventivi.h"
+#include "trovapreventivi.h"
+
 #include "common/controls.h"
 #include "common/issuerblock.h"
 #include "common/messages.h"
+#include "common/numerazionedoc.h"
 #include "common/priceddocument.h"
 #include "common/schedadocumento.h"
 #include "common/text.h"
 #include "registries/trovaclienti.h"
 #include "shell/shareddialogs.h"
+#include "warehouse/importamagazzinodoc.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -189,14 +196,49 @@ void TfrmPreventiviBrevi::impClienteClick()
     OpenTrovaClienti(this, QLatin1String(config().callerTag));
 }
 
-void TfrmPreventiviBrevi::cmdTrovaClick() {}
-void TfrmPreventiviBrevi::cmdSospeseClick() {}
-void TfrmPreventiviBrevi::cmdStampaClick() {}
-void TfrmPreventiviBrevi::cmdAnteprimaClick() {}
-void TfrmPreventiviBrevi::cmdPDFClick() {}
-void TfrmPreventiviBrevi::cmdEsportaClick() {}
-void TfrmPreventiviBrevi::cmdNumerazioneClick() {}
-void TfrmPreventiviBrevi::cmdDatiComputerClick() {}
-void TfrmPreventiviBrevi::impMagClick(int) {}
+void TfrmPreventiviBrevi::cmdTrovaClick()
+{
+    OpenTrovaPreventivi(this, QLatin1String(config().callerTag));
+}
+
+void TfrmPreventiviBrevi::cmdSospeseClick()
+{
+    OpenSospesi(this);
+}
+
+void TfrmPreventiviBrevi::cmdStampaClick()
+{
+    OpenDocumentPrint<TfrmStampaPrev_PB>(this);
+}
+
+void TfrmPreventiviBrevi::cmdAnteprimaClick()
+{
+    OpenDocumentPrint<TfrmAnteprimaPrev_PB>(this);
+}
+
+void TfrmPreventiviBrevi::cmdPDFClick()
+{
+    OpenDocumentPrint<TfrmCrea_PDF_Prev_PB>(this);
+}
+
+void TfrmPreventiviBrevi::cmdEsportaClick()
+{
+    RunExport(this, PreventiviExport());
+}
+
+void TfrmPreventiviBrevi::cmdNumerazioneClick()
+{
+    OpenNumerazioneDoc(this, QLatin1String(config().callerTag));
+}
+
+void TfrmPreventiviBrevi::cmdDatiComputerClick()
+{
+    OpenDatiVeicolo(this, QLatin1String(config().callerTag));
+}
+
+void TfrmPreventiviBrevi::impMagClick(int line)
+{
+    OpenImportaMagazzinoDoc(this, lineTag(line), m_rows.at(std::size_t(line - 1)).quant->text());
+}
 
 }  // namespace motrivo

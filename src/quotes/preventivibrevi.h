@@ -23,9 +23,6 @@ public:
     void btnIvaClienteClick();
     void btnLogoClick();
     void impClienteClick();
-    // The quote dialogs these open (search, pending list, print, preview,
-    // PDF, export, numbering, vehicle data, article import) are still to
-    // come: the commands are wired and do nothing yet.
     void cmdTrovaClick();
     void cmdSospeseClick();
     void cmdStampaClick();

@@ -31,11 +31,11 @@
 namespace motrivo {
 namespace {
 
-// The quote and invoice imports add their families here ("pre_art_",
-// "fat_art_").
+// The invoice import adds its family here ("fat_art_").
 constexpr ImportLineFamily LineFamilies[] = {
     {"lav_art_", 20, kTfrmLavoro, "txtCodice", "txtDescrizione", "txtPrezzo"},
     {"ddt_art_", 30, kTfrmDDT, "txtCodice", "txtDesc", "txtPrezzo"},
+    {"pre_art_", 30, kTfrmPreventiviBrevi, "txtCodice", "txtDesc", "txtPrezzo", "frmImportaMagazzino_PB"},
 };
 
 // One row per tag of every family, so that tags resolve as every caller tag
@@ -121,6 +121,7 @@ std::optional<ImportLine> ResolveImportLine(const QString& tag)
         return std::nullopt;
     const QString digits = TwoDigits(row->line);
     return ImportLine{
+        .form = QLatin1String(row->family->form),
         .window = QLatin1String(row->family->window),
         .code = QLatin1String(row->family->code) + digits,
         .description = QLatin1String(row->family->description) + digits,
@@ -334,6 +335,8 @@ void TfrmImportaMagazzinoDoc::btnValoreClick()
 void OpenImportaMagazzinoDoc(QWidget* owner, const QString& lineTag, const QString& quantity)
 {
     TfrmImportaMagazzinoDoc dialog(owner);
+    if (const std::optional<ImportLine> line = ResolveImportLine(lineTag))
+        dialog.setObjectName(line->form);
     SetControlText(&dialog, QStringLiteral("lblMemory"), lineTag);
     if (const QString q = Trim(quantity); !q.isEmpty())
         SetControlText(&dialog, QStringLiteral("txtQuant"), q);

@@ -33,10 +33,13 @@ struct ImportLineFamily {
     const char* code;
     const char* description;
     const char* price;
+    // The dialog's window name while it serves this family.
+    const char* form = "frmImportaMagazzinoDoc";
 };
 
 // The line a tag names: its window and controls. Nothing for an unknown tag.
 struct ImportLine {
+    QString form;
     QString window;
     QString code;
     QString description;

@@ -1,0 +1,106 @@
+#include "hiddenblock.h"
+
+#include "callertag.h"
+#include "controls.h"
+#include "keyrules.h"
+#include "registry.h"
+#include "seam.h"
+#include "text.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace motrivo {
+
+QString ClockText(const QDateTime& now)
+{
+    return QStringLiteral("Ore ") + TimeText(now.time()) + QStringLiteral(" del ") + DateText(now.date());
+}
+
+HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* owner)
+    : FixedDialog(QLatin1String(config.form), QString::fromUtf8(config.caption), owner), m_config(config)
+{
+    setFixedSize(config.size);
+    auto* column = new QVBoxLayout(this);
+    auto* instructions =
+        Named<QLabel>(this, QStringLiteral("lblIstruzioni"), QString::fromUtf8(config.instructions));
+    instructions->setWordWrap(true);
+    column->addWidget(instructions);
+    m_memory = Named<QLabel>(this, QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    QList<QWidget*> chain;
+    for (const HiddenBlockField& f : config.fields) {
+        auto* cell = new QGridLayout;
+        cell->addWidget(new QLabel(QString::fromUtf8(f.caption), this), 0, 0, 1, 2);
+        QWidget* field;
+        QLineEdit* edit;
+        if (f.items) {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(true);
+            combo->addItems(QString::fromUtf8(f.items).split(u'\n'));
+            combo->setCurrentIndex(-1);
+            edit = combo->lineEdit();
+            field = combo;
+        } else {
+            edit = new QLineEdit(this);
+            field = edit;
+        }
+        field->setObjectName(QLatin1String(f.edit));
+        edit->setMaxLength(f.maxLength);
+        if (f.upperWhileTyping)
+            UpperCaseOnTyping(edit, false);
+        cell->addWidget(field, 1, 0);
+        if (f.clock) {
+            QToolButton* clock = MakePicture(this, QLatin1String(f.clock), QStringLiteral(":/icons/orologio.svg"),
+                                             QString(), 24);
+            cell->addWidget(clock, 1, 1);
+            connect(clock, &QToolButton::clicked, this, [edit] { edit->setText(ClockText(Now())); });
+        }
+        grid->addLayout(cell, f.row, f.column);
+        AddFocusFrame(field);
+        chain.append(field);
+        m_edits.push_back(edit);
+    }
+    // Enter goes round the fields and never applies.
+    SetEnterChain(chain);
+    column->addStretch();
+    const ApplyButtons foot = makeApplyButtons();
+    column->addLayout(foot.row);
+    connect(foot.applica, &QPushButton::clicked, this, &HiddenBlockDialog::btnApplicaClick);
+}
+
+void HiddenBlockDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && !m_edits.empty())
+        m_edits.front()->setFocus(Qt::OtherFocusReason);
+    FixedDialog::showEvent(event);
+}
+
+void HiddenBlockDialog::btnApplicaClick()
+{
+    if (ResolveTag(m_memory->text(), std::span<const HiddenBlockConfig>(&m_config, 1))) {
+        if (QWidget* editor = windows().get(QLatin1String(m_config.window))) {
+            for (std::size_t i = 0; i < m_edits.size(); ++i)
+                SetControlText(editor, QLatin1String(m_config.fields[i].label), Trim(m_edits[i]->text()));
+        }
+    }
+    accept();
+}
+
+void OpenHiddenBlock(const HiddenBlockConfig& config, QWidget* owner, const QString& tag)
+{
+    HiddenBlockDialog dialog(config, owner);
+    SetControlText(&dialog, QStringLiteral("lblMemory"), tag);
+    for (const HiddenBlockField& f : config.fields)
+        SetControlText(&dialog, QLatin1String(f.edit), Trim(ControlText(owner, QLatin1String(f.label))));
+    RunModal(&dialog);
+}
+
+}  // namespace motrivo

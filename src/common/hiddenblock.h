@@ -1,0 +1,70 @@
+#pragma once
+// The dialog that edits a document's hidden block: the few fields a document
+// carries in hidden labels of its editor (memVeicolo, memVettore...) rather
+// than on its face. The opener fills the edits from its labels, trimmed; for
+// the one caller tag of the configuration "Applica e chiudi" writes them
+// back, trimmed, into the labels of the editor's window, and any other tag
+// makes it behave as "Annulla". The vehicle data of the quotes and the
+// transport data of the DDT and the invoices are each a table of this.
+#include "windowkinds.h"
+
+#include <QDateTime>
+#include <QSize>
+
+#include <span>
+#include <vector>
+
+class QLineEdit;
+
+namespace motrivo {
+
+struct HiddenBlockField {
+    const char* edit;     // txtVeicolo
+    const char* caption;  // above the edit
+    int maxLength;
+    const char* label;  // the editor's hidden label, memVeicolo
+    int row;
+    int column;
+    // The text becomes its upper-cased self after each keystroke, blanks kept.
+    bool upperWhileTyping = false;
+    // An editable combo with these items ("Franco\nAssegnato") in place of an edit.
+    const char* items = nullptr;
+    // A clock picture beside the field writing "Ore hh:mm del dd/mm/yyyy".
+    const char* clock = nullptr;
+};
+
+struct HiddenBlockConfig {
+    const char* form;  // frmDatiVeicolo_PB
+    const char* caption;
+    QSize size;
+    const char* instructions;  // lblIstruzioni
+    const char* tag;           // the one caller tag that writes back
+    const char* window;        // the editor's window in the registry
+    std::span<const HiddenBlockField> fields;  // in the order of the Enter ring
+};
+
+// The now text of the clock pictures.
+QString ClockText(const QDateTime& now);
+
+class HiddenBlockDialog : public FixedDialog {
+    Q_OBJECT
+public:
+    HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* owner);
+
+    // btnApplica: the fields into the editor's labels for the configured tag, then closes.
+    void btnApplicaClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const HiddenBlockConfig& m_config;
+    QLabel* m_memory;
+    std::vector<QLineEdit*> m_edits;  // a combo's own edit for a combo
+};
+
+// The editor's command: the dialog with the tag, its edits prefilled from the
+// owner's labels, modal, destroyed on return.
+void OpenHiddenBlock(const HiddenBlockConfig& config, QWidget* owner, const QString& tag);
+
+}  // namespace motrivo

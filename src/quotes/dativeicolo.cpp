@@ -1,0 +1,37 @@
+#include "dativeicolo.h"
+
+#include "common/windownames.h"
+
+namespace motrivo {
+namespace {
+
+// Row by row, left to right: the Enter ring's order.
+constexpr HiddenBlockField VehicleFields[] = {
+    {"txtVeicolo", "Tipo veicolo:", 50, "memVeicolo", 0, 0},
+    {"txtMarca", "Marca e modello:", 50, "memMarca", 0, 1},
+    {"txtColore", "Telaio:", 50, "memColore", 1, 0},
+    {"txtImmatricolazione", "Data immatricolazione:", 30, "memImmatricolazione", 1, 1},
+    {"txtAlimentazione", "Alimentazione:", 50, "memAlimentazione", 2, 0},
+    {.edit = "txtTarga", .caption = "Targa:", .maxLength = 30, .label = "memTarga", .row = 2, .column = 1,
+     .upperWhileTyping = true},
+};
+
+}  // namespace
+
+const HiddenBlockConfig DatiVeicolo_PB{
+    .form = "frmDatiVeicolo_PB",
+    .caption = " Dati veicolo",
+    .size = {654, 363},
+    .instructions = "Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
+                    "modifiche.",
+    .tag = "preventivi_pb",
+    .window = kTfrmPreventiviBrevi,
+    .fields = VehicleFields,
+};
+
+void OpenDatiVeicolo(QWidget* editor, const QString& callerTag)
+{
+    OpenHiddenBlock(DatiVeicolo_PB, editor, callerTag);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,13 @@
+#pragma once
+// The quote's vehicle data: the six hidden labels of the quote editor,
+// edited in a dialog and saved with the quote.
+#include "common/hiddenblock.h"
+
+namespace motrivo {
+
+extern const HiddenBlockConfig DatiVeicolo_PB;
+
+// The editor's "Dati veicolo" (cmdDatiComputer).
+void OpenDatiVeicolo(QWidget* editor, const QString& callerTag);
+
+}  // namespace motrivo

@@ -1,0 +1,89 @@
+#include "trovapreventivi.h"
+
+#include "common/controls.h"
+#include "common/schedadocumento.h"
+#include "common/text.h"
+#include "common/windownames.h"
+
+namespace motrivo {
+namespace {
+
+// Two to a row in this order, the references and the note across the window.
+const CriterionSpec SearchCriteria[] = {
+    {"NumFatt", "Preventivo n."},
+    {"Data", "Data emissione (gg/mm/aaaa):"},
+    {"Cliente", "Cliente:"},
+    {"ViaCliente", "Via e numero civico:"},
+    {"CittaCliente", "Citt\u00E0:"},
+    {"Pagamento", "Pagamento:"},
+    {"IvaCliente", "Partita IVA:"},
+    {"CodFiscCliente", "Codice fiscale:"},
+    {"Riferimenti", "Riferimenti:"},
+    {"Note", "Note:"},
+};
+
+const PickTarget SearchTargets[] = {{"preventivi_pb", kTfrmPreventiviBrevi, {}, true}};
+// The pending list loads whatever tag it was given.
+const PickTarget ListTarget[] = {{"", kTfrmPreventiviBrevi, {}, true}};
+
+bool Pending(const Record& record)
+{
+    static const int flag = TSchedaDocumento().indexOf(QStringLiteral("Saldata"));
+    return Trim(record.value(flag)) == kYes;
+}
+
+}  // namespace
+
+const ListConfig& TfrmTrovaPreventivi_PB::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmTrovaPreventivi_PB"),
+        .caption = QStringLiteral(" Trova preventivi in archivio"),
+        .fileName = QLatin1String(kQuoteArchive),
+        .layout = &TSchedaDocumento(),
+        .criteria = SearchCriteria,
+        .line = QuoteLine,
+        .printTitle = QStringLiteral("Riepilogo preventivi emessi"),
+        .targets = SearchTargets,
+    };
+    return config;
+}
+
+const ListConfig& TfrmSospesi_PB::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmSospesi_PB"),
+        .caption = QStringLiteral(" Riepilogo preventivi in sospeso"),
+        .fileName = QLatin1String(kQuoteArchive),
+        .layout = &TSchedaDocumento(),
+        .line = QuoteLine,
+        .countLabel = false,
+        .printTitle = QStringLiteral("Riepilogo preventivi in sospeso"),
+        .sorted = false,
+        .filter = Pending,
+        .targets = ListTarget,
+    };
+    return config;
+}
+
+TfrmTrovaPreventivi_PB::TfrmTrovaPreventivi_PB(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+TfrmSospesi_PB::TfrmSospesi_PB(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenTrovaPreventivi(QWidget* editor, const QString& callerTag)
+{
+    OpenListWindow<TfrmTrovaPreventivi_PB>(editor, callerTag);
+}
+
+void OpenSospesi(QWidget* editor)
+{
+    OpenListWindow<TfrmSospesi_PB>(editor);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,36 @@
+#pragma once
+// The quote search and the list of pending quotes: both read
+// "Preventivi_30_Voci.pro" and load a picked quote back into the editor.
+#include "common/listwindow.h"
+
+#include <array>
+
+namespace motrivo {
+
+// The quote line of the search and of the pending list.
+inline constexpr std::array<LinePart, 10> QuoteLine = {
+    LineLabel("Prev. n. "),   LineColumn("NumFatt", "Data", 25, " del "), LineLabel("  "),
+    LineColumn("Cliente", 35), LineLabel("  P.I. "),                    LineColumn("IvaCliente", 11),
+    LineLabel("  Rif. "),     LineColumn("Riferimenti", 35),             LineLabel("  Tot. \u20AC "),
+    LineTail("TotFattura"),
+};
+
+class TfrmTrovaPreventivi_PB : public ListWindow {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaPreventivi_PB(QWidget* owner);
+    static const ListConfig& Config();
+};
+
+class TfrmSospesi_PB : public ListWindow {
+    Q_OBJECT
+public:
+    explicit TfrmSospesi_PB(QWidget* owner);
+    static const ListConfig& Config();
+};
+
+// The editor's cmdTrova and cmdSospese.
+void OpenTrovaPreventivi(QWidget* editor, const QString& callerTag);
+void OpenSospesi(QWidget* editor);
+
+}  // namespace motrivo
