@@ -1,0 +1,426 @@
+// The quote's print, preview and PDF as the user meets them: the page
+// filled from the editor's controls as they stand, every object in its
+// place, the three copies' differences, the logo or its placeholder, the
+// file "Preventivo.pdf" and how each dialog ends.
+#include "fixtures.h"
+#include "printingseam.h"
+
+#include "common/companylogo.h"
+#include "common/controls.h"
+#include "common/documentprint.h"
+#include "common/messages.h"
+#include "common/registry.h"
+#include "common/windownames.h"
+#include "quotes/preventivibrevi.h"
+#include "quotes/stampapreventivi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+using Texts = QList<std::pair<QString, QString>>;
+
+// The editor on its own program folder, printing into PDF files.
+class Session {
+public:
+    Session()
+    {
+        m_seam = PrintingSeam::install(m_dir.path());
+        m_editor = std::make_unique<TfrmPreventiviBrevi>();
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), m_editor.get());
+        m_editor->show();
+    }
+    ~Session()
+    {
+        ExpectScriptUsed();
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), nullptr);
+    }
+
+    PrintingSeam* seam() const { return m_seam; }
+    QString path(const QString& name) const { return m_seam->folder + name; }
+    void set(const Texts& texts)
+    {
+        for (const auto& [control, text] : texts)
+            SetControlText(m_editor.get(), control, text);
+    }
+    bool click(const QString& control) { return Click(m_editor.get(), control); }
+    // Opens the dialog through the command and lets `use` act on it.
+    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
+    {
+        m_seam->onModal([use](QDialog* d) {
+            auto* dialog = qobject_cast<DocumentPrintDialog*>(d);
+            if (!dialog) {
+                QTest::qFail("not a document print dialog", __FILE__, __LINE__);
+                return int(QDialog::Rejected);
+            }
+            use(dialog);
+            return d->result();
+        });
+        click(command);
+    }
+    PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
+    {
+        PreparedReport out;
+        open(command, [&](DocumentPrintDialog* d) {
+            out = d->prepare();
+            Click(d, "btnAnnulla");
+        });
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    PrintingSeam* m_seam;
+    std::unique_ptr<TfrmPreventiviBrevi> m_editor;
+};
+
+const PreparedObject* Find(const PreparedReport& r, const QString& name)
+{
+    return r.pages.isEmpty() ? nullptr : r.pages.first().find(name);
+}
+
+QString TextOf(const PreparedReport& r, const QString& name)
+{
+    const PreparedObject* o = Find(r, name);
+    return o ? o->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+// A quote as the user leaves it on screen, not saved.
+const Texts kFixture = {
+    {"txtNumFatt", " 12 "}, {"txtData", "05/03/2024"}, {"txtDitta", "Officina Rossi snc"},
+    {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "06100"}, {"txtCittaDitta", "Perugia"},
+    {"txtProvDitta", "PG"}, {"txtIvaDitta", "01234567890"}, {"txtCodFiscDitta", ""},
+    {"txtLibero01", "Tel. 075 123456"}, {"txtLibero02", "[orari] 8-18"}, {"txtCliente", "Bianchi Anna"},
+    {"txtViaCliente", "Via Verdi 2"}, {"txtCapCliente", ""}, {"txtCittaCliente", "Assisi"},
+    {"txtProvCliente", ""}, {"txtIvaCliente", ""}, {"txtCodFiscCliente", "BNCNNA80A41G478X"},
+    {"txtRiferimenti", "Vs. richiesta"}, {"txtPagamento", "Bonifico"}, {"txtBanca", ""}, {"txtIban", "IT60X"},
+    {"txtNote", "Validit\u00E0 30 giorni"}, {"txtPercIva", "22"},
+    {"txtQuant01", "2"}, {"txtCodice01", "FLT-01"}, {"txtDesc01", "Filtro olio"}, {"txtPrezzo01", "12,50"},
+    {"txtPercSconto01", "10"}, {"txtImporto01", "22,50"},
+    {"txtQuant03", "1"}, {"txtDesc03", "Manodopera"}, {"txtPrezzo03", "40,00"}, {"txtImporto03", "40,00"},
+    {"txtQuant30", "3"}, {"txtDesc30", "Ultima riga"},
+    {"txtTotImponibile", "62,50"}, {"txtTotImposta", "13,75"}, {"txtTotIva", "76,25"}, {"txtTotEsente", ""},
+    {"txtTotFattura", "76,25"},
+    {"memVeicolo", "Autovettura"}, {"memMarca", "Fiat Panda"}, {"memColore", "ZFA312"},
+    {"memImmatricolazione", "2015"}, {"memAlimentazione", "Benzina"}, {"memTarga", "AB123CD"},
+};
+
+}  // namespace
+
+class TestQuotePrints : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixtureQuote_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("text");
+        const Texts expected = {
+            {"txtNumFatt", "Preventivo n. 12"},
+            {"txtData", "Data emissione:  05/03/2024"},
+            {"txtDitta", "Officina Rossi snc"},
+            {"txtViaDitta", "Via Roma 1"},
+            {"txtCittaDitta", "06100 Perugia PG"},
+            {"txtIvaDitta", "P.IVA: 01234567890  C.F. "},
+            {"txtLibero01", "Tel. 075 123456"},
+            {"txtLibero02", "[orari] 8-18"},
+            {"txtCliente", "Bianchi Anna"},
+            {"txtViaCliente", "Via Verdi 2"},
+            {"txtCittaCliente", " Assisi "},
+            {"txtIvaCliente", ""},
+            {"txtCodFiscCliente", "C.F. BNCNNA80A41G478X"},
+            {"txtRiferimenti", "Vs. richiesta"},
+            {"txtPagamento", "Pagamento: Bonifico"},
+            {"txtBanca", "Banca d'appoggio: "},
+            {"txtIban", "IBAN: IT60X"},
+            {"txtNote", "Note: Validit\u00E0 30 giorni"},
+            {"txtQuant01", "2"},
+            {"txtCodice01", "FLT-01"},
+            {"txtDesc01", "Filtro olio"},
+            {"txtPrezzo01", "12,50"},
+            {"txtPercSconto01", "10"},
+            {"txtImporto01", "22,50"},
+            {"txtQuant02", ""},
+            {"txtDesc02", ""},
+            {"txtDesc03", "Manodopera"},
+            {"txtImporto03", "40,00"},
+            {"txtDesc30", "Ultima riga"},
+            {"txtQuant30", "3"},
+            {"txtTotImponibile", "62,50"},
+            {"txtPercIva", "22"},
+            {"txtTotImposta", "13,75"},
+            {"txtTotIva", "76,25"},
+            {"txtTotEsente", ""},
+            {"txtTotFattura", "76,25"},
+            {"txtVeicolo", "Tipo veicolo:  Autovettura"},
+            {"txtMarca", "Marca e modello:  Fiat Panda"},
+            {"txtColore", "Telaio:  ZFA312"},
+            {"txtImmatricolazione", "Data immatricolazione:  2015"},
+            {"txtAlimentazione", "Alimentazione:  Benzina"},
+            {"txtTarga", "Targa:  AB123CD"},
+            {"titSpettabile", "Spettabile"},
+            {"titRiferimenti", "Riferimenti:"},
+            {"titQuant", "Quant."},
+            {"titImporto", "Imp. tot."},
+            {"titTotFattura", "TOT. PREVENTIVO"},
+            {"titConai", "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."},
+        };
+        for (const auto& [object, text] : expected)
+            QTest::newRow(qPrintable(object)) << object << text;
+    }
+
+    void fixtureQuote()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, text);
+        Session s;
+        s.set(kFixture);
+        const PreparedReport r = s.model();
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(TextOf(r, object), text);
+    }
+
+    // Name, place and size of the page's objects as the print copy has them.
+    void places_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QRectF>("rect");
+        const QList<std::pair<const char*, QRectF>> places = {
+            {"shpGabbia", {1, 1, 188, 275}},         {"imgLogo", {3, 4, 77, 38}},
+            {"shpNumFatt", {84, 3, 103, 12}},        {"txtNumFatt", {87, 4.5, 96, 4}},
+            {"txtData", {87, 9.5, 96, 4}},           {"txtCliente", {84, 23, 103, 5}},
+            {"txtCodFiscCliente", {84, 42.5, 103, 5}}, {"shpBanca", {84, 58, 103, 17}},
+            {"txtIban", {86, 70, 98, 5}},            {"txtDitta", {3, 46, 79.8, 5}},
+            {"txtLibero02", {3, 69.5, 79.8, 4}},     {"txtNote", {3, 76, 184, 4}},
+            {"shpArticoli", {3, 81.5, 184, 157}},    {"titDesc", {60, 82.5, 75, 4}},
+            {"txtQuant01", {4, 88, 13, 4.5}},        {"txtDesc02", {60, 93, 75, 4.5}},
+            {"txtImporto30", {169, 233, 17.2, 4.5}}, {"shpRiepilogo", {3, 240, 184, 9.5}},
+            {"titTotImponibile", {3.2, 240.1, 31.6, 4.2}}, {"txtPercIva", {35.8, 245, 20.5, 3.8}},
+            {"txtTotFattura", {156, 245.4, 29.6, 3.8}}, {"shpDatiVeicolo", {3, 251, 184, 17}},
+            {"txtAlimentazione", {5, 263.4, 88, 4}}, {"txtMarca", {97, 252, 88, 4}},
+            {"titPrivacy", {3, 269, 193, 3.5}},      {"titConai", {3, 272.5, 183, 3.2}},
+            {"linSepara15", {95, 251, 0, 17}},       {"linSepara02", {3, 244.5, 184, 0}},
+        };
+        for (const auto& [object, rect] : places)
+            QTest::newRow(object) << QString::fromLatin1(object) << rect;
+    }
+
+    void places()
+    {
+        QFETCH(QString, object);
+        QFETCH(QRectF, rect);
+        static const ReportTemplate print = Preventivo(QuoteCopy::Print);
+        const ReportObject* o = const_cast<ReportTemplate&>(print).find(object);
+        QVERIFY2(o, qPrintable(object));
+        const QRectF r = o->rect;
+        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+        QVERIFY2(near(r.left(), rect.left()) && near(r.top(), rect.top()) && near(r.width(), rect.width())
+                     && near(r.height(), rect.height()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(object).arg(r.left()).arg(r.top())
+                                .arg(r.width()).arg(r.height())));
+    }
+
+    // A new, empty quote: the prefixes alone, no customer codes at all.
+    void blankQuote()
+    {
+        Session s;
+        const PreparedReport r = s.model();
+        const Texts expected = {
+            {"txtNumFatt", "Preventivo n. "}, {"txtData", "Data emissione:  "}, {"txtCittaCliente", "  "},
+            {"txtIvaCliente", ""},            {"txtCodFiscCliente", ""},         {"txtPagamento", "Pagamento: "},
+            {"txtNote", "Note: "},            {"txtIvaDitta", "P.IVA:   C.F. "}, {"txtTarga", "Targa:  "},
+            {"txtDesc15", ""},
+        };
+        for (const auto& [object, text] : expected)
+            QCOMPARE(TextOf(r, object), text);
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("numberWidth");
+        QTest::addColumn<double>("issuerWidth");
+        QTest::addColumn<double>("privacyWidth");
+        QTest::addColumn<bool>("boldTitles");
+        QTest::addColumn<QString>("privacy");
+        const QString personal = QStringLiteral("I dati personali del Cliente saranno trattati");
+        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaPrev_PB" << " Anteprima di stampa"
+                                 << "Mostra anteprima" << QSize(364, 287) << 97.0 << 77.0 << 194.0 << true
+                                 << personal;
+        QTest::newRow("print") << "cmdStampa" << "frmStampaPrev_PB" << " Stampa preventivo" << "Stampa"
+                               << QSize(364, 287) << 96.0 << 79.8 << 193.0 << true << personal;
+        QTest::newRow("pdf") << "cmdPDF" << "frmCrea_PDF_Prev_PB" << " Esporta in PDF" << "Crea PDF"
+                             << QSize(363, 299) << 97.0 << 77.0 << 193.0 << false
+                             << "I dati del Cliente saranno trattati";
+    }
+
+    void copies()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(QString, action);
+        QFETCH(QSize, size);
+        QFETCH(double, numberWidth);
+        QFETCH(double, issuerWidth);
+        QFETCH(double, privacyWidth);
+        QFETCH(bool, boldTitles);
+        QFETCH(QString, privacy);
+        Session s;
+        QString shownAction;
+        QSize shownSize;
+        bool hiddenPictures = false;
+        PreparedReport r;
+        s.open(command, [&](DocumentPrintDialog* d) {
+            shownAction = ControlText(d, "btnStampa");
+            shownSize = d->size();
+            hiddenPictures = Control(d, "imgLogo") && !Control(d, "imgLogo")->isVisible() && Control(d, "imgTemp")
+                             && !Control(d, "imgTemp")->isVisible();
+            r = d->prepare();
+            Click(d, "btnAnnulla");
+        });
+        QCOMPARE(s.seam()->modals.value(0).name, form);
+        QCOMPARE(s.seam()->modals.value(0).caption, caption);
+        QCOMPARE(shownAction, action);
+        QCOMPARE(shownSize, size);
+        QVERIFY(hiddenPictures);
+        QCOMPARE(Find(r, "txtData")->rect.width(), numberWidth);
+        QCOMPARE(Find(r, "txtLibero01")->rect.width(), issuerWidth);
+        QCOMPARE(Find(r, "titPrivacy")->rect.width(), privacyWidth);
+        QVERIFY(TextOf(r, "titPrivacy").startsWith(privacy));
+        QCOMPARE(Find(r, "titTotIva")->style.bold, boldTitles);
+        QVERIFY(Find(r, "titTotFattura")->style.bold);
+        // Annulla: no output of any kind.
+        QVERIFY(s.seam()->messages.isEmpty());
+        QCOMPARE(s.seam()->previews, 0);
+        QVERIFY(!QFileInfo::exists(s.path("Preventivo.pdf")));
+    }
+
+    // Without "Logo.bmp", or with a broken one, the placeholder prints.
+    void logo_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("broken") << QByteArray("BM\x36\x00", 4) << false;
+        QTest::newRow("the company's") << QByteArray("own") << true;
+    }
+
+    void logo()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, own);
+        Session s;
+        QImage company(80, 40, QImage::Format_RGB32);
+        company.fill(QColor(10, 120, 10));
+        if (own)
+            QVERIFY(company.save(LogoPath(), "BMP"));
+        else if (!file.isEmpty())
+            WriteFile(LogoPath(), file);
+        const QImage printed = Find(s.model("cmdPDF"), "imgLogo")->picture;
+        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), own ? company : DefaultLogo());
+        QVERIFY(s.seam()->messages.isEmpty());
+    }
+
+    // Crea PDF writes "Preventivo.pdf" over any old one; No keeps the dialog
+    // and a second press writes it again; any other answer opens it and closes.
+    void pdf()
+    {
+        Session s;
+        s.set(kFixture);
+        const QString file = s.path("Preventivo.pdf");
+        WriteFile(file, "%PDF vecchio");
+        s.seam()->answers = {MsgAnswer::No, MsgAnswer::Yes};
+        bool openAfterNo = false;
+        bool rewritten = false;
+        bool closed = false;
+        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
+            Click(d, "btnStampa");
+            openAfterNo = d->isVisible();
+            QFile::remove(file);
+            Click(d, "btnStampa");
+            rewritten = QFileInfo::exists(file);
+            closed = !d->isVisible();
+        });
+        QVERIFY(openAfterNo);
+        QVERIFY(rewritten);
+        QVERIFY(closed);
+        QCOMPARE(s.seam()->messages.size(), 2);
+        QCOMPARE(s.seam()->lastMessage().text, MsgPdfDone);
+        QCOMPARE(s.seam()->opened, QStringList{file});
+        const QString text = PdfText(file);
+        for (const char* expected : {"Preventivo n. 12", "Data emissione: 05/03/2024", "C.F. BNCNNA80A41G478X",
+                                     "Filtro olio", "Ultima riga", "TOT. PREVENTIVO", "Targa: AB123CD",
+                                     "I dati del Cliente"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(text.count(u'\f'), 1);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        info.waitForFinished(30000);
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title: +Preventivo\n")));
+    }
+
+    // A folder where the PDF must go: the failure is told, never the
+    // success question, and the dialog stays.
+    void pdfThatCannotBeWritten()
+    {
+        Session s;
+        QDir().mkpath(s.path("Preventivo.pdf"));
+        bool stayed = false;
+        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
+            Click(d, "btnStampa");
+            stayed = d->isVisible();
+            Click(d, "btnAnnulla");
+        });
+        QVERIFY(stayed);
+        QCOMPARE(s.seam()->messages.size(), 1);
+        QCOMPARE(s.seam()->lastMessage().text, MsgPdfFailed);
+        QVERIFY(s.seam()->opened.isEmpty());
+    }
+
+    // The print dialog closes whether the user printed or cancelled.
+    void print()
+    {
+        Session s;
+        s.set(kFixture);
+        s.seam()->printAnswers = {false, true};
+        int cancelled = -1;
+        s.open("cmdStampa", [&](DocumentPrintDialog* d) {
+            Click(d, "btnStampa");
+            cancelled = d->result();
+        });
+        QCOMPARE(cancelled, int(QDialog::Accepted));
+        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
+        s.open("cmdStampa", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
+        const QString printed = PdfText(s.seam()->printTo);
+        QVERIFY2(printed.contains(QStringLiteral("Preventivo n. 12")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("I dati personali del Cliente")));
+    }
+
+    void preview()
+    {
+        Session s;
+        s.set(kFixture);
+        s.open("cmdAnteprima", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
+        QCOMPARE(s.seam()->previews, 1);
+        QVERIFY(PdfText(s.seam()->previewTo).contains(QStringLiteral("Preventivo n. 12")));
+    }
+};
+
+QTEST_MAIN(TestQuotePrints)
+#include "tst_quoteprints.moc"
