@@ -1,6 +1,7 @@
 // The job-card search, the list of vehicles not handed back and the export,
 // on hand-made year archives: their lines, criteria and order, the card a
 // double click loads into the editor, the print titles and the export file.
+#include "editorlists.h"
 #include "fixtures.h"
 #include "listsession.h"
 #include "printingseam.h"
@@ -79,28 +80,15 @@ class TestLavoroLists : public QObject {
     {
         WriteFile(archive(), cards.join());
     }
+    std::unique_ptr<EditorLists> m_lists;
+
     // The search as the editor's Trova opens it, searched with the criteria
     // typed; the session then goes on with the result panel.
-    void search(const QList<std::pair<QString, QString>>& criteria, std::function<void(ListWindow*)> then = {},
-                const QString& tag = QStringLiteral("lavoro"))
+    void search(const TypedCriteria& criteria, std::function<void(ListWindow*)> then = {}, const QString& tag = {})
     {
-        OnListWindow(m_seam, [&](ListWindow* w) {
-            for (const auto& [control, text] : criteria)
-                Type(w, control, text);
-            Click(w, "btnCerca");
-            if (then)
-                then(w);
-        });
-        if (tag == QStringLiteral("lavoro"))
-            Click(m_editor.get(), "cmdTrova");
-        else
-            OpenTrovaLavoro(m_editor.get(), tag);
+        m_lists->search(criteria, std::move(then), tag);
     }
-    void notReturned(std::function<void(ListWindow*)> session)
-    {
-        OnListWindow(m_seam, std::move(session));
-        Click(m_editor.get(), "cmdRiconsegnati");
-    }
+    void notReturned(std::function<void(ListWindow*)> session) { m_lists->list(std::move(session)); }
 
 private slots:
     void init()
@@ -111,6 +99,8 @@ private slots:
         windows().put(QLatin1String(kTfrmLavoro), m_editor.get());
         m_editor->show();
         SetControlText(m_editor.get(), QStringLiteral("lblFile"), QStringLiteral("  ") + archive() + "  ");
+        m_lists = std::make_unique<EditorLists>(EditorLists::Setup{
+            m_seam, m_editor.get(), archive(), "cmdTrova", "cmdRiconsegnati", OpenTrovaLavoro});
     }
 
     void cleanup()
@@ -262,50 +252,12 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(bool, loaded);
         writeArchive({Card("5", "Rossi")});
-        bool closed = false;
-        search({}, [&](ListWindow* w) {
-            QCOMPARE(w->lines().size(), 1);
-            DoubleClickRow(w, 0);
-            closed = !w->isVisible();
-        }, tag);
-        QVERIFY(closed);
-        QCOMPARE(ControlText(m_editor.get(), "txtCliente"), loaded ? QStringLiteral("Rossi") : QString());
-        QCOMPARE(ControlText(m_editor.get(), "lblPosizione"), loaded ? QStringLiteral("1") : QString());
+        m_lists->checkTagPick(tag, loaded, QStringLiteral("Rossi"));
     }
 
-    void emptyArchive()
-    {
-        search({}, [this](ListWindow* w) {
-            QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."));
-            Click(w, "btnTrova");
-            QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
-        });
-        QVERIFY(QFile::exists(archive()));
-        notReturned([this](ListWindow* w) {
-            QVERIFY(w->lines().isEmpty());
-            QVERIFY(m_seam->messages.size() == 1);
-        });
-    }
+    void emptyArchive() { m_lists->checkEmptyArchive(); }
 
-    // A folder where the archive should be: the search keeps its criteria,
-    // the list shows nothing rather than part of the year.
-    void unreadableArchive()
-    {
-        QDir().mkpath(archive());
-        bool criteriaShown = false;
-        search({{"txtCliente", "r"}}, [&](ListWindow* w) {
-            criteriaShown = w->findChild<QWidget*>("panAvvio")->isVisible();
-        });
-        QVERIFY(criteriaShown);
-        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
-        QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
-        m_seam->messages.clear();
-        int count = -1;
-        notReturned([&](ListWindow* w) { count = int(w->lines().size()); });
-        QCOMPARE(count, 0);
-        QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
-        QDir(archive()).removeRecursively();
-    }
+    void unreadableArchive() { m_lists->checkUnreadableArchive(QStringLiteral("txtCliente")); }
 
     void printTitles_data()
     {
@@ -320,16 +272,7 @@ private slots:
         QFETCH(bool, searchForm);
         QFETCH(QString, title);
         writeArchive({Card("12", "Rossi Mario")});
-        const auto print = [](ListWindow* w) { Click(w, "btnStampa"); };
-        if (searchForm)
-            search({}, print);
-        else
-            notReturned(print);
-        QCOMPARE(m_seam->lastMessage().kind, MessageKind::PrintDialog);
-        const QStringList printed = PdfText(m_seam->printTo).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(printed.size() >= 3);
-        QCOMPARE(printed.first().trimmed(), title);
-        QVERIFY2(printed.at(1).contains(QStringLiteral("Scheda n. 12 del 05/03/2024")), qPrintable(printed.at(1)));
+        m_lists->checkPrintTitle(searchForm, title, QStringLiteral("Scheda n. 12 del 05/03/2024"));
     }
 };
 

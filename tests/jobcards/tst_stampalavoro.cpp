@@ -4,6 +4,7 @@
 // default one; the PDF goes to "Scheda_di_Lavoro.pdf" in the program folder.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "printsession.h"
 
 #include "common/companylogo.h"
 #include "common/controls.h"
@@ -63,15 +64,7 @@ public:
     // user would; the result is the dialog's, Rejected unless it closed.
     void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
     {
-        m_seam->onModal([use](QDialog* d) {
-            auto* dialog = qobject_cast<DocumentPrintDialog*>(d);
-            if (!dialog) {
-                QTest::qFail("not a document print dialog", __FILE__, __LINE__);
-                return int(QDialog::Rejected);
-            }
-            use(dialog);
-            return d->result();
-        });
+        OnDocumentPrint(m_seam, use);
         click(command);
     }
     // The page model the dialog behind the command would print now.
@@ -550,32 +543,19 @@ private slots:
 
     // The logo is read from "Logo.bmp" each time a dialog is shown; a
     // missing, empty or broken file gives the default logo, silently.
-    void logo_data()
-    {
-        QTest::addColumn<QByteArray>("file");  // "" = none
-        QTest::addColumn<bool>("own");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("not a picture") << QByteArray("non è un'immagine") << false;
-        QTest::newRow("cut short") << QByteArray("BM\x36\x00\x00\x00", 6) << false;
-        QTest::newRow("the company's") << QByteArray("own") << true;
-    }
+    void logo_data() { AddLogoCases(); }
     void logo()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, own);
         Session s;
-        QImage company(120, 60, QImage::Format_RGB32);
-        company.fill(QColor(200, 10, 10));
-        if (own)
-            QVERIFY(company.save(LogoPath(), "BMP"));
-        else if (!file.isEmpty())
-            WriteFile(LogoPath(), file);
+        const QImage expected = PlaceLogo(file, own);
         QImage printed;
         s.open("cmdStampa", [&](DocumentPrintDialog* d) {
             printed = d->prepare().pages.first().find("imgLogo")->picture;
             Click(d, "btnAnnulla");
         });
-        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), own ? company : DefaultLogo());
+        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QVERIFY(s.seam()->messages.isEmpty());
     }
 

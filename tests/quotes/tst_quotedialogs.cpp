@@ -2,6 +2,7 @@
 // import into a quote line with its stock withdrawal as bytes on disk, the
 // numbering start kept in "Numerazione.ini" and the vehicle data written
 // into the editor's hidden labels.
+#include "articlefixture.h"
 #include "fixtures.h"
 #include "listsession.h"
 #include "recordingseam.h"
@@ -34,48 +35,6 @@ using namespace motrivo;
 using namespace motrivo::test;
 
 namespace {
-
-struct Article {
-    QString codice, descrizione, prezzo, costo, giacenza, note = {};
-};
-
-QByteArray Image(const Article& a)
-{
-    Record r(TSchedaArticolo());
-    const std::pair<const char*, QString> fields[] = {
-        {"Codice", a.codice}, {"Descrizione", a.descrizione}, {"Prezzo", a.prezzo}, {"Costo", a.costo},
-        {"Giacenza", a.giacenza}, {"Valore", QStringLiteral("1,00")}, {"Note", a.note},
-    };
-    for (const auto& [field, text] : fields)
-        r.set(QLatin1String(field), text);
-    QByteArray bytes = TSchedaArticolo().encode(r);
-    // A byte past the note's text, as an older program may leave it: a
-    // withdrawal carries it over.
-    const Field& note = TSchedaArticolo().field(TSchedaArticolo().indexOf("Note"));
-    bytes[note.offset + 1 + int(a.note.size()) + 2] = 'Z';
-    return bytes;
-}
-
-QString FieldOf(const QByteArray& record, const char* name)
-{
-    return TSchedaArticolo().decode(record).value(QLatin1String(name));
-}
-
-// Giacenza and Valore zeroed: what a withdrawal must leave as it was.
-QByteArray OutsideStockAndValue(QByteArray record)
-{
-    for (const char* name : {"Giacenza", "Valore"}) {
-        const Field& f = TSchedaArticolo().field(TSchedaArticolo().indexOf(QLatin1String(name)));
-        record.replace(f.offset, f.width + 1, QByteArray(f.width + 1, '\0'));
-    }
-    return record;
-}
-
-void ClickRow(ListWindow* w, int row)
-{
-    auto* list = ControlAs<QListWidget>(w, "lstRecords");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
 
 void TypeOver(QWidget* window, const QString& control, const QString& text)
 {
@@ -183,7 +142,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QString, newStock);
         QFETCH(QString, newValue);
-        WriteFile(warehouse(), Image({kLongCode, kLongDesc, "30,00", "12,50", stock, "scaffale 3"})
+        WriteFile(warehouse(), Image({kLongCode, kLongDesc, "30,00", "12,50", stock, "", "scaffale 3"})
                                    + Image({"PST-02", "Pastiglie", "45,00", "20,00", "3"}));
         const QByteArray before = ReadFile(warehouse());
         const QStringList kept = {"txtQuant03", "txtPercSconto03", "txtImporto03", "txtTotImponibile",
@@ -261,8 +220,8 @@ private slots:
     void identicalLinesReachTheirOwnRecord()
     {
         QFETCH(int, row);
-        WriteFile(warehouse(), Image({"FLT-01", "Filtro", "12,00", "2,00", "5", "lotto A"})
-                                   + Image({"FLT-01", "Filtro", "12,00", "3,00", "5", "lotto B"}));
+        WriteFile(warehouse(), Image({"FLT-01", "Filtro", "12,00", "2,00", "5", "", "lotto A"})
+                                   + Image({"FLT-01", "Filtro", "12,00", "3,00", "5", "", "lotto B"}));
         const QByteArray before = ReadFile(warehouse());
         import(2, [row](ListWindow* w) {
             searchAndPick(w, row, "1");

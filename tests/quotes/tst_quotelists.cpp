@@ -1,6 +1,7 @@
 // The quote search, the pending list and the export on hand-made archives,
 // opened from the quote editor: the quote line, the criteria, the order,
 // the quote a double click loads, the print titles and the export file.
+#include "editorlists.h"
 #include "fixtures.h"
 #include "listsession.h"
 #include "printingseam.h"
@@ -70,27 +71,13 @@ class TestQuoteLists : public QObject {
     QString archive() const { return path(QLatin1String(kQuoteArchive)); }
     void writeArchive(const QList<QByteArray>& quotes) { WriteFile(archive(), quotes.join()); }
 
-    // The search as Trova opens it, searched with the criteria typed.
-    void search(const Fields& criteria, std::function<void(ListWindow*)> then = {},
-                const QString& tag = QStringLiteral("preventivi_pb"))
+    std::unique_ptr<EditorLists> m_lists;
+
+    void search(const TypedCriteria& criteria, std::function<void(ListWindow*)> then = {}, const QString& tag = {})
     {
-        OnListWindow(m_seam, [&](ListWindow* w) {
-            for (const auto& [control, text] : criteria)
-                Type(w, control, text);
-            Click(w, "btnCerca");
-            if (then)
-                then(w);
-        });
-        if (tag == QStringLiteral("preventivi_pb"))
-            Click(m_editor.get(), "cmdTrova");
-        else
-            OpenTrovaPreventivi(m_editor.get(), tag);
+        m_lists->search(criteria, std::move(then), tag);
     }
-    void pending(std::function<void(ListWindow*)> session)
-    {
-        OnListWindow(m_seam, std::move(session));
-        Click(m_editor.get(), "cmdSospese");
-    }
+    void pending(std::function<void(ListWindow*)> session) { m_lists->list(std::move(session)); }
 
     // Esporta in the editor, then the Excel picture with the given answers.
     QByteArray exported(std::deque<MsgAnswer> answers = {MsgAnswer::Yes, MsgAnswer::No},
@@ -116,6 +103,8 @@ private slots:
         m_editor = std::make_unique<TfrmPreventiviBrevi>();
         windows().put(QLatin1String(kTfrmPreventiviBrevi), m_editor.get());
         m_editor->show();
+        m_lists = std::make_unique<EditorLists>(EditorLists::Setup{
+            m_seam, m_editor.get(), archive(), "cmdTrova", "cmdSospese", OpenTrovaPreventivi});
     }
 
     void cleanup()
@@ -307,51 +296,12 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(bool, loaded);
         writeArchive({Quote("5", "Rossi")});
-        bool closed = false;
-        search({}, [&](ListWindow* w) {
-            DoubleClickRow(w, 0);
-            closed = !w->isVisible();
-        }, tag);
-        QVERIFY(closed);
-        QCOMPARE(ControlText(m_editor.get(), "txtCliente"), loaded ? QStringLiteral("Rossi") : QString());
-        QCOMPARE(ControlText(m_editor.get(), "lblPosizione"), loaded ? QStringLiteral("1") : QString());
+        m_lists->checkTagPick(tag, loaded, QStringLiteral("Rossi"));
     }
 
-    // A missing archive is created empty; Trova on the empty list says so.
-    void emptyArchive()
-    {
-        search({}, [this](ListWindow* w) {
-            QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."));
-            Click(w, "btnTrova");
-            QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
-        });
-        QVERIFY(QFile::exists(archive()));
-        pending([this](ListWindow* w) {
-            QVERIFY(w->lines().isEmpty());
-            QCOMPARE(m_seam->messages.size(), 1);
-            Click(w, "btnTrova");
-            QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
-        });
-    }
+    void emptyArchive() { m_lists->checkEmptyArchive(); }
 
-    // A folder where the archive should be: the search keeps its criteria,
-    // the pending list says it could not read rather than show part of it.
-    void unreadableArchive()
-    {
-        QDir().mkpath(archive());
-        bool criteriaShown = false;
-        search({{"txtCliente", "r"}}, [&](ListWindow* w) {
-            criteriaShown = w->findChild<QWidget*>("panAvvio")->isVisible();
-        });
-        QVERIFY(criteriaShown);
-        QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
-        m_seam->messages.clear();
-        int count = -1;
-        pending([&](ListWindow* w) { count = int(w->lines().size()); });
-        QCOMPARE(count, 0);
-        QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
-        QDir(archive()).removeRecursively();
-    }
+    void unreadableArchive() { m_lists->checkUnreadableArchive(QStringLiteral("txtCliente")); }
 
     void printTitles_data()
     {
@@ -366,16 +316,7 @@ private slots:
         QFETCH(bool, searchForm);
         QFETCH(QString, title);
         writeArchive({Quote("12", "Rossi Mario", kYes)});
-        const auto print = [](ListWindow* w) { Click(w, "btnStampa"); };
-        if (searchForm)
-            search({}, print);
-        else
-            pending(print);
-        QCOMPARE(m_seam->lastMessage().kind, MessageKind::PrintDialog);
-        const QStringList printed = PdfText(m_seam->printTo).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(printed.size() >= 3);
-        QCOMPARE(printed.first().trimmed(), title);
-        QVERIFY2(printed.at(1).contains(QStringLiteral("Prev. n. 12 del 05/03/2024")), qPrintable(printed.at(1)));
+        m_lists->checkPrintTitle(searchForm, title, QStringLiteral("Prev. n. 12 del 05/03/2024"));
     }
 
     // Three quotes against the golden file: the columns, the titles that differ

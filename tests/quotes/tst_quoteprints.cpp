@@ -4,6 +4,7 @@
 // file "Preventivo.pdf" and how each dialog ends.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "printsession.h"
 
 #include "common/companylogo.h"
 #include "common/controls.h"
@@ -58,15 +59,7 @@ public:
     // Opens the dialog through the command and lets `use` act on it.
     void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
     {
-        m_seam->onModal([use](QDialog* d) {
-            auto* dialog = qobject_cast<DocumentPrintDialog*>(d);
-            if (!dialog) {
-                QTest::qFail("not a document print dialog", __FILE__, __LINE__);
-                return int(QDialog::Rejected);
-            }
-            use(dialog);
-            return d->result();
-        });
+        OnDocumentPrint(m_seam, use);
         click(command);
     }
     PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
@@ -312,28 +305,16 @@ private slots:
     }
 
     // Without "Logo.bmp", or with a broken one, the placeholder prints.
-    void logo_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("own");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("broken") << QByteArray("BM\x36\x00", 4) << false;
-        QTest::newRow("the company's") << QByteArray("own") << true;
-    }
+    void logo_data() { AddLogoCases(); }
 
     void logo()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, own);
         Session s;
-        QImage company(80, 40, QImage::Format_RGB32);
-        company.fill(QColor(10, 120, 10));
-        if (own)
-            QVERIFY(company.save(LogoPath(), "BMP"));
-        else if (!file.isEmpty())
-            WriteFile(LogoPath(), file);
+        const QImage expected = PlaceLogo(file, own);
         const QImage printed = Find(s.model("cmdPDF"), "imgLogo")->picture;
-        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), own ? company : DefaultLogo());
+        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QVERIFY(s.seam()->messages.isEmpty());
     }
 

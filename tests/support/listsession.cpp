@@ -23,6 +23,12 @@ void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session)
     });
 }
 
+void ClickRow(QWidget* window, int row)
+{
+    auto* list = ControlAs<QListWidget>(window, QStringLiteral("lstRecords"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
 void DoubleClickRow(QWidget* window, int row)
 {
     auto* list = ControlAs<QListWidget>(window, QStringLiteral("lstRecords"));

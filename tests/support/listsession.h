@@ -19,6 +19,8 @@ namespace motrivo::test {
 // The next modal dialog is a list window: it is activated as the user's
 // window would be, `session` plays the user, and its result is returned.
 void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session);
+// A click on line `row` of lstRecords (the article imports show it).
+void ClickRow(QWidget* window, int row);
 // A double click on line `row` of lstRecords, as the platform delivers it.
 void DoubleClickRow(QWidget* window, int row);
 // A stand-in for a long-lived window: one control per name, by its prefix

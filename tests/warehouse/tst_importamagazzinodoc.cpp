@@ -2,6 +2,7 @@
 // quantity, the stock withdrawal as bytes on disk, the refusals that leave
 // the archive alone, identical lines and the line tags, with stand-ins for
 // the job-card and transport-document editors.
+#include "articlefixture.h"
 #include "fixtures.h"
 #include "listsession.h"
 #include "recordingseam.h"
@@ -31,47 +32,6 @@ const QString kBadValues = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nControllare la quantit\u00E0 da scaricare e la giacenza "
     "dell'articolo.");
 
-struct Article {
-    QString codice, descrizione, prezzo, costo, giacenza, valore = {}, note = {};
-};
-
-// The article as the warehouse editor would store it, with what an older
-// program or a crash may leave in a record: bytes past a field's text and a
-// byte Windows-1252 leaves undefined. A withdrawal must carry them over.
-QByteArray Image(const Article& a)
-{
-    Record r(TSchedaArticolo());
-    const std::pair<const char*, QString> fields[] = {
-        {"Codice", a.codice}, {"Descrizione", a.descrizione}, {"Prezzo", a.prezzo}, {"Costo", a.costo},
-        {"Giacenza", a.giacenza}, {"Valore", a.valore}, {"Note", a.note}, {"Marca", QStringLiteral("Bosch")},
-    };
-    for (const auto& [field, text] : fields)
-        r.set(QLatin1String(field), text);
-    QByteArray bytes = TSchedaArticolo().encode(r);
-    const Field& note = TSchedaArticolo().field(TSchedaArticolo().indexOf("Note"));
-    bytes[note.offset + 1 + int(a.note.size()) + 3] = 'Z';
-    const Field& type = TSchedaArticolo().field(TSchedaArticolo().indexOf("Tipologia"));
-    bytes[type.offset] = 1;
-    bytes[type.offset + 1] = char(0x81);
-    return bytes;
-}
-
-QString FieldOf(const QByteArray& record, const char* name)
-{
-    return TSchedaArticolo().decode(record).value(QLatin1String(name));
-}
-
-// The record's bytes with Giacenza and Valore blanked out: what must not
-// change in a withdrawal.
-QByteArray OutsideStockAndValue(QByteArray record)
-{
-    for (const char* name : {"Giacenza", "Valore"}) {
-        const Field& f = TSchedaArticolo().field(TSchedaArticolo().indexOf(QLatin1String(name)));
-        record.replace(f.offset, f.width + 1, QByteArray(f.width + 1, '\0'));
-    }
-    return record;
-}
-
 QStringList LineControls(const char* code, const char* description, int lines)
 {
     QStringList names;
@@ -90,12 +50,6 @@ QStringList LineTexts(QWidget* editor, const char* description, int line)
 }
 
 const QStringList kUntouched = {"old", "old", "old"};
-
-void ClickRow(ListWindow* w, int row)
-{
-    auto* list = ControlAs<QListWidget>(w, "lstRecords");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
 
 // Replaces the proposed quantity as the user would, and leaves the edit with
 // Enter, which hands the focus to "Importa articolo e aggiorna giacenza".

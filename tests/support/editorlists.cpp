@@ -1,0 +1,105 @@
+#include "editorlists.h"
+
+#include "fixtures.h"
+#include "listsession.h"
+
+#include "common/controls.h"
+#include "common/listwindow.h"
+#include "common/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace motrivo::test {
+
+void EditorLists::search(const TypedCriteria& criteria, std::function<void(ListWindow*)> then, const QString& tag)
+{
+    OnListWindow(m.seam, [&](ListWindow* w) {
+        for (const auto& [control, text] : criteria)
+            Type(w, control, text);
+        Click(w, QStringLiteral("btnCerca"));
+        if (then)
+            then(w);
+    });
+    if (tag.isNull())
+        Click(m.editor, m.searchCommand);
+    else
+        m.openSearch(m.editor, tag);
+}
+
+void EditorLists::list(std::function<void(ListWindow*)> session)
+{
+    OnListWindow(m.seam, std::move(session));
+    Click(m.editor, m.listCommand);
+}
+
+void EditorLists::checkTagPick(const QString& tag, bool loaded, const QString& customer)
+{
+    bool closed = false;
+    int lines = -1;
+    search({}, [&](ListWindow* w) {
+        lines = int(w->lines().size());
+        DoubleClickRow(w, 0);
+        closed = !w->isVisible();
+    }, tag);
+    QCOMPARE(lines, 1);
+    QVERIFY(closed);
+    QCOMPARE(ControlText(m.editor, QStringLiteral("txtCliente")), loaded ? customer : QString());
+    QCOMPARE(ControlText(m.editor, QStringLiteral("lblPosizione")), loaded ? QStringLiteral("1") : QString());
+}
+
+void EditorLists::checkEmptyArchive()
+{
+    QString count;
+    QString found;
+    search({}, [&](ListWindow* w) {
+        count = ControlText(w, QStringLiteral("lblTrovate"));
+        Click(w, QStringLiteral("btnTrova"));
+        found = m.seam->lastMessage().text;
+    });
+    QCOMPARE(count, QStringLiteral("Il presente elenco contiene 0 schede."));
+    QCOMPARE(found, MsgSearchEmptyList);
+    QVERIFY(QFile::exists(m.archive));
+    int lines = -1;
+    list([&](ListWindow* w) {
+        lines = int(w->lines().size());
+        Click(w, QStringLiteral("btnTrova"));
+    });
+    QCOMPARE(lines, 0);
+    QCOMPARE(m.seam->messages.size(), 2);
+    QCOMPARE(m.seam->lastMessage().text, MsgSearchEmptyList);
+}
+
+void EditorLists::checkUnreadableArchive(const QString& criterion)
+{
+    QDir().mkpath(m.archive);
+    bool criteriaShown = false;
+    search({{criterion, QStringLiteral("r")}},
+           [&](ListWindow* w) { criteriaShown = w->findChild<QWidget*>("panAvvio")->isVisible(); });
+    QVERIFY(criteriaShown);
+    QCOMPARE(m.seam->lastMessage().kind, MessageKind::Plain);
+    QCOMPARE(m.seam->lastMessage().text, MsgArchiveAccess);
+    m.seam->messages.clear();
+    int count = -1;
+    list([&](ListWindow* w) { count = int(w->lines().size()); });
+    QCOMPARE(count, 0);
+    QCOMPARE(m.seam->lastMessage().text, MsgArchiveAccess);
+    QDir(m.archive).removeRecursively();
+}
+
+void EditorLists::checkPrintTitle(bool searchForm, const QString& title, const QString& line)
+{
+    const auto print = [](ListWindow* w) { Click(w, QStringLiteral("btnStampa")); };
+    if (searchForm)
+        search({}, print);
+    else
+        list(print);
+    QCOMPARE(m.seam->lastMessage().kind, MessageKind::PrintDialog);
+    const QStringList printed = PdfText(m.seam->printTo).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(printed.size() >= 3);
+    QCOMPARE(printed.first().trimmed(), title);
+    QVERIFY2(printed.at(1).contains(line), qPrintable(printed.at(1)));
+}
+
+}  // namespace motrivo::test
