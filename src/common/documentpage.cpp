@@ -60,6 +60,7 @@ const ItemColumnSpec ItemColumns[] = {
     {"titPercSconto", "% Sc.", "txtPercSconto", 156, 11, Qt::AlignHCenter},
     {"titImporto", "Imp. tot.", "txtImporto", 169, 17.2, Qt::AlignRight},
 };
+const PageRule NoteRule[] = {{"linNote", {3, 75}, {84, 75}}};
 const PageRule ItemRules[] = {
     {"linSepara01", {3, 87}, {187, 87}},
     {"linSepara06", {18, kTableTop}, {18, kTableBottom}},
@@ -77,19 +78,18 @@ struct TotalCell {
     const char* value;
     double valueLeft;
     Qt::Alignment alignment;
+    double valueWidth = 29.6;
     double valueTop = 245.4;
 };
 const TotalCell TotalCells[] = {
     {"titTotImponibile", "TOT. IMPONIBILE", 3.2, 31.6, "txtTotImponibile", 4, Qt::AlignRight},
-    {"titPercIva", "% IVA", 35.2, 21.6, "txtPercIva", 35.8, Qt::AlignHCenter, 245},
+    {"titPercIva", "% IVA", 35.2, 21.6, "txtPercIva", 35.8, Qt::AlignHCenter, 20.5, 245},
     {"titTotImposta", "TOT. IMPOSTA", 57.4, 31.8, "txtTotImposta", 58.2, Qt::AlignRight},
     {"titTotIva", "TOT. IVA INCLUSA", 89.8, 32.4, "txtTotIva", 91, Qt::AlignRight},
     {"titTotEsente", "TOT. ESENTE", 122.8, 31.8, "txtTotEsente", 123.8, Qt::AlignRight},
     {"titTotFattura", nullptr, 155.2, 31.8, "txtTotFattura", 156, Qt::AlignRight},
 };
 constexpr double kTotalsTop = 240;
-constexpr double kRateWidth = 20.5;
-constexpr double kValueWidth = 29.6;
 const PageRule TotalRules[] = {
     {"linSepara02", {3, 244.5}, {187, 244.5}},   {"linSepara10", {35, 240}, {35, 249.6}},
     {"linSepara11", {57.2, 240}, {57.2, 249.6}}, {"linSepara12", {89.6, 240}, {89.6, 249.6}},
@@ -146,7 +146,7 @@ ReportTemplate DocumentPage(const DocumentPageConfig& config, const DocumentPage
         AddText(t, p);
     for (const IssuerText& i : IssuerTexts)
         AddText(t, {i.name, {3, i.top, variant.issuerWidth, i.height}, i.pointSize, i.bold});
-    AddRules(t, std::span<const PageRule>(std::array{PageRule{"linNote", {3, 75}, {84, 75}}}));
+    AddRules(t, NoteRule);
     AddText(t, {"txtNote", {3, 76, 184, 4}});
 
     AddRules(t, ItemRules);
@@ -166,8 +166,7 @@ ReportTemplate DocumentPage(const DocumentPageConfig& config, const DocumentPage
             QLatin1String(c.title), QRectF(c.titleLeft, kTotalsTop + 0.1, c.titleWidth, 4.2),
             QString::fromUtf8(last ? config.totalTitle : c.heading),
             Style(8, last || variant.boldTotalTitles, Qt::AlignHCenter, last ? kOrange : kLavender)));
-        const double width = qstrcmp(c.value, "txtPercIva") == 0 ? kRateWidth : kValueWidth;
-        t.objects.append(ReportObject::Text(QLatin1String(c.value), QRectF(c.valueLeft, c.valueTop, width, 3.8),
+        t.objects.append(ReportObject::Text(QLatin1String(c.value), QRectF(c.valueLeft, c.valueTop, c.valueWidth, 3.8),
                                             QString(), Style(8, last, c.alignment)));
     }
 
