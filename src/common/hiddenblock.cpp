@@ -2,6 +2,7 @@
 
 #include "callertag.h"
 #include "controls.h"
+#include "documenteditor.h"
 #include "keyrules.h"
 #include "registry.h"
 #include "seam.h"
@@ -86,20 +87,28 @@ void HiddenBlockDialog::showEvent(QShowEvent* event)
 void HiddenBlockDialog::btnApplicaClick()
 {
     if (ResolveTag(m_memory->text(), std::span<const HiddenBlockConfig>(&m_config, 1))) {
-        if (QWidget* editor = windows().get(QLatin1String(m_config.window))) {
-            for (std::size_t i = 0; i < m_edits.size(); ++i)
-                SetControlText(editor, QLatin1String(m_config.fields[i].label), Trim(m_edits[i]->text()));
+        if (auto* editor = qobject_cast<DocumentEditor*>(windows().get(QLatin1String(m_config.window)))) {
+            QStringList texts;
+            for (const QLineEdit* edit : m_edits)
+                texts.append(edit->text());
+            editor->setHiddenBlock(texts);
         }
     }
     accept();
 }
 
-void OpenHiddenBlock(const HiddenBlockConfig& config, QWidget* owner, const QString& tag)
+void OpenHiddenBlock(const HiddenBlockConfig& config, DocumentEditor* editor, const QString& tag)
 {
-    HiddenBlockDialog dialog(config, owner);
+    const QStringList block = editor->hiddenBlock();
+    // The table and the editor's hidden labels are written apart: a field
+    // too many or too few would put every value one place off.
+    if (block.size() != qsizetype(config.fields.size()))
+        qFatal("%s edits %zu fields, its editor holds %lld", config.form, config.fields.size(),
+               static_cast<long long>(block.size()));
+    HiddenBlockDialog dialog(config, editor);
     SetControlText(&dialog, QStringLiteral("lblMemory"), tag);
-    for (const HiddenBlockField& f : config.fields)
-        SetControlText(&dialog, QLatin1String(f.edit), Trim(ControlText(owner, QLatin1String(f.label))));
+    for (std::size_t i = 0; i < config.fields.size(); ++i)
+        SetControlText(&dialog, QLatin1String(config.fields[i].edit), block.at(qsizetype(i)));
     RunModal(&dialog);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The dialog that edits a document's hidden block: the few fields a document
 // carries in hidden labels of its editor (memVeicolo, memVettore...) rather
-// than on its face. The opener fills the edits from its labels, trimmed; for
-// the one caller tag of the configuration "Applica e chiudi" writes them
-// back, trimmed, into the labels of the editor's window, and any other tag
-// makes it behave as "Annulla". The vehicle data of the quotes and the
-// transport data of the DDT and the invoices are each a table of this.
+// than on its face. The opener fills the edits from its hidden block,
+// trimmed; for the one caller tag of the configuration "Applica e chiudi"
+// writes them back, trimmed, into the hidden block of the editor's window,
+// and any other tag makes it behave as "Annulla". The vehicle data of the
+// quotes and the transport data of the DDT and the invoices are each a table
+// of this.
 #include "windowkinds.h"
 
 #include <QDateTime>
@@ -18,11 +19,14 @@ class QLineEdit;
 
 namespace motrivo {
 
+class DocumentEditor;
+
+// One edit of the dialog; the table stands in the order of the editor's
+// hidden block, which is also the order of the Enter ring.
 struct HiddenBlockField {
-    const char* edit;     // txtVeicolo
+    const char* edit;     // txtVeicolo, for memVeicolo
     const char* caption;  // above the edit
     int maxLength;
-    const char* label;  // the editor's hidden label, memVeicolo
     int row;
     int column;
     // The text becomes its upper-cased self after each keystroke, blanks kept.
@@ -40,7 +44,7 @@ struct HiddenBlockConfig {
     const char* instructions;  // lblIstruzioni
     const char* tag;           // the one caller tag that writes back
     const char* window;        // the editor's window in the registry
-    std::span<const HiddenBlockField> fields;  // in the order of the Enter ring
+    std::span<const HiddenBlockField> fields;
 };
 
 // The now text of the clock pictures.
@@ -64,7 +68,7 @@ private:
 };
 
 // The editor's command: the dialog with the tag, its edits prefilled from the
-// owner's labels, modal, destroyed on return.
-void OpenHiddenBlock(const HiddenBlockConfig& config, QWidget* owner, const QString& tag);
+// editor's hidden block, modal, destroyed on return.
+void OpenHiddenBlock(const HiddenBlockConfig& config, DocumentEditor* editor, const QString& tag);
 
 }  // namespace motrivo

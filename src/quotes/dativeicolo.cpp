@@ -5,15 +5,15 @@
 namespace motrivo {
 namespace {
 
-// Row by row, left to right: the Enter ring's order.
+// Row by row, left to right: the Enter ring's order and the order of the
+// quote's hidden labels, memVeicolo to memTarga.
 constexpr HiddenBlockField VehicleFields[] = {
-    {"txtVeicolo", "Tipo veicolo:", 50, "memVeicolo", 0, 0},
-    {"txtMarca", "Marca e modello:", 50, "memMarca", 0, 1},
-    {"txtColore", "Telaio:", 50, "memColore", 1, 0},
-    {"txtImmatricolazione", "Data immatricolazione:", 30, "memImmatricolazione", 1, 1},
-    {"txtAlimentazione", "Alimentazione:", 50, "memAlimentazione", 2, 0},
-    {.edit = "txtTarga", .caption = "Targa:", .maxLength = 30, .label = "memTarga", .row = 2, .column = 1,
-     .upperWhileTyping = true},
+    {"txtVeicolo", "Tipo veicolo:", 50, 0, 0},
+    {"txtMarca", "Marca e modello:", 50, 0, 1},
+    {"txtColore", "Telaio:", 50, 1, 0},
+    {"txtImmatricolazione", "Data immatricolazione:", 30, 1, 1},
+    {"txtAlimentazione", "Alimentazione:", 50, 2, 0},
+    {.edit = "txtTarga", .caption = "Targa:", .maxLength = 30, .row = 2, .column = 1, .upperWhileTyping = true},
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ const HiddenBlockConfig DatiVeicolo_PB{
     .fields = VehicleFields,
 };
 
-void OpenDatiVeicolo(QWidget* editor, const QString& callerTag)
+void OpenDatiVeicolo(DocumentEditor* editor, const QString& callerTag)
 {
     OpenHiddenBlock(DatiVeicolo_PB, editor, callerTag);
 }

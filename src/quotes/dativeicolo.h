@@ -8,6 +8,6 @@ namespace motrivo {
 extern const HiddenBlockConfig DatiVeicolo_PB;
 
 // The editor's "Dati veicolo" (cmdDatiComputer).
-void OpenDatiVeicolo(QWidget* editor, const QString& callerTag);
+void OpenDatiVeicolo(DocumentEditor* editor, const QString& callerTag);
 
 }  // namespace motrivo

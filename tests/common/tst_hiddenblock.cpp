@@ -1,14 +1,14 @@
-// The hidden-block dialog on a table of its own, as the transport data will
-// configure it: the editable combo with its items, the clock pictures, the
-// labels written back trimmed for the one tag, on a stand-in editor.
+// The hidden-block dialog on a table of its own, with what the transport data
+// will use: an editable combo with its items and a clock picture, written
+// back trimmed for the one tag. The quote editor lends its six hidden labels.
 #include "fixtures.h"
-#include "listsession.h"
 #include "recordingseam.h"
 
 #include "common/controls.h"
 #include "common/hiddenblock.h"
 #include "common/registry.h"
 #include "common/windownames.h"
+#include "quotes/preventivibrevi.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -24,11 +24,13 @@ using namespace motrivo::test;
 namespace {
 
 constexpr HiddenBlockField TransportFields[] = {
-    {"txtVettore", "Vettore:", 50, "memVettore", 0, 0},
-    {.edit = "txtOraPartenza", .caption = "Ora e data inizio trasporto:", .maxLength = 50,
-     .label = "memOraPartenza", .row = 0, .column = 1, .clock = "impOraPartenza"},
-    {.edit = "txtPorto", .caption = "Porto:", .maxLength = 30, .label = "memPorto", .row = 1, .column = 0,
-     .items = "Franco\nAssegnato"},
+    {"txtVettore", "Vettore:", 50, 0, 0},
+    {.edit = "txtOraPartenza", .caption = "Ora e data inizio trasporto:", .maxLength = 50, .row = 0, .column = 1,
+     .clock = "impOraPartenza"},
+    {.edit = "txtPorto", .caption = "Porto:", .maxLength = 30, .row = 1, .column = 0, .items = "Franco\nAssegnato"},
+    {"txtCausale", "Causale:", 50, 1, 1},
+    {"txtAspetto", "Aspetto:", 50, 2, 0},
+    {"txtDestinazione", "Destinazione:", 50, 2, 1},
 };
 const HiddenBlockConfig Transport{
     .form = "frmDatiTrasporto",
@@ -36,7 +38,7 @@ const HiddenBlockConfig Transport{
     .size = {600, 300},
     .instructions = "Inserire i dati.",
     .tag = "ddt",
-    .window = kTfrmDDT,
+    .window = kTfrmPreventiviBrevi,
     .fields = TransportFields,
 };
 
@@ -46,23 +48,25 @@ class TestHiddenBlock : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     RecordingSeam* m_seam = nullptr;
-    std::unique_ptr<QWidget> m_editor;
+    std::unique_ptr<TfrmPreventiviBrevi> m_editor;
 
-    QString label(const char* name) const { return ControlText(m_editor.get(), QLatin1String(name)); }
+    // The editor's hidden labels in their order, memVeicolo to memTarga.
+    QStringList block() const { return m_editor->hiddenBlock(); }
 
 private slots:
     void init()
     {
         m_seam = RecordingSeam::install(m_dir.path());
         m_seam->clock = QDateTime(QDate(2015, 3, 4), QTime(9, 5, 59));
-        m_editor.reset(StandInWindow({"memVettore", "memOraPartenza", "memPorto"}, " vecchio "));
-        windows().put(QLatin1String(kTfrmDDT), m_editor.get());
+        m_editor = std::make_unique<TfrmPreventiviBrevi>();
+        m_editor->setHiddenBlock(QStringList(6, QStringLiteral(" vecchio ")));
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), m_editor.get());
     }
 
     void cleanup()
     {
         ExpectScriptUsed();
-        windows().put(QLatin1String(kTfrmDDT), nullptr);
+        windows().put(QLatin1String(kTfrmPreventiviBrevi), nullptr);
     }
 
     void comboAndClock()
@@ -87,9 +91,8 @@ private slots:
         QCOMPARE(items, (QStringList{"Franco", "Assegnato"}));
         QCOMPARE(prefilled, QStringLiteral("vecchio"));
         QCOMPARE(comboLength, 30);
-        QCOMPARE(label("memOraPartenza"), QStringLiteral("Ore 09:05 del 04/03/2015"));
-        QCOMPARE(label("memPorto"), QStringLiteral("Assegnato"));
-        QCOMPARE(label("memVettore"), QStringLiteral("vecchio"));
+        QCOMPARE(block(), (QStringList{"vecchio", "Ore 09:05 del 04/03/2015", "Assegnato", "vecchio", "vecchio",
+                                       "vecchio"}));
     }
 
     void otherTagWritesNothing()
@@ -100,7 +103,7 @@ private slots:
             return d->result();
         });
         OpenHiddenBlock(Transport, m_editor.get(), "DDT");
-        QCOMPARE(label("memVettore"), QStringLiteral(" vecchio "));
+        QCOMPARE(block(), QStringList(6, QStringLiteral("vecchio")));
     }
 };
 
