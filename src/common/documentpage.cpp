@@ -7,7 +7,7 @@ namespace motrivo {
 
 namespace {
 
-const QColor kLavender(0xE6, 0xE6, 0xFA);
+const QColor kLavender = ColourOf(BarColour::Lavender);
 const QColor kOrange(0xFF, 0xA5, 0x00);
 
 constexpr int kRows = 30;
