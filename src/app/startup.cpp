@@ -2,11 +2,14 @@
 
 #include "common/registry.h"
 #include "common/resources.h"
+#include "common/widgets.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
 #include "jobcards/menurieplavoro.h"
+#include "invoices/menufatture.h"
+#include "invoices/statistiche.h"
 #include "quotes/preventivibrevi.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
@@ -24,11 +27,14 @@ namespace motrivo {
 namespace {
 
 // Sections still to be built: their long-lived window with its caption,
-// empty, closing back to the main menu.
+// empty, closing back to the main menu. One that a menu already writes into
+// has the hidden labels the menu writes, so that what it hands over can be
+// seen until the window itself takes their place.
 struct PendingSection {
     const char* window;
     const char* form;
     const char* title;
+    const char* labels = nullptr;  // hidden labels, blank-separated
 };
 constexpr PendingSection PendingSections[] = {
     {kTfrmClienti, "frmClienti", "Anagrafica Clienti"},
@@ -39,9 +45,7 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
     {kTfrmMenuDDT, "frmMenuDDT", "Emissione DDT"},
     {kTfrmDDT, "frmDDT", "Archivio Documenti di Trasporto"},
-    {kTfrmMenuFatture, "frmMenuFatture", "Emissione fatture proforma"},
-    {kTfrmFatture, "frmFatture", "Emissione fatture proforma"},
-    {kTfrmStatistiche, "frmStatistiche", "Statistiche fatturato"},
+    {kTfrmFatture, "frmFatture", "Emissione fatture proforma", "lblFile lblAnno"},
     {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
 };
 
@@ -74,6 +78,8 @@ void RegisterWindows()
     add<TfrmFlotta>();
     add<TfrmScadenzario>();
     add<TfrmPreventiviBrevi>();
+    add<TfrmMenuFatture>();
+    add<TfrmStatistiche>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))
@@ -81,6 +87,9 @@ void RegisterWindows()
         windows().add(window, [s] {
             auto* w = new SectionWindow(QLatin1String(s.form), SectionCaption(QString::fromUtf8(s.title)));
             w->resize(1024, 700);
+            if (s.labels)
+                for (const QString& name : QString::fromLatin1(s.labels).split(u' ', Qt::SkipEmptyParts))
+                    Named<QLabel>(w, name)->hide();
             return w;
         });
     }

@@ -73,6 +73,13 @@ QDate ParseDate(const QString& text)
     return QDate(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
 }
 
+DateTextParts DatePartsOf(const QString& date)
+{
+    // The blanks make a short date give blank parts instead of fewer characters.
+    const QString padded = Trim(date) + QString(10, u' ');
+    return {Mid(padded, 4, 2), Mid(padded, 7, 4)};
+}
+
 bool IsValidDate(const QString& text)
 {
     return ParseDate(text).isValid();

@@ -25,6 +25,16 @@ bool IsValidDate(const QString& text);
 // The date read from "dd/mm/yyyy"; an invalid QDate when it does not read.
 QDate ParseDate(const QString& text);
 
+// The month and year of a stored DateText taken by position, as the invoice
+// summaries and the revenue chart select records: characters 4-5 and 7-10
+// of the trimmed date followed by ten blanks, neither part trimmed. A date
+// not written dd/mm/yyyy ("5/3/2024") gives parts that name no month or year.
+struct DateTextParts {
+    QString month;
+    QString year;
+};
+DateTextParts DatePartsOf(const QString& date);
+
 QString DateText(const QDate& date);      // "dd/mm/yyyy"
 QString TimeText(const QTime& time);      // "hh:mm"
 QString LongTimeText(const QTime& time);  // "hh:mm:ss"

@@ -11,6 +11,7 @@
 #include "shell/avvio.h"
 #include "common/calendario.h"
 #include "jobcards/menulavoro.h"
+#include "invoices/menufatture.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
 #include "warehouse/sottoscorta.h"
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();
         QTest::newRow("frmMenuLavoro") << TargetWindows(TfrmMenuLavoro::Config.boxes);
+        QTest::newRow("frmMenuFatture") << TargetWindows(TfrmMenuFatture::Config.boxes);
         QStringList tiles;
         for (const SectionTile& tile : SectionTiles)
             tiles << QLatin1String(tile.window);

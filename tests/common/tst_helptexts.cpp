@@ -13,9 +13,11 @@ namespace {
 
 // The topics the windows open: the four editors, the inventory with its
 // menu, the job cards with their menu and period summary, the main menu, the
-// fleet, the quote editor and the maintenance schedule.
-const char* const ProgramTopics[] = {"clienti",       "fornitori",  "magazzino",  "attrezzature", "menuriepilogo",
-                                     "menulavoro",    "rieplavoro", "avvio",      "flotta",       "preventivi", "scadenzario"};
+// fleet, the quote editor, the maintenance schedule, the invoice section and
+// the revenue chart.
+const char* const ProgramTopics[] = {"clienti",     "fornitori",  "magazzino", "attrezzature", "menuriepilogo",
+                                     "menulavoro",  "rieplavoro", "avvio",     "flotta",       "preventivi",
+                                     "scadenzario", "fatture",   "statistiche"};
 
 }  // namespace
 

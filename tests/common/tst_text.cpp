@@ -21,6 +21,8 @@ private slots:
     void isValidDate_data();
     void isValidDate();
     void parseDate();
+    void datePartsByPosition_data();
+    void datePartsByPosition();
     void dateAndTimeTexts();
     void twoDigits();
 };
@@ -175,6 +177,30 @@ void TestText::parseDate()
     QCOMPARE(ParseDate(QStringLiteral("1/2/2024")), QDate(2024, 2, 1));
     QCOMPARE(ParseDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
     QCOMPARE(DateText(ParseDate(QStringLiteral("7/9/2031"))), QStringLiteral("07/09/2031"));
+}
+
+void TestText::datePartsByPosition_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("dd/mm/yyyy") << "05/03/2024" << "03" << "2024";
+    QTest::newRow("blanks around are trimmed first") << "  05/03/2024 \t" << "03" << "2024";
+    QTest::newRow("one-digit day and month shift the parts") << "5/3/2024" << "/2" << "24  ";
+    QTest::newRow("text after the year is not read") << "05/03/20245" << "03" << "2024";
+    QTest::newRow("short date gives blank parts") << "05/03" << "03" << "    ";
+    QTest::newRow("blank date gives blank parts") << "   " << "  " << "    ";
+    QTest::newRow("inner blanks are kept") << "05/ 3/ 024" << " 3" << " 024";
+}
+
+void TestText::datePartsByPosition()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    const DateTextParts parts = DatePartsOf(date);
+    QCOMPARE(parts.month, month);
+    QCOMPARE(parts.year, year);
 }
 
 void TestText::dateAndTimeTexts()

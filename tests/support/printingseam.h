@@ -14,6 +14,10 @@ class PrintingSeam : public RecordingSeam {
 public:
     QString printTo;    // the "printer": a PDF file
     QString previewTo;  // the preview's pages: a PDF file
+    // The number of copies each print dialog showed, and the number the
+    // user types there before choosing to print (0 leaves it as shown).
+    QVector<int> copiesShown;
+    int copiesTyped = 0;
 
     static PrintingSeam* install(const QString& folder)
     {
@@ -30,6 +34,9 @@ public:
     bool printDialog(QPrinter* printer) override
     {
         const bool print = RecordingSeam::printDialog(printer);
+        copiesShown.append(printer->copyCount());
+        if (copiesTyped > 0)
+            printer->setCopyCount(copiesTyped);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printTo);
         return print;

@@ -1,0 +1,409 @@
+#include "statistiche.h"
+
+#include "common/archive.h"
+#include "common/fonts.h"
+#include "common/help.h"
+#include "common/hints.h"
+#include "common/keyrules.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schedadocumento.h"
+#include "common/seam.h"
+#include "common/text.h"
+#include "common/widgets.h"
+#include "common/yearmenu.h"
+#include "common/yearrule.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QShowEvent>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace motrivo {
+namespace {
+
+// The months in chart order: the point's label, the month label that holds
+// its sum, and its colour.
+struct Month {
+    const char* label;
+    const char* memo;
+    QRgb colour;
+};
+constexpr Month Months[12] = {
+    {"Gennaio", "memGennaio", 0xFFFF0000},     {"Febbraio", "memFebbraio", 0xFF0000FF},
+    {"Marzo", "memMarzo", 0xFFFFE4C4},         {"Aprile", "memAprile", 0xFFFF00FF},
+    {"Maggio", "memMaggio", 0xFFC0DCC0},       {"Giugno", "memGiugno", 0xFFFFFF00},
+    {"Luglio", "memLuglio", 0xFF00FF00},       {"Agosto", "memAgosto", 0xFFC0C0C0},
+    {"Settembre", "memSettembre", 0xFFF0FBFF}, {"Ottobre", "memOttobre", 0xFF87CEEB},
+    {"Novembre", "memNovembre", 0xFF800000},   {"Dicembre", "memDicembre", 0xFF008000},
+};
+
+// The chart panel's commands in their row, with the hints they write into panInfo.
+struct Command {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+constexpr Command Commands[] = {
+    {"btnTorta", "Visualizza grafico a torta",
+     "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
+    {"btnBarre", "Visualizza grafico a barre",
+     "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
+    {"btnStampa", "Stampa grafico", "Stampa il grafico corrente."},
+    {"btnEsci", "Esci", "Esci da questo ambiente di lavoro."},
+};
+const QString kGuidaHint = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+
+const QString kSeriesName = QStringLiteral("Series1");
+const QString kTitlePrefix = QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ");
+const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+
+// The month labels' texts after a whole read of the year archive: each
+// month's sum in the general format, then rounded to whole euros. Records
+// dated in another year, or whose month is none of "01" to "12", count for
+// nothing. An archive that does not read, or a counted total that is no
+// number, throws ArchiveError.
+std::array<QString, 12> MonthlyRevenue(const QString& path, const QString& year)
+{
+    const RecordLayout& layout = TSchedaDocumento();
+    const int date = layout.indexOf(QStringLiteral("Data"));
+    const int total = layout.indexOf(QStringLiteral("TotFattura"));
+    std::array<double, 12> sums{};
+    std::array<bool, 12> counted{};
+    Archive(path, layout).forEach([&](int, const Record& r) {
+        const DateTextParts parts = DatePartsOf(r.value(date));
+        const QString month = Trim(parts.month);
+        const int m = month.size() == 2 && IsAllDigits(month) ? month.toInt() : 0;
+        if (m < 1 || m > 12 || Trim(parts.year) != year)
+            return;
+        double value = 0;
+        if (!ParseNumber(r.value(total), &value))
+            throw ArchiveError("an invoice total is not a number");
+        sums[m - 1] += value;
+        counted[m - 1] = true;
+    });
+    std::array<QString, 12> texts;
+    for (int m = 0; m < 12; ++m) {
+        // Rounded from the sum as the month label holds it, in the general format.
+        double held = 0;
+        if (counted[m])
+            ParseNumber(FormatGeneral(sums[m]), &held);
+        texts[m] = FormatGeneral(RoundHalfUp(held, 0));
+    }
+    return texts;
+}
+
+// The number of copies asked for: blank, anything but digits, 0 or more
+// than a whole number holds count as one.
+int CopiesAsked(const QString& answer)
+{
+    if (Trim(answer).isEmpty() || !IsAllDigits(answer))
+        return 1;
+    bool ok = false;
+    const int copies = answer.toInt(&ok);
+    return ok && copies > 0 ? copies : 1;
+}
+
+QLabel* WrappedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
+{
+    QLabel* label = Named<QLabel>(parent, name, text);
+    label->setWordWrap(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+TfrmStatistiche::TfrmStatistiche(QWidget* parent)
+    : SectionWindow(QStringLiteral("frmStatistiche"), SectionCaption(QStringLiteral("Statistiche fatturato")), parent)
+{
+    setWindowState(Qt::WindowMaximized);
+    resize(1024, 768);
+    auto* column = new QVBoxLayout(this);
+
+    // The year panel.
+    m_panAvvio = new QWidget(this);
+    m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    auto* avvio = new QVBoxLayout(m_panAvvio);
+    avvio->addStretch();
+    avvio->addWidget(WrappedLabel(m_panAvvio, QStringLiteral("lblApri"),
+                                  QStringLiteral("Indicare l'anno solare e premere Apri."),
+                                  MappedFont(QStringLiteral("Verdana"), 12, true)),
+                     0, Qt::AlignHCenter);
+    auto* yearRow = new QHBoxLayout;
+    m_anno = MakeYearField(m_panAvvio, QStringLiteral("txtAnno"));
+    m_anno->setFont(MappedFont(QStringLiteral("Verdana"), 24, true));
+    m_anno->setMaximumWidth(160);
+    m_apri = CommandButton(m_panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    PressOnEnter(m_apri);
+    SetEnterNext(m_anno, m_apri);
+    yearRow->addStretch();
+    yearRow->addWidget(m_anno);
+    yearRow->addWidget(m_apri);
+    yearRow->addStretch();
+    avvio->addLayout(yearRow);
+    avvio->addStretch();
+    auto* pictures = new QHBoxLayout;
+    QToolButton* imgGuida = MakePicture(m_panAvvio, QStringLiteral("imgGuida"), QStringLiteral(":/icons/guida.svg"));
+    QToolButton* imgEsci = MakePicture(m_panAvvio, QStringLiteral("imgEsci"), QStringLiteral(":/icons/esci.svg"));
+    pictures->addWidget(imgGuida);
+    pictures->addStretch();
+    pictures->addWidget(imgEsci);
+    avvio->addLayout(pictures);
+    // The window's variables.
+    m_file = Named<QLabel>(m_panAvvio, QStringLiteral("lblFile"));
+    m_file->hide();
+    for (int m = 0; m < 12; ++m) {
+        m_months[m] = Named<QLabel>(m_panAvvio, QLatin1String(Months[m].memo));
+        m_months[m]->hide();
+    }
+    column->addWidget(m_panAvvio);
+
+    // The chart panel.
+    m_panContainer = new QWidget(this);
+    m_panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto* container = new QVBoxLayout(m_panContainer);
+    auto* heading = new QHBoxLayout;
+    auto* lines = new QVBoxLayout;
+    m_titolo = WrappedLabel(m_panContainer, QStringLiteral("lblTitolo"),
+                            QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."),
+                            MappedFont(QStringLiteral("Verdana"), 14, true));
+    lines->addWidget(m_titolo);
+    lines->addWidget(WrappedLabel(m_panContainer, QStringLiteral("lblRigo04"),
+                                  QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo "
+                                                 "dell'IVA relativi a ciascun mese dell'anno in base alle fatture "
+                                                 "proforma emesse."),
+                                  font()));
+    lines->addWidget(WrappedLabel(m_panContainer, QStringLiteral("lblRigo05"),
+                                  QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di "
+                                                 "grafico desiderato e per mandarlo in stampa."),
+                                  font()));
+    QLabel* imgFattura =
+        MakeImage(m_panContainer, QStringLiteral("imgFattura"), QStringLiteral(":/icons/proforma.svg"), QSize(64, 64));
+    heading->addWidget(imgFattura);
+    heading->addLayout(lines, 1);
+    container->addLayout(heading);
+
+    m_chart = new QChart;
+    m_chart->setTitle(QStringLiteral("Statistiche incassi mensili"));
+    m_chart->setTitleFont(MappedFont(QStringLiteral("Verdana"), 20.08, true));
+    m_chart->setTitleBrush(QColor::fromRgba(0xFFD04498));
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->legend()->setVisible(true);
+    m_foot = new QGraphicsSimpleTextItem(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), m_chart);
+    m_foot->setFont(MappedFont(QStringLiteral("Verdana"), 10.93, true));
+    m_foot->setBrush(QColor::fromRgba(0xFF7294F9));
+    m_legendTitle = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), m_chart);
+    m_legendTitle->setFont(MappedFont(QStringLiteral("Verdana"), 10, true));
+    // Room below the legend for the foot.
+    QMargins margins = m_chart->margins();
+    margins.setBottom(margins.bottom() + int(m_foot->boundingRect().height()) + 8);
+    m_chart->setMargins(margins);
+    m_view = new QChartView(m_chart, m_panContainer);
+    m_view->setObjectName(QStringLiteral("ChartStats"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    container->addWidget(m_view, 1);
+    connect(m_chart, &QChart::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
+    connect(m_chart->legend(), &QLegend::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
+
+    auto* shpComandi = new QFrame(m_panContainer);
+    shpComandi->setObjectName(QStringLiteral("shpComandi"));
+    shpComandi->setFrameShape(QFrame::StyledPanel);
+    auto* commands = new QHBoxLayout(shpComandi);
+    StatusStrip strip(m_panContainer, QStringLiteral("Grafico statistico incassi mensili."));
+    StatusHints* hints = strip.hints();
+    std::array<QPushButton*, std::size(Commands)> buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = CommandButton(shpComandi, QLatin1String(Commands[i].name), QString::fromUtf8(Commands[i].caption));
+        hints->add(buttons[i], QString::fromUtf8(Commands[i].hint));
+        commands->addWidget(buttons[i]);
+    }
+    const auto [btnTorta, btnBarre, btnStampa, btnEsci] = buttons;
+    QToolButton* cmdGuida = MakePicture(shpComandi, QStringLiteral("cmdGuida"), QStringLiteral(":/icons/guida.svg"), {}, 36);
+    hints->add(cmdGuida, kGuidaHint);
+    commands->addWidget(cmdGuida);
+    container->addWidget(shpComandi);
+    container->addWidget(strip.frame());
+    for (QWidget* background :
+         std::initializer_list<QWidget*>{this, m_panContainer, shpComandi, m_view, m_view->viewport(), imgFattura})
+        hints->clearOn(background);
+    m_panContainer->hide();
+    column->addWidget(m_panContainer);
+
+    showSeries(m_kind);
+
+    connect(m_apri, &QPushButton::clicked, this, &TfrmStatistiche::btnApriClick);
+    connect(btnBarre, &QPushButton::clicked, this, &TfrmStatistiche::btnBarreClick);
+    connect(btnTorta, &QPushButton::clicked, this, &TfrmStatistiche::btnTortaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmStatistiche::btnStampaClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
+    connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmStatistiche::showEvent(QShowEvent* event)
+{
+    // Every showing starts over on the year panel with the current year and
+    // no points; the kind of chart stays as last chosen.
+    if (!event->spontaneous()) {
+        m_anno->setText(Today().toString(QStringLiteral("yyyy")));
+        m_values.clear();
+        showSeries(m_kind);
+        m_panContainer->hide();
+        m_panAvvio->show();
+        m_anno->setFocus(Qt::OtherFocusReason);
+    }
+    SectionWindow::showEvent(event);
+}
+
+void TfrmStatistiche::btnApriClick()
+{
+    // The field lets only digits in; the check stands before the file name
+    // is built all the same.
+    if (!IsYearText(m_anno->text())) {
+        MessageDlg(MsgType::Warning, MsgYearFourDigits);
+        m_anno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString year = m_anno->text();
+    const QString path = YearArchivePath(ProgramFolder(), year, QStringLiteral(".fat"));
+    std::array<QString, 12> months;
+    try {
+        months = MonthlyRevenue(path, year);
+    } catch (const ArchiveError&) {
+        // Sums read so far would pass for the year's.
+        ShowMessage(MsgArchiveAccess);
+        return;
+    }
+    m_file->setText(path);
+    m_titolo->setText(kTitlePrefix + year + u'.');
+    m_values.clear();
+    for (int m = 0; m < 12; ++m) {
+        m_months[m]->setText(months[m]);
+        double value = 0;
+        ParseNumber(months[m], &value);
+        m_values.append(value);
+    }
+    showSeries(m_kind);
+    m_panAvvio->hide();
+    m_panContainer->show();
+}
+
+void TfrmStatistiche::btnBarreClick()
+{
+    showSeries(ChartKind::Bars);
+}
+
+void TfrmStatistiche::btnTortaClick()
+{
+    showSeries(ChartKind::Pie);
+}
+
+void TfrmStatistiche::showSeries(ChartKind kind)
+{
+    m_kind = kind;
+    m_chart->removeAllSeries();
+    for (QAbstractAxis* axis : m_chart->axes())
+        m_chart->removeAxis(axis);
+    QAbstractSeries* series = nullptr;
+    if (kind == ChartKind::Bars) {
+        // One set per month, its value in its own month's place and nothing
+        // in the others: each bar takes its month's colour and the legend
+        // names the months, as one series of coloured points would.
+        auto* bars = new QStackedBarSeries;
+        for (int m = 0; m < m_values.size(); ++m) {
+            auto* set = new QBarSet(QString::fromUtf8(Months[m].label));
+            for (int i = 0; i < m_values.size(); ++i)
+                set->append(i == m ? m_values[m] : 0.0);
+            set->setColor(QColor::fromRgba(Months[m].colour));
+            bars->append(set);
+        }
+        bars->setLabelsVisible(true);
+        series = bars;
+    } else {
+        auto* pie = new QPieSeries;
+        for (int m = 0; m < m_values.size(); ++m) {
+            // A slice takes the size of its value whatever its sign: a month
+            // in the red would show as income.
+            QPieSlice* slice = pie->append(QString::fromUtf8(Months[m].label), qMax(0.0, m_values[m]));
+            slice->setColor(QColor::fromRgba(Months[m].colour));
+        }
+        pie->setLabelsVisible(true);
+        series = pie;
+    }
+    series->setName(kSeriesName);
+    m_chart->addSeries(series);
+    if (kind == ChartKind::Bars && !m_values.isEmpty()) {
+        auto* months = new QBarCategoryAxis;
+        for (int m = 0; m < m_values.size(); ++m)
+            months->append(QString::fromUtf8(Months[m].label));
+        m_chart->addAxis(months, Qt::AlignBottom);
+        series->attachAxis(months);
+        auto* values = new QValueAxis;
+        m_chart->addAxis(values, Qt::AlignLeft);
+        series->attachAxis(values);
+    }
+    placeChartTexts();
+}
+
+void TfrmStatistiche::placeChartTexts()
+{
+    const QRectF chart = m_chart->rect();
+    const QRectF foot = m_foot->boundingRect();
+    m_foot->setPos(chart.center().x() - foot.width() / 2, chart.bottom() - foot.height() - 6);
+    const QRectF legend = m_chart->legend()->geometry();
+    const QRectF title = m_legendTitle->boundingRect();
+    m_legendTitle->setPos(legend.left() + 4, legend.center().y() - title.height() / 2);
+}
+
+void TfrmStatistiche::btnStampaClick()
+{
+    if (MessageDlg(MsgType::Confirmation, kPrintQuestion) == MsgAnswer::No)
+        return;
+    QString answer = QStringLiteral("1");
+    if (!seam().inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), &answer))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Statistiche incassi mensili"));
+    printer.setCopyCount(CopiesAsked(answer));
+    if (!seam().printDialog(&printer))
+        return;
+    // The copies become pages of one job, each the chart as on screen: a
+    // printer that collates or repeats by itself would otherwise print
+    // copies of copies.
+    const int copies = qMax(1, printer.copyCount());
+    printer.setCopyCount(1);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        MessageDlg(MsgType::Error, MsgPrintFailed);
+        return;
+    }
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0)
+            printer.newPage();
+        m_view->render(&painter, page, m_view->viewport()->rect(), Qt::KeepAspectRatio);
+    }
+    painter.end();
+}
+
+void TfrmStatistiche::imgGuidaClick()
+{
+    ShowHelp(this, QStringLiteral("Grafici statistici incassi mensili."), HelpText("statistiche"));
+}
+
+}  // namespace motrivo

@@ -1,0 +1,65 @@
+#pragma once
+// The monthly revenue chart: a year chosen on its own year panel, the grand
+// totals of that year's proforma invoices summed per month and rounded to
+// whole euros, drawn as twelve bars or as a pie, and printed in as many
+// copies as asked. It only reads the year archive (creating it empty when
+// missing); closing it goes back to the main menu.
+#include "common/windowkinds.h"
+
+#include <QVector>
+
+#include <array>
+
+class QChart;
+class QChartView;
+class QGraphicsSimpleTextItem;
+class QLineEdit;
+class QShowEvent;
+
+namespace motrivo {
+
+class TfrmStatistiche : public SectionWindow {
+    Q_OBJECT
+public:
+    enum class ChartKind { Bars, Pie };
+
+    explicit TfrmStatistiche(QWidget* parent = nullptr);
+
+    ChartKind kind() const { return m_kind; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void btnApriClick();
+    void btnBarreClick();
+    void btnTortaClick();
+    void btnStampaClick();
+    void imgGuidaClick();
+
+    // The chart's series becomes one of the kind given, holding m_values.
+    void showSeries(ChartKind kind);
+    // The foot and the legend's title follow the chart's and the legend's
+    // geometry: they are items of the chart's own scene, so that a print
+    // of the view carries them.
+    void placeChartTexts();
+
+    QWidget* m_panAvvio;
+    QLineEdit* m_anno;
+    QPushButton* m_apri;
+    QLabel* m_file;
+    std::array<QLabel*, 12> m_months;
+
+    QWidget* m_panContainer;
+    QLabel* m_titolo;
+    QChartView* m_view;
+    QChart* m_chart;
+    QGraphicsSimpleTextItem* m_foot;
+    QGraphicsSimpleTextItem* m_legendTitle;
+
+    ChartKind m_kind = ChartKind::Bars;
+    // The points in month order; empty while the series has none.
+    QVector<double> m_values;
+};
+
+}  // namespace motrivo

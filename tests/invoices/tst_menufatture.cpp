@@ -1,0 +1,288 @@
+// The invoice year menu as a user meets it from the main menu: the year
+// handed to the invoice editor (still its placeholder, which shows what it
+// received), the revenue chart's box, the close routing, the logo link and
+// the section's help.
+#include "app/startup.h"
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/registry.h"
+#include "common/windownames.h"
+#include "invoices/statistiche.h"
+
+#include "fixtures.h"
+#include "recordingseam.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+class TestMenuFatture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showingProposesTheCurrentYear();
+    void yearTable_data();
+    void yearTable();
+    void chartBoxOpensTheChartWithoutAYear();
+    void closingReturnsToTheMainMenu_data();
+    void closingReturnsToTheMainMenu();
+    void editorAndChartCloseToTheMainMenu_data();
+    void editorAndChartCloseToTheMainMenu();
+    void logoLinkOpensTheLogoDialog_data();
+    void logoLinkOpensTheLogoDialog();
+    void helpShowsTheSectionText();
+
+private:
+    QWidget* menu() { return windows().get(QLatin1String(kTfrmMenuFatture)); }
+    QWidget* editor() { return windows().get(QLatin1String(kTfrmFatture)); }
+    QWidget* chart() { return windows().get(QLatin1String(kTfrmStatistiche)); }
+    QWidget* mainMenu() { return windows().get(QLatin1String(kTfrmAvvio)); }
+    QString route() { return ControlText(menu(), QStringLiteral("lblMemory")); }
+    void retypeYear(const QString& text);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingSeam* m_seam = nullptr;
+};
+
+void TestMenuFatture::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_seam = RecordingSeam::install(m_dir->path());
+    m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    RegisterWindows();
+    // The way in: the main menu's "Proforma" tile.
+    mainMenu()->show();
+    Click(mainMenu(), QStringLiteral("imgProforma"));
+    QVERIFY(menu()->isVisible());
+    QVERIFY(!mainMenu()->isVisible());
+}
+
+void TestMenuFatture::cleanup()
+{
+    ExpectScriptUsed();
+    windows().clear();
+}
+
+void TestMenuFatture::retypeYear(const QString& text)
+{
+    auto* edit = ControlAs<QLineEdit>(menu(), QStringLiteral("txtAnnoFatture"));
+    edit->setFocus();
+    edit->end(false);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    Type(menu(), QStringLiteral("txtAnnoFatture"), text);
+}
+
+void TestMenuFatture::showingProposesTheCurrentYear()
+{
+    QCOMPARE(menu()->objectName(), QStringLiteral("frmMenuFatture"));
+    QCOMPARE(menu()->windowTitle(), QStringLiteral(" Motrivo 3.0 - Emissione fatture proforma"));
+    QCOMPARE(ControlText(menu(), "lblInformazioni"),
+             QStringLiteral("In questo ambiente \u00E8 possibile emettere fatture proforma per i propri clienti e "
+                            "visualizzare grafici statistici degli incassi mensili."));
+    QCOMPARE(ControlText(menu(), "intAnnoFatture"), QStringLiteral("Emissione fatture proforma:"));
+    QCOMPARE(ControlText(menu(), "intRiepStats"), QStringLiteral("Grafici statistici fatturato:"));
+    QCOMPARE(ControlText(menu(), "txtAnnoFatture"), QStringLiteral("2026"));
+    QCOMPARE(ControlAs<QLineEdit>(menu(), "txtAnnoFatture")->maxLength(), 4);
+    QCOMPARE(route(), QStringLiteral("avvio"));
+    QCOMPARE(menu()->focusWidget()->objectName(), QStringLiteral("txtAnnoFatture"));
+    // The chart's box has no year of its own.
+    QCOMPARE(menu()->findChildren<QLineEdit*>().size(), 1);
+}
+
+void TestMenuFatture::yearTable_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("archive");  // empty: refused
+    QTest::newRow("2024") << "2024" << false << "2024";
+    QTest::newRow("0000") << "0000" << false << "0000";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("three digits") << "202" << false << "";
+    QTest::newRow("pasted blanks around a year") << " 24 " << true << "";
+    QTest::newRow("pasted path") << "../x" << true << "";
+}
+
+void TestMenuFatture::yearTable()
+{
+    QFETCH(QString, year);
+    QFETCH(bool, pasted);
+    QFETCH(QString, archive);
+    const QString caption = editor()->windowTitle();
+    if (pasted) {
+        retypeYear(QString());
+        QApplication::clipboard()->setText(year);
+        ControlAs<QLineEdit>(menu(), "txtAnnoFatture")->paste();
+    } else {
+        retypeYear(year);
+    }
+    menu()->setFocus();  // the button click takes the focus away from the field
+    Click(menu(), "btnApriFatture");
+
+    if (archive.isEmpty()) {
+        QCOMPARE(m_seam->messages.size(), 1);
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Warning);
+        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
+        QCOMPARE(menu()->focusWidget()->objectName(), QStringLiteral("txtAnnoFatture"));
+        QVERIFY(menu()->isVisible());
+        QVERIFY(!editor()->isVisible());
+        QCOMPARE(route(), QStringLiteral("avvio"));
+        QCOMPARE(ControlText(editor(), "lblFile"), QString());
+        QCOMPARE(ControlText(editor(), "lblAnno"), QString());
+        QCOMPARE(editor()->windowTitle(), caption);
+    } else {
+        QVERIFY(m_seam->messages.isEmpty());
+        QVERIFY(editor()->isVisible());
+        QVERIFY(!menu()->isVisible());
+        QVERIFY(!mainMenu()->isVisible());
+        QCOMPARE(route(), QStringLiteral("fatture"));
+        QCOMPARE(ControlText(editor(), "lblFile"), m_dir->path() + u'/' + archive + ".fat");
+        QCOMPARE(ControlText(editor(), "lblAnno"), archive);
+        QCOMPARE(editor()->windowTitle(), " Motrivo 3.0 - Emissione fatture proforma anno " + archive);
+    }
+    // The menu opens no file and makes none.
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestMenuFatture::chartBoxOpensTheChartWithoutAYear()
+{
+    // Whatever the year field holds.
+    retypeYear(QStringLiteral("20"));
+    Click(menu(), "btnApriRiepStats");
+    QVERIFY(m_seam->messages.isEmpty());
+    QVERIFY(chart()->isVisible());
+    QVERIFY(!menu()->isVisible());
+    QCOMPARE(route(), QStringLiteral("statistiche_fat"));
+    QVERIFY(qobject_cast<TfrmStatistiche*>(chart()));
+    // The chart proposes the current year on its own year panel.
+    QVERIFY(Control(chart(), "panAvvio")->isVisible());
+    QCOMPARE(ControlText(chart(), "txtAnno"), QStringLiteral("2026"));
+    QCOMPARE(ControlText(chart(), "lblFile"), QString());
+    QCOMPARE(ControlText(editor(), "lblFile"), QString());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestMenuFatture::closingReturnsToTheMainMenu_data()
+{
+    QTest::addColumn<bool>("afterRefusedYear");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("imgEsci") << false << false;
+    QTest::newRow("close box") << false << true;
+    QTest::newRow("close box after a refused year") << true << true;
+}
+
+void TestMenuFatture::closingReturnsToTheMainMenu()
+{
+    QFETCH(bool, afterRefusedYear);
+    QFETCH(bool, byCloseBox);
+    if (afterRefusedYear) {
+        retypeYear(QStringLiteral("201"));
+        Click(menu(), "btnApriFatture");
+        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
+    }
+    if (byCloseBox)
+        menu()->close();
+    else
+        Click(menu(), "imgEsci");
+    QVERIFY(mainMenu()->isVisible());
+    QVERIFY(!menu()->isVisible());
+    QVERIFY(!editor()->isVisible());
+    QVERIFY(!windows().isCreated(QLatin1String(kTfrmStatistiche)) || !chart()->isVisible());
+}
+
+void TestMenuFatture::editorAndChartCloseToTheMainMenu_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("editor") << "btnApriFatture" << kTfrmFatture;
+    QTest::newRow("chart") << "btnApriRiepStats" << kTfrmStatistiche;
+}
+
+void TestMenuFatture::editorAndChartCloseToTheMainMenu()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    Click(menu(), button);
+    QWidget* opened = windows().get(window);
+    QVERIFY(opened->isVisible());
+    opened->close();
+    QVERIFY(mainMenu()->isVisible());
+    QVERIFY(!menu()->isVisible());
+    // The tile shows the menu again, from the current year and the main menu's route.
+    Click(mainMenu(), "btnProforma");
+    QCOMPARE(ControlText(menu(), "txtAnnoFatture"), QStringLiteral("2026"));
+    QCOMPARE(route(), QStringLiteral("avvio"));
+}
+
+void TestMenuFatture::logoLinkOpensTheLogoDialog_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("link") << "lnkWeb";
+    QTest::newRow("its picture") << "imgEmail";
+}
+
+void TestMenuFatture::logoLinkOpensTheLogoDialog()
+{
+    QFETCH(QString, control);
+    if (control == QStringLiteral("lnkWeb"))
+        QTest::mouseClick(Control(menu(), control), Qt::LeftButton);
+    else
+        Click(menu(), control);
+    QCOMPARE(m_seam->modals.size(), 1);
+    QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmLogo"));
+    QVERIFY(menu()->isVisible());
+    QCOMPARE(route(), QStringLiteral("avvio"));
+}
+
+void TestMenuFatture::helpShowsTheSectionText()
+{
+    QString title;
+    QString text;
+    m_seam->onModal([&](QDialog* d) {
+        title = ControlText(d, "lblTitolo");
+        text = ControlAs<QPlainTextEdit>(d, "txtGuida")->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    Click(menu(), "imgGuida");
+    QCOMPARE(m_seam->modals.size(), 1);
+    QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmGuida"));
+    QCOMPARE(title, QStringLiteral("Applicazione Emissione fatture proforma."));
+    // The memo turns "\r\n" into its own line breaks.
+    const QStringList paragraphs = text.remove(u'\r').split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 8);
+    // The paragraphs given word for word.
+    QCOMPARE(paragraphs[1],
+             QStringLiteral("E' possibile utilizzare un logo personalizzato da far apparire nelle fatture proforma e "
+                            "si pu\u00F2 stabilire da che numero far partire la numerazione automatica dei documenti. "
+                            "Il calcolo del totale e dell'ammontare dell'IVA in base all'aliquota specificata \u00E8 "
+                            "un'operazione effettuata automaticamente dal programma. Se l'articolo o servizio da "
+                            "fatturare \u00E8 esente da IVA, bisogna spuntare la relativa casella. Tutti gli importi "
+                            "sono calcolati in euro con supporto fino a quattro cifre dopo la virgola e arrotondamento "
+                            "del totale ai due centesimi."));
+    QCOMPARE(paragraphs[5],
+             QStringLiteral("La casella Saldata va spuntata quando la fattura proforma \u00E8 stata saldata dal "
+                            "cliente. E' anche possibile applicare una percentuale di sconto ad ogni articolo "
+                            "riportato nel documento."));
+    QVERIFY(paragraphs[3].startsWith(QStringLiteral("Per inserire un nuovo documento in archivio")));
+    QVERIFY(paragraphs[3].contains(QStringLiteral("dei documenti da un numero superiore")));
+    QVERIFY(paragraphs[6].endsWith(QStringLiteral("L'applicazione consente anche di visualizzare e stampare il "
+                                                  "riepilogo mensile, trimestrale o annuale delle fatture proforma "
+                                                  "emesse.")));
+    QVERIFY(paragraphs[7].contains(QStringLiteral("fatture proforma emesse nell'anno solare selezionato.")));
+    QVERIFY(menu()->isVisible());
+}
+
+QTEST_MAIN(TestMenuFatture)
+#include "tst_menufatture.moc"
