@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPieSeries>
@@ -30,6 +31,8 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace motrivo {
 namespace {
@@ -67,6 +70,7 @@ constexpr Command Commands[] = {
 const QString kGuidaHint = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
 
 const QString kSeriesName = QStringLiteral("Series1");
+constexpr int kLegendHeight = 60;
 const QString kTitlePrefix = QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ");
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
 
@@ -129,8 +133,8 @@ QLabel* WrappedLabel(QWidget* parent, const QString& name, const QString& text, 
 TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     : SectionWindow(QStringLiteral("frmStatistiche"), SectionCaption(QStringLiteral("Statistiche fatturato")), parent)
 {
-    setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
+    setWindowState(Qt::WindowMaximized);
     auto* column = new QVBoxLayout(this);
 
     // The year panel.
@@ -200,23 +204,26 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     m_chart->setTitle(QStringLiteral("Statistiche incassi mensili"));
     m_chart->setTitleFont(MappedFont(QStringLiteral("Verdana"), 20.08, true));
     m_chart->setTitleBrush(QColor::fromRgba(0xFFD04498));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    // Laid out in rows from the top; the legend itself is placed at the
+    // chart's bottom (placeChartTexts).
+    m_chart->legend()->setAlignment(Qt::AlignTop);
     m_chart->legend()->setVisible(true);
     m_foot = new QGraphicsSimpleTextItem(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), m_chart);
     m_foot->setFont(MappedFont(QStringLiteral("Verdana"), 10.93, true));
     m_foot->setBrush(QColor::fromRgba(0xFF7294F9));
     m_legendTitle = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), m_chart);
     m_legendTitle->setFont(MappedFont(QStringLiteral("Verdana"), 10, true));
-    // Room below the legend for the foot.
+    // The legend has no title of its own: it is placed by hand after the
+    // title, in a strip the chart leaves free at its bottom above the foot.
+    m_chart->legend()->detachFromChart();
     QMargins margins = m_chart->margins();
-    margins.setBottom(margins.bottom() + int(m_foot->boundingRect().height()) + 8);
+    margins.setBottom(margins.bottom() + kLegendHeight + int(m_foot->boundingRect().height()) + 8);
     m_chart->setMargins(margins);
     m_view = new QChartView(m_chart, m_panContainer);
     m_view->setObjectName(QStringLiteral("ChartStats"));
     m_view->setRenderHint(QPainter::Antialiasing);
     container->addWidget(m_view, 1);
     connect(m_chart, &QChart::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
-    connect(m_chart->legend(), &QLegend::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
 
     auto* shpComandi = new QFrame(m_panContainer);
     shpComandi->setObjectName(QStringLiteral("shpComandi"));
@@ -316,8 +323,10 @@ void TfrmStatistiche::showSeries(ChartKind kind)
 {
     m_kind = kind;
     m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes())
+    for (QAbstractAxis* axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     QAbstractSeries* series = nullptr;
     if (kind == ChartKind::Bars) {
         // One set per month, its value in its own month's place and nothing
@@ -329,6 +338,7 @@ void TfrmStatistiche::showSeries(ChartKind kind)
             for (int i = 0; i < m_values.size(); ++i)
                 set->append(i == m ? m_values[m] : 0.0);
             set->setColor(QColor::fromRgba(Months[m].colour));
+            set->setLabelColor(Qt::black);
             bars->append(set);
         }
         bars->setLabelsVisible(true);
@@ -337,15 +347,21 @@ void TfrmStatistiche::showSeries(ChartKind kind)
         auto* pie = new QPieSeries;
         for (int m = 0; m < m_values.size(); ++m) {
             // A slice takes the size of its value whatever its sign: a month
-            // in the red would show as income.
-            QPieSlice* slice = pie->append(QString::fromUtf8(Months[m].label), qMax(0.0, m_values[m]));
+            // in the red would show as income. A slice without area has no
+            // value label, as a bar of nothing has none.
+            const double value = qMax(0.0, m_values[m]);
+            QPieSlice* slice = pie->append(FormatGeneral(value), value);
             slice->setColor(QColor::fromRgba(Months[m].colour));
+            slice->setLabelVisible(value > 0);
         }
-        pie->setLabelsVisible(true);
         series = pie;
     }
     series->setName(kSeriesName);
     m_chart->addSeries(series);
+    // The legend names the months: a slice's own label is its value label.
+    const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
+    for (int m = 0; m < markers.size(); ++m)
+        markers[m]->setLabel(QString::fromUtf8(Months[m].label));
     if (kind == ChartKind::Bars && !m_values.isEmpty()) {
         auto* months = new QBarCategoryAxis;
         for (int m = 0; m < m_values.size(); ++m)
@@ -355,6 +371,11 @@ void TfrmStatistiche::showSeries(ChartKind kind)
         auto* values = new QValueAxis;
         m_chart->addAxis(values, Qt::AlignLeft);
         series->attachAxis(values);
+        // Bars stand on zero, whether every month is above it or not.
+        const auto [low, high] = std::minmax_element(m_values.cbegin(), m_values.cend());
+        values->setRange(qMin(0.0, *low), qMax(0.0, *high));
+        values->applyNiceNumbers();
+        values->setLabelFormat(QStringLiteral("%.0f"));
     }
     placeChartTexts();
 }
@@ -363,10 +384,13 @@ void TfrmStatistiche::placeChartTexts()
 {
     const QRectF chart = m_chart->rect();
     const QRectF foot = m_foot->boundingRect();
-    m_foot->setPos(chart.center().x() - foot.width() / 2, chart.bottom() - foot.height() - 6);
-    const QRectF legend = m_chart->legend()->geometry();
+    const qreal footTop = chart.bottom() - foot.height() - 6;
+    m_foot->setPos(chart.center().x() - foot.width() / 2, footTop);
     const QRectF title = m_legendTitle->boundingRect();
-    m_legendTitle->setPos(legend.left() + 4, legend.center().y() - title.height() / 2);
+    const qreal legendTop = footTop - 6 - kLegendHeight;
+    m_legendTitle->setPos(chart.left() + 10, legendTop + (kLegendHeight - title.height()) / 2);
+    const qreal legendLeft = m_legendTitle->pos().x() + title.width() + 6;
+    m_chart->legend()->setGeometry(QRectF(legendLeft, legendTop, chart.right() - 10 - legendLeft, kLegendHeight));
 }
 
 void TfrmStatistiche::btnStampaClick()

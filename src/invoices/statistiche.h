@@ -39,8 +39,8 @@ private:
 
     // The chart's series becomes one of the kind given, holding m_values.
     void showSeries(ChartKind kind);
-    // The foot and the legend's title follow the chart's and the legend's
-    // geometry: they are items of the chart's own scene, so that a print
+    // The legend with its title and the foot follow the chart's size at its
+    // bottom: the texts are items of the chart's own scene, so that a print
     // of the view carries them.
     void placeChartTexts();
 

@@ -1,0 +1,642 @@
+// The monthly revenue chart as a user meets it from the invoice year menu:
+// the year panel, the monthly sums of a hand-made year archive, the series
+// read back from the chart, bars and pie, the printed copies, the failures
+// that change nothing, the hints, the help and the way back.
+#include "app/startup.h"
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/registry.h"
+#include "common/windownames.h"
+#include "invoices/statistiche.h"
+
+#include "fixtures.h"
+#include "printingseam.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStackedBarSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+const char* const MonthLabels[12] = {"memGennaio", "memFebbraio", "memMarzo",     "memAprile",
+                                     "memMaggio",  "memGiugno",   "memLuglio",    "memAgosto",
+                                     "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
+const char* const MonthNames[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                                    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const QRgb MonthColours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
+                               0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
+
+// One invoice record of 4886 bytes built without the record codec: the date
+// at offset 31 and the grand total at offset 4621, each after its length byte.
+QByteArray Invoice(const QByteArray& date, const QByteArray& total)
+{
+    QByteArray record(4886, '\0');
+    record[31] = char(date.size());
+    record.replace(32, date.size(), date);
+    record[4621] = char(total.size());
+    record.replace(4622, total.size(), total);
+    return record;
+}
+
+// The year 2024: March 10,25 + 10,25, January 1234,49, February -10,7, June
+// 1234,5, December with blanks around its date; and invoices that count for
+// no month of 2024 (another year, a date not written dd/mm/yyyy, a blank
+// date, a month 13), one of them with a total that does not read.
+QByteArray Year2024()
+{
+    return Invoice("10/03/2024", "10,25") + Invoice("01/01/2024", "1234,49") + Invoice("05/05/2023", "999")
+         + Invoice("5/3/2024", "500") + Invoice("28/02/2024", "-10,7") + Invoice("", "700")
+         + Invoice("15/03/2024", "10,25") + Invoice("30/06/2024", "1234,5") + Invoice("01/13/2024", "50")
+         + Invoice("  24/12/2024 ", "77") + Invoice("03/04/2025", "non letto");
+}
+const QStringList Year2024Labels = {"1234", "-11", "21", "0", "0", "1235", "0", "0", "0", "0", "0", "77"};
+
+void PointerEnters(QWidget* control)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control, &enter);
+}
+
+// What pdfinfo reads of a PDF file: its page count and whether its first
+// page lies landscape.
+struct PdfPages {
+    int count = 0;
+    bool landscape = false;
+};
+PdfPages PagesOf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    PdfPages pages;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const QStringList words = line.simplified().split(u' ');
+        if (words.value(0) == QStringLiteral("Pages:"))
+            pages.count = words.value(1).toInt();
+        else if (words.value(0) == QStringLiteral("Page") && words.value(1) == QStringLiteral("size:"))
+            pages.landscape = words.value(2).toDouble() > words.value(4).toDouble();
+    }
+    return pages;
+}
+
+}  // namespace
+
+class TestStatistiche : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showingPreparesTheYearPanel();
+    void yearTable_data();
+    void yearTable();
+    void enterMovesToApriWithoutOpening();
+    void monthlySums();
+    void missingArchiveGivesTwelveZeros();
+    void barsAndPieKeepThePoints();
+    void kindSurvivesCloseAndReopen();
+    void print_data();
+    void print();
+    void printedPageShowsTheChart();
+    void printerThatCannotStartIsReported();
+    void failedReadChangesNothing_data();
+    void failedReadChangesNothing();
+    void hints_data();
+    void hints();
+    void help_data();
+    void help();
+    void closingShowsTheMainMenu_data();
+    void closingShowsTheMainMenu();
+
+private:
+    QWidget* chart() { return windows().get(QLatin1String(kTfrmStatistiche)); }
+    QWidget* menu() { return windows().get(QLatin1String(kTfrmMenuFatture)); }
+    QWidget* mainMenu() { return windows().get(QLatin1String(kTfrmAvvio)); }
+    QChart* chartOf() { return ControlAs<QChartView>(chart(), "ChartStats")->chart(); }
+    QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
+    // The way in: main menu, "Proforma", the chart's "Apri".
+    void openFromTheMenu();
+    void retypeYear(const QString& text);
+    void openYear(const QString& year);
+    QStringList monthLabels();
+    // The points of the chart's only series, in order, as it draws them.
+    QVector<double> points();
+    void compareSeries(const QVector<double>& values);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    PrintingSeam* m_seam = nullptr;
+};
+
+void TestStatistiche::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_seam = PrintingSeam::install(m_dir->path());
+    m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    RegisterWindows();
+    mainMenu()->show();
+    openFromTheMenu();
+}
+
+void TestStatistiche::cleanup()
+{
+    ExpectScriptUsed();
+    windows().clear();
+}
+
+void TestStatistiche::openFromTheMenu()
+{
+    Click(mainMenu(), QStringLiteral("imgProforma"));
+    Click(menu(), QStringLiteral("btnApriRiepStats"));
+    QVERIFY(chart()->isVisible());
+    QVERIFY(!menu()->isVisible());
+}
+
+void TestStatistiche::retypeYear(const QString& text)
+{
+    auto* edit = ControlAs<QLineEdit>(chart(), QStringLiteral("txtAnno"));
+    edit->setFocus();
+    edit->end(false);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    Type(chart(), QStringLiteral("txtAnno"), text);
+}
+
+void TestStatistiche::openYear(const QString& year)
+{
+    retypeYear(year);
+    Click(chart(), QStringLiteral("btnApri"));
+}
+
+QStringList TestStatistiche::monthLabels()
+{
+    QStringList texts;
+    for (const char* name : MonthLabels)
+        texts << ControlText(chart(), QLatin1String(name));
+    return texts;
+}
+
+QVector<double> TestStatistiche::points()
+{
+    QVector<double> values;
+    const QList<QAbstractSeries*> series = chartOf()->series();
+    if (series.size() != 1)
+        return {-1};
+    if (auto* bars = qobject_cast<QStackedBarSeries*>(series[0])) {
+        for (QBarSet* set : bars->barSets())
+            values << set->sum();
+    } else if (auto* pie = qobject_cast<QPieSeries*>(series[0])) {
+        for (QPieSlice* slice : pie->slices())
+            values << slice->value();
+    }
+    return values;
+}
+
+// The series read back: its name, and one point per month in month order
+// with the month's name in the legend, its colour and its value; each bar
+// in its own month's place, each slice with area showing its value.
+void TestStatistiche::compareSeries(const QVector<double>& values)
+{
+    const QList<QAbstractSeries*> series = chartOf()->series();
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(series[0]->name(), QStringLiteral("Series1"));
+    const QList<QLegendMarker*> markers = chartOf()->legend()->markers(series[0]);
+    QCOMPARE(markers.size(), values.size());
+    for (int m = 0; m < values.size(); ++m)
+        QCOMPARE(markers[m]->label(), QLatin1String(MonthNames[m]));
+    if (auto* bars = qobject_cast<QStackedBarSeries*>(series[0])) {
+        QCOMPARE(bars->count(), values.size());
+        QVERIFY(bars->isLabelsVisible());
+        for (int m = 0; m < values.size(); ++m) {
+            QBarSet* set = bars->barSets()[m];
+            QCOMPARE(set->label(), QLatin1String(MonthNames[m]));
+            QCOMPARE(set->color().rgba(), MonthColours[m]);
+            QCOMPARE(set->count(), 12);
+            for (int i = 0; i < 12; ++i)
+                QCOMPARE(set->at(i), i == m ? values[m] : 0.0);
+        }
+    } else {
+        auto* pie = qobject_cast<QPieSeries*>(series[0]);
+        QVERIFY(pie);
+        QCOMPARE(pie->count(), values.size());
+        for (int m = 0; m < values.size(); ++m) {
+            QPieSlice* slice = pie->slices()[m];
+            QCOMPARE(slice->color().rgba(), MonthColours[m]);
+            QCOMPARE(slice->value(), values[m]);
+            QCOMPARE(slice->label(), QString::number(values[m]));
+            QCOMPARE(slice->isLabelVisible(), values[m] > 0);
+        }
+    }
+}
+
+void TestStatistiche::showingPreparesTheYearPanel()
+{
+    QCOMPARE(chart()->objectName(), QStringLiteral("frmStatistiche"));
+    QCOMPARE(chart()->windowTitle(), QStringLiteral(" Motrivo 3.0 - Statistiche fatturato"));
+    QVERIFY(chart()->windowState() & Qt::WindowMaximized);
+    QVERIFY(Control(chart(), "panAvvio")->isVisible());
+    QVERIFY(!Control(chart(), "panContainer")->isVisible());
+    QCOMPARE(ControlText(chart(), "lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."));
+    QCOMPARE(ControlText(chart(), "txtAnno"), QStringLiteral("2026"));
+    QCOMPARE(ControlAs<QLineEdit>(chart(), "txtAnno")->maxLength(), 4);
+    QCOMPARE(chart()->focusWidget()->objectName(), QStringLiteral("txtAnno"));
+    for (const char* hidden : {"lblFile", "memGennaio", "memDicembre"})
+        QVERIFY2(!Control(chart(), QLatin1String(hidden))->isVisible(), hidden);
+    QCOMPARE(points(), QVector<double>());
+    QCOMPARE(chartOf()->title(), QStringLiteral("Statistiche incassi mensili"));
+    QCOMPARE(chartOf()->titleBrush().color().rgba(), 0xFFD04498u);
+    QVERIFY(chartOf()->titleFont().bold());
+    QVERIFY(chartOf()->legend()->isVisible());
+}
+
+void TestStatistiche::yearTable_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("how");  // "typed", "pasted" or "set" by the program
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("2024") << "2024" << "typed" << true;
+    QTest::newRow("0000") << "0000" << "typed" << true;
+    QTest::newRow("letters swallowed while typing") << "20a2x4" << "typed" << true;
+    QTest::newRow("empty") << "" << "typed" << false;
+    QTest::newRow("three digits") << "202" << "typed" << false;
+    QTest::newRow("pasted blanks around a year") << " 24 " << "pasted" << false;
+    QTest::newRow("pasted path") << "../x" << "pasted" << false;
+    // A text the field's rules never saw is checked again before a file name is built.
+    QTest::newRow("program-set blanks around a year") << " 24 " << "set" << false;
+    QTest::newRow("program-set path") << "../x" << "set" << false;
+}
+
+void TestStatistiche::yearTable()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
+    auto* field = ControlAs<QLineEdit>(chart(), "txtAnno");
+    retypeYear(how == QStringLiteral("typed") ? year : QString());
+    if (how == QStringLiteral("pasted")) {
+        QApplication::clipboard()->setText(year);
+        field->paste();
+    } else if (how == QStringLiteral("set")) {
+        field->setText(year);
+    }
+    chart()->setFocus();  // the button click takes the focus away from the field
+    Click(chart(), "btnApri");
+
+    if (opens) {
+        const QString digits = field->text();
+        QCOMPARE(digits.size(), 4);
+        QVERIFY(m_seam->messages.isEmpty());
+        QCOMPARE(ControlText(chart(), "lblFile"), path(digits + ".fat"));
+        QCOMPARE(ControlText(chart(), "lblTitolo"),
+                 "Rappresentazione grafica delle fatture emesse nell'anno " + digits + ".");
+        QVERIFY(Control(chart(), "panContainer")->isVisible());
+        QVERIFY(!Control(chart(), "panAvvio")->isVisible());
+    } else {
+        QCOMPARE(m_seam->messages.size(), 1);
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Warning);
+        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
+        QCOMPARE(chart()->focusWidget()->objectName(), QStringLiteral("txtAnno"));
+        QCOMPARE(ControlText(chart(), "lblFile"), QString());
+        QCOMPARE(ControlText(chart(), "lblTitolo"),
+                 QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."));
+        QVERIFY(Control(chart(), "panAvvio")->isVisible());
+        QCOMPARE(points(), QVector<double>());
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+}
+
+void TestStatistiche::enterMovesToApriWithoutOpening()
+{
+    retypeYear(QStringLiteral("2024\r"));
+    QCOMPARE(chart()->focusWidget()->objectName(), QStringLiteral("btnApri"));
+    QVERIFY(Control(chart(), "panAvvio")->isVisible());
+    QVERIFY(!QFileInfo::exists(path("2024.fat")));
+    // A second Enter presses the button it reached.
+    QTest::keyClick(chart()->focusWidget(), Qt::Key_Return);
+    QVERIFY(Control(chart(), "panContainer")->isVisible());
+}
+
+void TestStatistiche::monthlySums()
+{
+    const QByteArray bytes = Year2024();
+    WriteFile(path("2024.fat"), bytes);
+    openYear(QStringLiteral("2024"));
+    QVERIFY(m_seam->messages.isEmpty());
+    QCOMPARE(monthLabels(), Year2024Labels);
+    compareSeries({1234, -11, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77});
+    // The legend below the bars, inside the chart, once it is drawn.
+    QCoreApplication::processEvents();
+    const QRectF legend = chartOf()->legend()->geometry();
+    QVERIFY(legend.top() >= chartOf()->plotArea().bottom());
+    QVERIFY(legend.bottom() <= chartOf()->rect().bottom());
+    // Read only.
+    QCOMPARE(ReadFile(path("2024.fat")), bytes);
+}
+
+void TestStatistiche::missingArchiveGivesTwelveZeros()
+{
+    openYear(QStringLiteral("2031"));
+    QVERIFY(m_seam->messages.isEmpty());
+    QCOMPARE(monthLabels(), QStringList(12, QStringLiteral("0")));
+    compareSeries(QVector<double>(12, 0.0));
+    QVERIFY(QFileInfo(path("2031.fat")).isFile());
+    QCOMPARE(QFileInfo(path("2031.fat")).size(), 0);
+    // A pie of nothing but zeros.
+    Click(chart(), "btnTorta");
+    compareSeries(QVector<double>(12, 0.0));
+}
+
+void TestStatistiche::barsAndPieKeepThePoints()
+{
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    const QVector<double> bars = {1234, -11, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77};
+    // February's loss has no area in the pie: a slice would show it as income.
+    QVector<double> pie = bars;
+    pie[1] = 0;
+
+    // Bars pressed while bars are shown change nothing.
+    Click(chart(), "btnBarre");
+    compareSeries(bars);
+    Click(chart(), "btnTorta");
+    compareSeries(pie);
+    QCOMPARE(qobject_cast<TfrmStatistiche*>(chart())->kind(), TfrmStatistiche::ChartKind::Pie);
+    Click(chart(), "btnTorta");
+    compareSeries(pie);
+    Click(chart(), "btnBarre");
+    compareSeries(bars);
+    // Neither kind changes the month labels.
+    QCOMPARE(monthLabels(), Year2024Labels);
+}
+
+void TestStatistiche::kindSurvivesCloseAndReopen()
+{
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    Click(chart(), "btnTorta");
+    Click(chart(), "btnEsci");
+    QVERIFY(mainMenu()->isVisible());
+
+    m_seam->clock = QDateTime(QDate(2027, 1, 2), QTime(8, 0));
+    openFromTheMenu();
+    // Each showing: the clock's year, an empty series, the year panel.
+    QCOMPARE(ControlText(chart(), "txtAnno"), QStringLiteral("2027"));
+    QVERIFY(Control(chart(), "panAvvio")->isVisible());
+    QVERIFY(!Control(chart(), "panContainer")->isVisible());
+    QCOMPARE(points(), QVector<double>());
+    QVERIFY(qobject_cast<QPieSeries*>(chartOf()->series().value(0)));
+    // The labels keep the last year read until the next "Apri".
+    QCOMPARE(monthLabels(), Year2024Labels);
+
+    openYear(QStringLiteral("2024"));
+    QVERIFY(qobject_cast<QPieSeries*>(chartOf()->series().value(0)));
+    QCOMPARE(points(), QVector<double>({1234, 0, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77}));
+}
+
+void TestStatistiche::print_data()
+{
+    QTest::addColumn<MsgAnswer>("confirm");
+    QTest::addColumn<bool>("answered");  // false: the copies query is cancelled
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<int>("typedInDialog");  // 0: left as shown
+    QTest::addColumn<bool>("dialogPrints");
+    QTest::addColumn<int>("shown");  // the copies the dialog showed; 0: no dialog
+    QTest::addColumn<int>("pages");
+    QTest::newRow("three") << MsgAnswer::Yes << true << "3" << 0 << true << 3 << 3;
+    QTest::newRow("letters") << MsgAnswer::Yes << true << "abc" << 0 << true << 1 << 1;
+    QTest::newRow("blank before a digit") << MsgAnswer::Yes << true << " 3" << 0 << true << 1 << 1;
+    QTest::newRow("nothing") << MsgAnswer::Yes << true << "" << 0 << true << 1 << 1;
+    QTest::newRow("zero") << MsgAnswer::Yes << true << "0" << 0 << true << 1 << 1;
+    QTest::newRow("too large for a whole number") << MsgAnswer::Yes << true << "2147483648" << 0 << true << 1 << 1;
+    QTest::newRow("changed to two in the dialog") << MsgAnswer::Yes << true << "3" << 2 << true << 3 << 2;
+    QTest::newRow("no to the question") << MsgAnswer::No << false << "" << 0 << false << 0 << 0;
+    QTest::newRow("copies cancelled") << MsgAnswer::Yes << false << "" << 0 << false << 0 << 0;
+    QTest::newRow("print dialog cancelled") << MsgAnswer::Yes << true << "3" << 0 << false << 3 << 0;
+}
+
+void TestStatistiche::print()
+{
+    QFETCH(MsgAnswer, confirm);
+    QFETCH(bool, answered);
+    QFETCH(QString, copies);
+    QFETCH(int, typedInDialog);
+    QFETCH(bool, dialogPrints);
+    QFETCH(int, shown);
+    QFETCH(int, pages);
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    m_seam->answers.push_back(confirm);
+    const bool asked = confirm != MsgAnswer::No;
+    if (asked)
+        m_seam->inputAnswers.push_back({answered, copies});
+    if (shown)
+        m_seam->printAnswers.push_back(dialogPrints);
+    m_seam->copiesTyped = typedInDialog;
+    Click(chart(), "btnStampa");
+
+    QCOMPARE(m_seam->messages.value(0).kind, MessageKind::Confirmation);
+    QCOMPARE(m_seam->messages.value(0).text, QStringLiteral("Si vuole stampare il presente grafico statistico?"));
+    if (asked) {
+        QCOMPARE(m_seam->messages.value(1).kind, MessageKind::Input);
+        QCOMPARE(m_seam->messages.value(1).text, QStringLiteral("Numero copie da stampare|Copie:"));
+    }
+    QCOMPARE(m_seam->messages.size(), 1 + int(asked) + int(shown > 0));
+    QCOMPARE(m_seam->copiesShown, shown ? QVector<int>{shown} : QVector<int>());
+    if (pages) {
+        const PdfPages printed = PagesOf(m_seam->printTo);
+        QCOMPARE(printed.count, pages);
+        QVERIFY(printed.landscape);
+    } else {
+        QVERIFY(!QFileInfo::exists(m_seam->printTo));
+    }
+}
+
+void TestStatistiche::printedPageShowsTheChart()
+{
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    m_seam->inputAnswers.push_back({true, QStringLiteral("1")});
+    Click(chart(), "btnStampa");
+    const QString bars = PdfText(m_seam->printTo);
+    Click(chart(), "btnTorta");
+    // The chart redraws as the user looks at it, before the next click.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_seam->inputAnswers.push_back({true, QStringLiteral("1")});
+    Click(chart(), "btnStampa");
+    const QString pie = PdfText(m_seam->printTo);
+    for (const QString& text : {bars, pie}) {
+        for (const char* expected : {"Statistiche incassi mensili", "Tutti gli importi sono arrotondati all'euro",
+                                     "Incassi:", "1234", "1235", "21", "77"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        for (const char* month : MonthNames)
+            QVERIFY2(text.contains(QLatin1String(month)), month);
+    }
+    QVERIFY(bars.contains(QStringLiteral("-11")));
+}
+
+void TestStatistiche::printerThatCannotStartIsReported()
+{
+    openYear(QStringLiteral("2024"));
+    WriteFile(path("file"), "x");
+    m_seam->printTo = path("file/stampa.pdf");
+    m_seam->inputAnswers.push_back({true, QStringLiteral("2")});
+    Click(chart(), "btnStampa");
+    QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
+    QCOMPARE(m_seam->lastMessage().text, MsgPrintFailed);
+}
+
+void TestStatistiche::failedReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a counted total that does not read") << "total";
+    QTest::newRow("a folder in place of the archive") << "folder";
+}
+
+void TestStatistiche::failedReadChangesNothing()
+{
+    QFETCH(QString, failure);
+    // A year read whole, then the window shown again from the menu.
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    Click(chart(), "btnEsci");
+    openFromTheMenu();
+    const QString title = ControlText(chart(), "lblTitolo");
+
+    if (failure == QStringLiteral("total"))
+        WriteFile(path("2025.fat"), Invoice("01/01/2025", "100") + Invoice("02/03/2025", "dieci"));
+    else
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("2025.fat")));
+    openYear(QStringLiteral("2025"));
+
+    QCOMPARE(m_seam->messages.size(), 1);
+    QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
+    QCOMPARE(m_seam->lastMessage().text, MsgArchiveAccess);
+    QVERIFY(Control(chart(), "panAvvio")->isVisible());
+    QVERIFY(!Control(chart(), "panContainer")->isVisible());
+    QCOMPARE(ControlText(chart(), "lblFile"), path("2024.fat"));
+    QCOMPARE(ControlText(chart(), "lblTitolo"), title);
+    QCOMPARE(monthLabels(), Year2024Labels);
+    QCOMPARE(points(), QVector<double>());
+}
+
+void TestStatistiche::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("btnBarre")
+        << "btnBarre" << "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali.";
+    QTest::newRow("btnTorta")
+        << "btnTorta" << "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale.";
+    QTest::newRow("btnStampa") << "btnStampa" << "Stampa il grafico corrente.";
+    QTest::newRow("btnEsci") << "btnEsci" << "Esci da questo ambiente di lavoro.";
+    QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+    for (const char* background : {"frmStatistiche", "panContainer", "shpComandi", "ChartStats", "imgFattura"})
+        QTest::newRow(background) << background << "";
+}
+
+void TestStatistiche::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    openYear(QStringLiteral("2024"));
+    QCOMPARE(ControlText(chart(), "panInfo"), QStringLiteral("Grafico statistico incassi mensili."));
+    // From another command's hint, so that emptying shows.
+    PointerEnters(Control(chart(), control == QStringLiteral("btnEsci") ? "btnStampa" : "btnEsci"));
+    QVERIFY(!ControlText(chart(), "panInfo").isEmpty());
+    PointerEnters(control == chart()->objectName() ? chart() : Control(chart(), control));
+    QCOMPARE(ControlText(chart(), "panInfo"), hint);
+}
+
+void TestStatistiche::help_data()
+{
+    QTest::addColumn<bool>("fromTheChart");
+    QTest::newRow("imgGuida on the year panel") << false;
+    QTest::newRow("cmdGuida on the chart panel") << true;
+}
+
+void TestStatistiche::help()
+{
+    QFETCH(bool, fromTheChart);
+    QString title;
+    QString text;
+    m_seam->onModal([&](QDialog* d) {
+        title = ControlText(d, "lblTitolo");
+        text = ControlAs<QPlainTextEdit>(d, "txtGuida")->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    if (fromTheChart) {
+        openYear(QStringLiteral("2024"));
+        Click(chart(), "cmdGuida");
+    } else {
+        Click(chart(), "imgGuida");
+    }
+    QCOMPARE(m_seam->modals.size(), 1);
+    QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmGuida"));
+    QCOMPARE(title, QStringLiteral("Grafici statistici incassi mensili."));
+    const QStringList expected = {
+        QStringLiteral("L'applicazione Statistiche fatturato consente di visualizzare e stampare grafici statistici "
+                       "sulle entrate mensili in base alle fatture proforma emesse nell'anno solare selezionato. "
+                       "L'utente pu\u00F2 scegliere se visualizzare i dati sotto forma di grafico a torta oppure di "
+                       "grafico a barre tridimensionali. Il grafico mostra le entrate al lordo dell'IVA relative a "
+                       "ciascun mese dell'anno arrotondando i totali all'euro."),
+        QStringLiteral("La prima operazione da eseguire per visualizzare i grafici statistici \u00E8 quella di "
+                       "indicare l'anno solare di interesse. A questo punto, facendo clic sul pulsante Apri, si avr\u00E0 "
+                       "accesso ad una nuova finestra in cui compare il grafico statistico degli incassi."),
+        QStringLiteral("Il grafico che appare \u00E8 costituito da dodici barre tridimensionali, ognuna corrispondente "
+                       "a un mese dell'anno solare. Pi\u00F9 la barra \u00E8 alta, pi\u00F9 le entrate sono maggiori. "
+                       "L'utente ha la possibilit\u00E0 di visualizzare le stesse statistiche sotto forma di grafico a "
+                       "torta facendo clic sull'apposito pulsante posizionato in basso. Per tornare a visualizzare il "
+                       "grafico a barre, basta premere il pulsante corrispondente."),
+        QStringLiteral("Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel "
+                       "momento unitamente ai dati relativi alle entrate mensili."),
+    };
+    // The memo turns "\r\n" into its own line breaks.
+    QCOMPARE(text.remove(u'\r').split(QStringLiteral("\n\n")), expected);
+    QVERIFY(chart()->isVisible());
+}
+
+void TestStatistiche::closingShowsTheMainMenu_data()
+{
+    QTest::addColumn<bool>("onTheChart");
+    QTest::addColumn<QString>("how");  // a control, or "" for the close box
+    QTest::newRow("imgEsci on the year panel") << false << "imgEsci";
+    QTest::newRow("close box on the year panel") << false << "";
+    QTest::newRow("btnEsci on the chart panel") << true << "btnEsci";
+    QTest::newRow("close box on the chart panel") << true << "";
+}
+
+void TestStatistiche::closingShowsTheMainMenu()
+{
+    QFETCH(bool, onTheChart);
+    QFETCH(QString, how);
+    if (onTheChart)
+        openYear(QStringLiteral("2024"));
+    if (how.isEmpty())
+        chart()->close();
+    else
+        Click(chart(), how);
+    QVERIFY(!chart()->isVisible());
+    QVERIFY(mainMenu()->isVisible());
+    QVERIFY(!menu()->isVisible());
+}
+
+QTEST_MAIN(TestStatistiche)
+#include "tst_statistiche.moc"
