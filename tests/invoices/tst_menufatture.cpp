@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,7 +49,7 @@ private:
     QWidget* chart() { return windows().get(QLatin1String(kTfrmStatistiche)); }
     QWidget* mainMenu() { return windows().get(QLatin1String(kTfrmAvvio)); }
     QString route() { return ControlText(menu(), QStringLiteral("lblMemory")); }
-    void retypeYear(const QString& text);
+    void retypeYear(const QString& text) { Retype(menu(), QStringLiteral("txtAnnoFatture"), text); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingSeam* m_seam = nullptr;
@@ -61,28 +60,14 @@ void TestMenuFatture::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_seam = RecordingSeam::install(m_dir->path());
     m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
-    RegisterWindows();
     // The way in: the main menu's "Proforma" tile.
-    mainMenu()->show();
-    Click(mainMenu(), QStringLiteral("imgProforma"));
-    QVERIFY(menu()->isVisible());
-    QVERIFY(!mainMenu()->isVisible());
+    QVERIFY(OpenFromMainMenu(QStringLiteral("imgProforma"), QLatin1String(kTfrmMenuFatture)));
 }
 
 void TestMenuFatture::cleanup()
 {
     ExpectScriptUsed();
     windows().clear();
-}
-
-void TestMenuFatture::retypeYear(const QString& text)
-{
-    auto* edit = ControlAs<QLineEdit>(menu(), QStringLiteral("txtAnnoFatture"));
-    edit->setFocus();
-    edit->end(false);
-    for (int i = 0; i < 6; ++i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    Type(menu(), QStringLiteral("txtAnnoFatture"), text);
 }
 
 void TestMenuFatture::showingProposesTheCurrentYear()
@@ -248,19 +233,11 @@ void TestMenuFatture::logoLinkOpensTheLogoDialog()
 
 void TestMenuFatture::helpShowsTheSectionText()
 {
-    QString title;
-    QString text;
-    m_seam->onModal([&](QDialog* d) {
-        title = ControlText(d, "lblTitolo");
-        text = ControlAs<QPlainTextEdit>(d, "txtGuida")->toPlainText();
-        return int(QDialog::Rejected);
-    });
-    Click(menu(), "imgGuida");
+    const HelpShown help = ClickForHelp(menu(), "imgGuida");
     QCOMPARE(m_seam->modals.size(), 1);
     QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmGuida"));
-    QCOMPARE(title, QStringLiteral("Applicazione Emissione fatture proforma."));
-    // The memo turns "\r\n" into its own line breaks.
-    const QStringList paragraphs = text.remove(u'\r').split(QStringLiteral("\n\n"));
+    QCOMPARE(help.title, QStringLiteral("Applicazione Emissione fatture proforma."));
+    const QStringList& paragraphs = help.paragraphs;
     QCOMPARE(paragraphs.size(), 8);
     // The paragraphs given word for word.
     QCOMPARE(paragraphs[1],

@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QPlainTextEdit>
-#include <QProcess>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,28 +72,6 @@ void PointerEnters(QWidget* control)
     QApplication::sendEvent(control, &enter);
 }
 
-// What pdfinfo reads of a PDF file: its page count and whether its first
-// page lies landscape.
-struct PdfPages {
-    int count = 0;
-    bool landscape = false;
-};
-PdfPages PagesOf(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    PdfPages pages;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        const QStringList words = line.simplified().split(u' ');
-        if (words.value(0) == QStringLiteral("Pages:"))
-            pages.count = words.value(1).toInt();
-        else if (words.value(0) == QStringLiteral("Page") && words.value(1) == QStringLiteral("size:"))
-            pages.landscape = words.value(2).toDouble() > words.value(4).toDouble();
-    }
-    return pages;
-}
-
 }  // namespace
 
 class TestStatistiche : public QObject {
@@ -134,7 +110,7 @@ private:
     QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
     // The way in: main menu, "Proforma", the chart's "Apri".
     void openFromTheMenu();
-    void retypeYear(const QString& text);
+    void retypeYear(const QString& text) { Retype(chart(), QStringLiteral("txtAnno"), text); }
     void openYear(const QString& year);
     QStringList monthLabels();
     // The points of the chart's only series, in order, as it draws them.
@@ -150,9 +126,9 @@ void TestStatistiche::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_seam = PrintingSeam::install(m_dir->path());
     m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
-    RegisterWindows();
-    mainMenu()->show();
-    openFromTheMenu();
+    QVERIFY(OpenFromMainMenu(QStringLiteral("imgProforma"), QLatin1String(kTfrmMenuFatture)));
+    Click(menu(), QStringLiteral("btnApriRiepStats"));
+    QVERIFY(chart()->isVisible());
 }
 
 void TestStatistiche::cleanup()
@@ -167,16 +143,6 @@ void TestStatistiche::openFromTheMenu()
     Click(menu(), QStringLiteral("btnApriRiepStats"));
     QVERIFY(chart()->isVisible());
     QVERIFY(!menu()->isVisible());
-}
-
-void TestStatistiche::retypeYear(const QString& text)
-{
-    auto* edit = ControlAs<QLineEdit>(chart(), QStringLiteral("txtAnno"));
-    edit->setFocus();
-    edit->end(false);
-    for (int i = 0; i < 6; ++i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    Type(chart(), QStringLiteral("txtAnno"), text);
 }
 
 void TestStatistiche::openYear(const QString& year)
@@ -460,9 +426,11 @@ void TestStatistiche::print()
     QCOMPARE(m_seam->messages.size(), 1 + int(asked) + int(shown > 0));
     QCOMPARE(m_seam->copiesShown, shown ? QVector<int>{shown} : QVector<int>());
     if (pages) {
-        const PdfPages printed = PagesOf(m_seam->printTo);
-        QCOMPARE(printed.count, pages);
-        QVERIFY(printed.landscape);
+        const QMap<QString, QString> printed = ReadPdfInfo(m_seam->printTo);
+        QCOMPARE(printed.value(QStringLiteral("Pages")).toInt(), pages);
+        // "841.89 x 595.276 pts (A4)": wider than high.
+        const QStringList size = printed.value(QStringLiteral("Page size")).split(u' ');
+        QVERIFY2(size.value(0).toDouble() > size.value(2).toDouble(), qPrintable(size.join(u' ')));
     } else {
         QVERIFY(!QFileInfo::exists(m_seam->printTo));
     }
@@ -575,22 +543,12 @@ void TestStatistiche::help_data()
 void TestStatistiche::help()
 {
     QFETCH(bool, fromTheChart);
-    QString title;
-    QString text;
-    m_seam->onModal([&](QDialog* d) {
-        title = ControlText(d, "lblTitolo");
-        text = ControlAs<QPlainTextEdit>(d, "txtGuida")->toPlainText();
-        return int(QDialog::Rejected);
-    });
-    if (fromTheChart) {
+    if (fromTheChart)
         openYear(QStringLiteral("2024"));
-        Click(chart(), "cmdGuida");
-    } else {
-        Click(chart(), "imgGuida");
-    }
+    const HelpShown help = ClickForHelp(chart(), fromTheChart ? "cmdGuida" : "imgGuida");
     QCOMPARE(m_seam->modals.size(), 1);
     QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmGuida"));
-    QCOMPARE(title, QStringLiteral("Grafici statistici incassi mensili."));
+    QCOMPARE(help.title, QStringLiteral("Grafici statistici incassi mensili."));
     const QStringList expected = {
         QStringLiteral("L'applicazione Statistiche fatturato consente di visualizzare e stampare grafici statistici "
                        "sulle entrate mensili in base alle fatture proforma emesse nell'anno solare selezionato. "
@@ -608,8 +566,7 @@ void TestStatistiche::help()
         QStringLiteral("Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel "
                        "momento unitamente ai dati relativi alle entrate mensili."),
     };
-    // The memo turns "\r\n" into its own line breaks.
-    QCOMPARE(text.remove(u'\r').split(QStringLiteral("\n\n")), expected);
+    QCOMPARE(help.paragraphs, expected);
     QVERIFY(chart()->isVisible());
 }
 

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,17 +34,6 @@ QWidget* EditorStandIn()
     auto* w = new SectionWindow(QStringLiteral("frmLavoro"), SectionCaption(QStringLiteral("Archivio Schede di Lavoro")));
     Named<QLabel>(w, QStringLiteral("lblFile"))->hide();
     return w;
-}
-
-// Empties a year field with Backspace, as a user would, and types text.
-void Retype(QWidget* window, const QString& field, const QString& text)
-{
-    auto* edit = ControlAs<QLineEdit>(window, field);
-    edit->setFocus();
-    edit->end(false);
-    for (int i = 0; i < 6; ++i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    Type(window, field, text);
 }
 
 // A menu of the design with the columns the job-card menu leaves out: a box
@@ -119,13 +107,9 @@ void TestMenuLavoro::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_seam = RecordingSeam::install(m_dir->path());
     m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
-    RegisterWindows();
     windows().put(QLatin1String(kTfrmLavoro), EditorStandIn());
     // The way in: the main menu's "Lavoro" tile.
-    mainMenu()->show();
-    Click(mainMenu(), QStringLiteral("imgLavoro"));
-    QVERIFY(menu()->isVisible());
-    QVERIFY(!mainMenu()->isVisible());
+    QVERIFY(OpenFromMainMenu(QStringLiteral("imgLavoro"), QLatin1String(kTfrmMenuLavoro)));
 }
 
 void TestMenuLavoro::cleanup()
@@ -329,20 +313,13 @@ void TestMenuLavoro::showingAgainForgetsTheYearOpened()
 
 void TestMenuLavoro::helpShowsTheJobCardText()
 {
-    QString title;
-    QString text;
-    m_seam->onModal([&](QDialog* d) {
-        title = ControlText(d, "lblTitolo");
-        text = ControlAs<QPlainTextEdit>(d, "txtGuida")->toPlainText();
-        return int(QDialog::Rejected);
-    });
-    Click(menu(), "imgGuida");
+    const HelpShown help = ClickForHelp(menu(), "imgGuida");
     QCOMPARE(m_seam->modals.size(), 1);
     QCOMPARE(m_seam->modals[0].name, QStringLiteral("frmGuida"));
-    QCOMPARE(title, QStringLiteral("Emissione Schede di Lavoro."));
-    // The memo shows the topic's nine paragraphs (its line breaks its own).
-    QCOMPARE(HelpText("menulavoro").split(QStringLiteral("\r\n\r\n")).size(), 9);
-    QCOMPARE(text.remove(u'\r'), HelpText("menulavoro").remove(u'\r'));
+    QCOMPARE(help.title, QStringLiteral("Emissione Schede di Lavoro."));
+    // The memo shows the topic's nine paragraphs.
+    QCOMPARE(help.paragraphs, HelpText("menulavoro").split(QStringLiteral("\r\n\r\n")));
+    QCOMPARE(help.paragraphs.size(), 9);
     QVERIFY(menu()->isVisible());
 }
 

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,20 +84,6 @@ QString TextOf(const PreparedReport& r, const QString& object)
 {
     const PreparedObject* o = r.pages.value(0).find(object);
     return o ? o->text() : QStringLiteral("<missing %1>").arg(object);
-}
-
-// The title and creator a PDF file carries, as pdfinfo reads them.
-QStringList PdfTitleAndCreator(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    QStringList out;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        if (line.startsWith(QStringLiteral("Title:")) || line.startsWith(QStringLiteral("Creator:")))
-            out << line.simplified();
-    }
-    return out;
 }
 
 // Each object's text as expected; the first that differs fails the test.
@@ -493,8 +478,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Fattura n. 7 del 05/03/2024 - Importo totale: € 150,50")));
         QVERIFY(text.contains(QStringLiteral("RACCOMANDAZIONI PER IL CLIENTE")));
         QVERIFY(text.contains(kFooter));
-        QCOMPARE(PdfTitleAndCreator(file),
-                 QStringList({QStringLiteral("Title: Scheda Lavoro"), QStringLiteral("Creator: Verdanel Software")}));
+        const QMap<QString, QString> info = ReadPdfInfo(file);
+        QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Scheda Lavoro"));
+        QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Verdanel Software"));
         QCOMPARE(QDir(s.seam()->folder).entryList({QStringLiteral("Scheda_di_Lavoro*")}, QDir::Files),
                  QStringList{QStringLiteral("Scheda_di_Lavoro.pdf")});
     }

@@ -1,8 +1,15 @@
 #include "fixtures.h"
 
+#include "recordingseam.h"
+
+#include "app/startup.h"
 #include "common/controls.h"
+#include "common/registry.h"
+#include "common/windownames.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -62,6 +69,19 @@ void TypeKeys(QWidget* field, const QString& text)
     }
 }
 
+void Retype(QWidget* window, const QString& control, const QString& text, std::source_location where)
+{
+    QWidget* w = Reachable(window, control, where);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->end(false);
+    for (qsizetype left = edit->text().size(); left > 0; --left)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeKeys(edit, text);
+}
+
 bool Click(QWidget* window, const QString& control, std::source_location where)
 {
     QWidget* w = Reachable(window, control, where);
@@ -80,6 +100,41 @@ QString PdfText(const QString& path)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QMap<QString, QString> ReadPdfInfo(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    QMap<QString, QString> info;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0)
+            info.insert(line.left(colon), line.mid(colon + 1).simplified());
+    }
+    return info;
+}
+
+bool OpenFromMainMenu(const QString& tile, const QString& window)
+{
+    RegisterWindows();
+    QWidget* mainMenu = windows().get(QLatin1String(kTfrmAvvio));
+    mainMenu->show();
+    return Click(mainMenu, tile) && windows().get(window)->isVisible() && !mainMenu->isVisible();
+}
+
+HelpShown ClickForHelp(QWidget* window, const QString& control, std::source_location where)
+{
+    HelpShown shown;
+    RecordingSeam::installed()->onModal([&shown](QDialog* d) {
+        shown.title = ControlText(d, QStringLiteral("lblTitolo"));
+        const QString text = ControlAs<QPlainTextEdit>(d, QStringLiteral("txtGuida"))->toPlainText();
+        shown.paragraphs = QString(text).remove(u'\r').split(QStringLiteral("\n\n"));
+        return int(QDialog::Rejected);
+    });
+    Click(window, control, where);
+    return shown;
 }
 
 }  // namespace motrivo::test
