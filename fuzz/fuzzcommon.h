@@ -3,6 +3,7 @@
 // temporary file to hand the readers, and a check that aborts so that
 // libFuzzer keeps the input.
 #include "common/record.h"
+#include "common/schedadocumento.h"
 #include "jobcards/schedalavoro.h"
 #include "registries/schede.h"
 #include "vehicles/schedaautomezzo.h"
@@ -29,8 +30,10 @@ inline const std::vector<const RecordLayout*>& Layouts()
     static const RecordLayout attrezzatura(TSchedaAttrezzaturaFields);
     static const RecordLayout automezzo(TSchedaAutomezzoFields);
     static const RecordLayout lavoro(TSchedaLavoroFields);
-    static const std::vector<const RecordLayout*> all = {&cliente,      &fornitore, &articolo,
-                                                         &attrezzatura, &automezzo, &lavoro};
+    static const RecordLayout documento(TSchedaDocumentoFields);
+    static const RecordLayout ddt(TSchedaDDTFields);
+    static const std::vector<const RecordLayout*> all = {&cliente,   &fornitore, &articolo,  &attrezzatura,
+                                                         &automezzo, &lavoro,    &documento, &ddt};
     return all;
 }
 

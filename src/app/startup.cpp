@@ -15,6 +15,8 @@
 #include "registries/fornitori.h"
 #include "shell/avvio.h"
 #include "shell/password.h"
+#include "transport/ddt.h"
+#include "transport/menuddt.h"
 #include "vehicles/flotta.h"
 #include "vehicles/scadenzario.h"
 #include "warehouse/attrezzature.h"
@@ -43,8 +45,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
     {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
-    {kTfrmMenuDDT, "frmMenuDDT", "Emissione DDT"},
-    {kTfrmDDT, "frmDDT", "Archivio Documenti di Trasporto"},
     {kTfrmFatture, "frmFatture", "Emissione fatture proforma", "lblFile lblAnno"},
     {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
 };
@@ -80,6 +80,8 @@ void RegisterWindows()
     add<TfrmPreventiviBrevi>();
     add<TfrmMenuFatture>();
     add<TfrmStatistiche>();
+    add<TfrmMenuDDT>();
+    add<TfrmDDT>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -133,13 +133,21 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
         SetEnterNext(part(a.control).control(), part(a.next).control());
 
     QList<QWidget*> tabOrder;
+    const auto appendLines = [&](int from, int to) {
+        for (int n = from; n <= to; ++n)
+            for (QWidget* cell : line(n).cells)
+                tabOrder.append(cell);
+    };
+    int nextLine = 1;
     for (const char* name : m_config.tabOrder) {
         QAbstractButton* b = m_buttons.value(QLatin1String(name));
         tabOrder.append(b ? static_cast<QWidget*>(b) : part(name).control());
+        if (m_config.firstPageAfter && qstrcmp(name, m_config.firstPageAfter) == 0) {
+            nextLine = qMin(m_config.lines.count, m_config.lines.perPage) + 1;
+            appendLines(1, nextLine - 1);
+        }
     }
-    for (const LineControls& l : m_lines)
-        for (QWidget* cell : l.cells)
-            tabOrder.append(cell);
+    appendLines(nextLine, m_config.lines.count);
     for (const EditorButton& b : m_config.lines.panelButtons)
         tabOrder.append(button(b.name));
     for (qsizetype i = 1; i < tabOrder.size(); ++i)

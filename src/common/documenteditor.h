@@ -149,6 +149,10 @@ struct DocumentConfig {
     // The line tag of the article import of line NN: this prefix + NN ("pre_art_").
     const char* lineTag = nullptr;
     std::span<const ReleaseCut> releaseCuts = {};
+    // Tab reaches the lines of the first page right after this header
+    // control, and those of the other pages after the last one (the DDT);
+    // without it every line follows the header.
+    const char* firstPageAfter = nullptr;
     // A panel of this size centred in the window holds every control; 0: the whole window.
     int panelWidth = 0;
     int panelHeight = 0;

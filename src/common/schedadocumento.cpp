@@ -8,4 +8,10 @@ const RecordLayout& TSchedaDocumento()
     return layout;
 }
 
+const RecordLayout& TSchedaDDT()
+{
+    static const RecordLayout layout(TSchedaDDTFields);
+    return layout;
+}
+
 }  // namespace motrivo

@@ -5,21 +5,12 @@
 #include "stampapreventivi.h"
 #include "trovapreventivi.h"
 
-#include "common/controls.h"
-#include "common/issuerblock.h"
 #include "common/messages.h"
 #include "common/numerazionedoc.h"
 #include "common/priceddocument.h"
 #include "common/schedadocumento.h"
-#include "common/text.h"
-#include "registries/trovaclienti.h"
-#include "shell/shareddialogs.h"
-#include "warehouse/importamagazzinodoc.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QToolButton>
 
 namespace motrivo {
 namespace {
@@ -95,28 +86,11 @@ const DocumentConfig Config{
     .lineTag = "pre_art_", .panelWidth = 995, .panelHeight = 692,
 };
 
-// A code of digits only is a VAT number, and goes to its check.
-void OpenCodeCheck(QWidget* owner, const QString& code)
-{
-    if (!code.isEmpty() && IsAllDigits(code))
-        OpenVatNumberCheck(owner, code);
-    else
-        OpenFiscalCodeCheck(owner, code);
-}
-
 struct OwnCommand {
     const char* name;
     void (TfrmPreventiviBrevi::*slot)();
 };
 constexpr OwnCommand OwnCommands[] = {
-    {"btnFocus", &TfrmPreventiviBrevi::btnFocusClick},
-    {"btnCancDitta", &TfrmPreventiviBrevi::btnCancDittaClick},
-    {"btnCodFiscDitta", &TfrmPreventiviBrevi::btnCodFiscDittaClick},
-    {"btnCodFiscCliente", &TfrmPreventiviBrevi::btnCodFiscClienteClick},
-    {"btnIvaDitta", &TfrmPreventiviBrevi::btnIvaDittaClick},
-    {"btnIvaCliente", &TfrmPreventiviBrevi::btnIvaClienteClick},
-    {"btnLogo", &TfrmPreventiviBrevi::btnLogoClick},
-    {"impCliente", &TfrmPreventiviBrevi::impClienteClick},
     {"cmdTrova", &TfrmPreventiviBrevi::cmdTrovaClick},
     {"cmdSospese", &TfrmPreventiviBrevi::cmdSospeseClick},
     {"cmdStampa", &TfrmPreventiviBrevi::cmdStampaClick},
@@ -129,71 +103,10 @@ constexpr OwnCommand OwnCommands[] = {
 
 }  // namespace
 
-TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget* parent)
-    : DocumentEditor(Config, parent),
-      m_numFatt(field<QLineEdit>("txtNumFatt")),
-      m_codFiscDitta(field<QLineEdit>("txtCodFiscDitta")),
-      m_codFiscCliente(field<QLineEdit>("txtCodFiscCliente")),
-      m_ivaDitta(field<QLineEdit>("txtIvaDitta")),
-      m_ivaCliente(field<QLineEdit>("txtIvaCliente"))
+TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget* parent) : PricedEditor(Config, parent)
 {
-    for (std::size_t i = 0; i < m_issuer.size(); ++i)
-        m_issuer[i] = field(IssuerEntries[i].control);
-    for (int n = 1; n <= PricedTables::kLines; ++n) {
-        const LineControls& l = line(n);
-        LineRow& row = m_rows[std::size_t(n - 1)];
-        row = {qobject_cast<QLineEdit*>(l.cells.front())};
-        // Quantity and discount centred, price and amount to the right.
-        static constexpr Qt::Alignment Align[] = {Qt::AlignCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
-                                                  Qt::AlignCenter};
-        for (std::size_t c = 0; c < std::size(Align); ++c)
-            qobject_cast<QLineEdit*>(l.cells.at(c))->setAlignment(Align[c]);
-        qobject_cast<QLabel*>(l.cells.at(5))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
     for (const OwnCommand& c : OwnCommands)
         connect(button(c.name), &QAbstractButton::clicked, this, c.slot);
-}
-
-void TfrmPreventiviBrevi::btnFocusClick()
-{
-    m_numFatt->setText(Trim(m_numFatt->text()));
-}
-
-void TfrmPreventiviBrevi::btnCancDittaClick()
-{
-    for (QWidget* w : m_issuer)
-        SetWidgetText(w, QString());
-    m_issuer.front()->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmPreventiviBrevi::btnCodFiscDittaClick()
-{
-    OpenCodeCheck(this, Trim(m_codFiscDitta->text()));
-}
-
-void TfrmPreventiviBrevi::btnCodFiscClienteClick()
-{
-    OpenCodeCheck(this, Trim(m_codFiscCliente->text()));
-}
-
-void TfrmPreventiviBrevi::btnIvaDittaClick()
-{
-    OpenVatNumberCheck(this, Trim(m_ivaDitta->text()));
-}
-
-void TfrmPreventiviBrevi::btnIvaClienteClick()
-{
-    OpenVatNumberCheck(this, Trim(m_ivaCliente->text()));
-}
-
-void TfrmPreventiviBrevi::btnLogoClick()
-{
-    OpenLogo(this);
-}
-
-void TfrmPreventiviBrevi::impClienteClick()
-{
-    OpenTrovaClienti(this, QLatin1String(config().callerTag));
 }
 
 void TfrmPreventiviBrevi::cmdTrovaClick()
@@ -234,11 +147,6 @@ void TfrmPreventiviBrevi::cmdNumerazioneClick()
 void TfrmPreventiviBrevi::cmdDatiComputerClick()
 {
     OpenDatiVeicolo(this, QLatin1String(config().callerTag));
-}
-
-void TfrmPreventiviBrevi::impMagClick(int line)
-{
-    OpenImportaMagazzinoDoc(this, lineTag(line), m_rows.at(std::size_t(line - 1)).quant->text());
 }
 
 }  // namespace motrivo

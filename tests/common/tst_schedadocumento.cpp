@@ -1,5 +1,6 @@
-// The document record at byte level: where each field sits, how a flag is
-// stored and where a quote lands in "Preventivi_30_Voci.pro".
+// The document records at byte level: where each field of a quote and of a
+// DDT sits, how a flag is stored, where a quote lands in
+// "Preventivi_30_Voci.pro" and a hand-made DDT read back.
 #include "common/archive.h"
 #include "common/schedadocumento.h"
 
@@ -18,6 +19,9 @@ private slots:
     void flagsAndCuts();
     void tenthRecordAndItsFlag();
     void partialTailCountsWholeRecordsAndAppendAligns();
+    void ddtOffsets_data();
+    void ddtOffsets();
+    void handMadeDDTReadBack();
 };
 
 void TestSchedaDocumento::offsets_data()
@@ -129,6 +133,80 @@ void TestSchedaDocumento::partialTailCountsWholeRecordsAndAppendAligns()
     QCOMPARE(all.size(), 3 * 4886);
     QCOMPARE(all.mid(9772, 2), QByteArray("\x01" "3", 2));
     QCOMPARE(archive.read(3).value("NumFatt"), QStringLiteral("3"));
+}
+
+// The DDT shares head and tail with the quote; its transport block of seven
+// moves everything after it 71 bytes on.
+void TestSchedaDocumento::ddtOffsets_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    const struct {
+        const char* name;
+        int offset;
+        int width;
+    } rows[] = {
+        {"NumFatt", 0, 30},        {"Data", 31, 20},           {"Libero02", 334, 50},
+        {"Iban", 769, 50},         {"Vettore", 820, 50},       {"Destinazione", 871, 50},
+        {"Causale", 922, 50},      {"Aspetto", 973, 50},       {"OraPartenza", 1024, 50},
+        {"OraConsegna", 1075, 50}, {"Porto", 1126, 30},        {"Quant01", 1157, 6},
+        {"Quant30", 1360, 6},      {"Codice01", 1367, 20},     {"Codice30", 1976, 20},
+        {"Desc01", 1997, 55},      {"Desc30", 3621, 55},       {"Prezzo01", 3677, 10},
+        {"Prezzo30", 3996, 10},    {"PercSconto01", 4007, 6},  {"PercSconto30", 4210, 6},
+        {"Importo01", 4217, 10},   {"Importo30", 4536, 10},    {"Es01", 4547, 2},
+        {"Es30", 4634, 2},         {"TotImponibile", 4637, 10}, {"PercIva", 4648, 10},
+        {"TotImposta", 4659, 10},  {"TotIva", 4670, 10},       {"TotEsente", 4681, 10},
+        {"TotFattura", 4692, 10},  {"Note", 4703, 250},        {"Saldata", 4954, 2},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.offset << r.width;
+}
+
+void TestSchedaDocumento::ddtOffsets()
+{
+    QFETCH(QString, field);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QCOMPARE(TSchedaDDT().size(), 4957);
+    const int index = TSchedaDDT().indexOf(field);
+    QVERIFY(index >= 0);
+    QCOMPARE(TSchedaDDT().field(index).offset, offset);
+    QCOMPARE(TSchedaDDT().field(index).width, width);
+    QCOMPARE(TSchedaDDT().indexOf(QStringLiteral("Targa")), -1);
+}
+
+// Bytes laid down by hand, as another program would have written them:
+// the DDT's fields read back from their offsets, the flags by their bytes.
+void TestSchedaDocumento::handMadeDDTReadBack()
+{
+    QByteArray bytes(4957, '\0');
+    const auto put = [&](int offset, const QByteArray& text) {
+        bytes[offset] = char(text.size());
+        bytes.replace(offset + 1, text.size(), text);
+    };
+    put(0, "A12");
+    put(820, "Corriere");
+    put(1126, "Franco");
+    put(1157 + 7 * 29, "2,5");
+    put(3677, "10,00");
+    put(4547, "S\xEC");
+    put(4547 + 3, "No");
+    put(4692, "158,06");
+    put(4703, "Fragile");
+    put(4954, "S\xEC");
+    const Record r = TSchedaDDT().decode(bytes);
+    QCOMPARE(r.value("NumFatt"), QStringLiteral("A12"));
+    QCOMPARE(r.value("Vettore"), QStringLiteral("Corriere"));
+    QCOMPARE(r.value("Porto"), QStringLiteral("Franco"));
+    QCOMPARE(r.value("Quant30"), QStringLiteral("2,5"));
+    QCOMPARE(r.value("Prezzo01"), QStringLiteral("10,00"));
+    QCOMPARE(r.value("Es01"), QString::fromUtf8("Sì"));
+    QCOMPARE(r.value("Es02"), QStringLiteral("No"));
+    QCOMPARE(r.value("TotFattura"), QStringLiteral("158,06"));
+    QCOMPARE(r.value("Note"), QStringLiteral("Fragile"));
+    QCOMPARE(r.value("Saldata"), QString::fromUtf8("Sì"));
+    QCOMPARE(TSchedaDDT().encode(r), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestSchedaDocumento)
