@@ -106,19 +106,19 @@ struct DocumentConfig {
     const char* fileLabel;    // the hidden label with the year archive's path
     const char* callerTag;    // written into the dialogs the editor opens
     const char* numbering;    // section of "Numerazione.ini" whose "Inizio" numbers the first document
-    const char* startLabel;   // the hidden label that receives "Inizio"
-    const char* numberField;  // txtNumScheda
-    const char* dateField;    // txtData
+    const char* startLabel = nullptr;   // the hidden label that receives "Inizio"
+    const char* numberField = nullptr;  // txtNumScheda
+    const char* dateField = nullptr;    // txtData
     const char* ready;        // the status text until the pointer first moves
-    std::span<const EditorField> fields;  // header fields in the order Enter moves through them
-    std::span<const DocumentSection> sections;
-    std::span<const EditorButton> buttons;  // beside header fields
-    std::span<const Stamp> stamps;
-    std::span<const char* const> tabOrder;  // header controls; the item lines follow in their own order
-    std::span<const RequiredField> required;
+    std::span<const EditorField> fields = {};  // header fields in the order Enter moves through them
+    std::span<const DocumentSection> sections = {};
+    std::span<const EditorButton> buttons = {};  // beside header fields
+    std::span<const Stamp> stamps = {};
+    std::span<const char* const> tabOrder = {};  // header controls; the item lines follow in their own order
+    std::span<const RequiredField> required = {};
     std::span<const ToolGroup> toolbar;
     const PictureCommand (&arrows)[4];
-    ItemLines lines;
+    ItemLines lines = {};
     std::span<const HiddenLabel> hidden;
     const char* helpTitle;
     const char* helpTopic;  // its text in resources/help/<topic>.txt

@@ -36,6 +36,28 @@ constexpr const char* Kept[] = {
 
 }  // namespace
 
+DocumentConfig PricedTables::configure(DocumentConfig own) const
+{
+    own.startLabel = "lblInizio";
+    own.numberField = "txtNumFatt";
+    own.dateField = "txtData";
+    own.fields = fields();
+    own.sections = sections();
+    own.buttons = buttons();
+    own.stamps = stamps();
+    own.tabOrder = tabOrder();
+    own.required = required();
+    own.lines = lines();
+    own.aside = aside();
+    own.kept = kept();
+    own.firstFocus = "txtCliente";
+    own.calculate = "cmdCalcola";
+    own.issuerBlock = true;
+    own.panelWidth = 995;
+    own.panelHeight = 692;
+    return own;
+}
+
 QString FigureLeave(const QString& text)
 {
     return NormalizeDecimalText(text, 4);

@@ -138,6 +138,23 @@ public:
     // In the order the save tests them.
     constexpr std::span<const RequiredField> required() const { return m_required; }
     constexpr const ItemLines& lines() const { return m_lines; }
+    // The toolbar of every priced document from its eleven pictures: new,
+    // save, search and list; preview, print and PDF; the arrows; numbering
+    // and export; help and exit.
+    static constexpr std::array<ToolGroup, 5> toolbar(std::span<const PictureCommand, 11> pictures)
+    {
+        return {{{"shpNuovo", pictures.subspan(0, 4)},
+                 {"shpStampa", pictures.subspan(4, 3)},
+                 {"shpRecord"},
+                 {"shpNumerazione", pictures.subspan(7, 2)},
+                 {"shpEsci", pictures.subspan(9, 2)}}};
+    }
+    // The editor's configuration with what every priced document shares
+    // filled in from these tables: header, sections, buttons, stamps, Tab
+    // order, required fields and lines, the Enter aside, the fields a blank
+    // document keeps, number and date, the start label, the first focus,
+    // the calculation, the issuer block and the panel.
+    DocumentConfig configure(DocumentConfig own) const;
     static std::span<const DocumentSection> sections();
     static std::span<const EnterAside> aside();
     static std::span<const Stamp> stamps();

@@ -31,7 +31,7 @@ constexpr PricedDocument Quote{
 };
 constexpr PricedTables Tables(Quote);
 
-// The toolbar's pictures, group after group as Toolbar shows them.
+// The toolbar's pictures, group after group as the toolbar shows them.
 constexpr PictureCommand Commands[] = {
     {"cmdNuovo", "nuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
     {"cmdSalva", "salva", "Salva", "Salva o aggiorna il preventivo corrente."},
@@ -45,12 +45,7 @@ constexpr PictureCommand Commands[] = {
     {"cmdGuida", "guida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."},
 };
-constexpr std::span<const PictureCommand> Pictures(Commands);
-static_assert(Pictures.size() == 11);
-constexpr ToolGroup Toolbar[] = {
-    {"shpNuovo", Pictures.subspan(0, 4)}, {"shpStampa", Pictures.subspan(4, 3)}, {"shpRecord"},
-    {"shpNumerazione", Pictures.subspan(7, 2)}, {"shpEsci", Pictures.subspan(9, 2)},
-};
+constexpr auto Toolbar = PricedTables::toolbar(Commands);
 // Around lblPosizione, in the order first, previous, next, last.
 constexpr PictureCommand Arrows[4] = {{"cmdPrimo", "primo", nullptr, "Visualizza il primo preventivo in archivio."},
     {"cmdIndietro", "indietro", nullptr, "Visualizza il preventivo precedente in archivio."},
@@ -70,21 +65,15 @@ constexpr HiddenLabel Hidden[] = {
 static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
                                   TSchedaDocumentoFields));
 
-// Grouped by what they configure: the window and its archive, the
-// numbering, the header, the commands, the lines, the priced document.
-const DocumentConfig Config{
+// The quote's own part of the editor's configuration: the window, its
+// archive and numbering, its commands and hidden labels, its help.
+const DocumentConfig Config = Tables.configure({
     .form = "frmPreventiviBrevi", .title = "Emissione Preventivi", .layout = TSchedaDocumento,
-    .fileLabel = nullptr, .callerTag = "preventivi_pb",
-    .numbering = "Numerazione Preventivi Brevi", .startLabel = "lblInizio",
-    .numberField = "txtNumFatt", .dateField = "txtData", .ready = "Pronto per archiviare una nuova scheda...",
-    .fields = Tables.fields(), .sections = PricedTables::sections(), .buttons = Tables.buttons(),
-    .stamps = PricedTables::stamps(), .tabOrder = Tables.tabOrder(), .required = Tables.required(),
-    .toolbar = Toolbar, .arrows = Arrows, .lines = Tables.lines(),
-    .hidden = Hidden, .helpTitle = "Emissione di preventivi.", .helpTopic = "preventivi",
-    .archive = kQuoteArchive, .aside = PricedTables::aside(), .kept = PricedTables::kept(),
-    .firstFocus = "txtCliente", .calculate = "cmdCalcola", .issuerBlock = true,
-    .lineTag = "pre_art_", .panelWidth = 995, .panelHeight = 692,
-};
+    .fileLabel = nullptr, .callerTag = "preventivi_pb", .numbering = "Numerazione Preventivi Brevi",
+    .ready = "Pronto per archiviare una nuova scheda...", .toolbar = Toolbar, .arrows = Arrows,
+    .hidden = Hidden, .helpTitle = "Emissione di preventivi.", .helpTopic = "preventivi", .archive = kQuoteArchive,
+    .lineTag = "pre_art_",
+});
 
 struct OwnCommand {
     const char* name;

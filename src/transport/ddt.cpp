@@ -29,7 +29,7 @@ constexpr PricedDocument Transport{
 };
 constexpr PricedTables Tables(Transport);
 
-// The toolbar's pictures, group after group as Toolbar shows them.
+// The toolbar's pictures, group after group as the toolbar shows them.
 constexpr PictureCommand Commands[] = {
     {"cmdNuovo", "nuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
     {"cmdSalva", "salva", "Salva", "Salva o aggiorna il Documento di Trasporto corrente."},
@@ -46,12 +46,7 @@ constexpr PictureCommand Commands[] = {
     {"cmdGuida", "guida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", "esci", "Esci", "Esci da questa schermata di lavoro."},
 };
-constexpr std::span<const PictureCommand> Pictures(Commands);
-static_assert(Pictures.size() == 11);
-constexpr ToolGroup Toolbar[] = {
-    {"shpNuovo", Pictures.subspan(0, 4)}, {"shpStampa", Pictures.subspan(4, 3)}, {"shpRecord"},
-    {"shpNumerazione", Pictures.subspan(7, 2)}, {"shpEsci", Pictures.subspan(9, 2)},
-};
+constexpr auto Toolbar = PricedTables::toolbar(Commands);
 // Around lblPosizione, in the order first, previous, next, last.
 constexpr PictureCommand Arrows[4] = {
     {"cmdPrimo", "primo", nullptr, "Visualizza il primo Documento di Trasporto in archivio."},
@@ -80,22 +75,16 @@ constexpr ReleaseCut Cuts[] = {{2, "txtPrezzo", 10}, {10, "txtPercSconto", 6}};
 static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
                                   TSchedaDDTFields));
 
-// Grouped by what they configure: the window and its archive, the
-// numbering, the header, the commands, the lines, the priced document.
-const DocumentConfig Config{
-    .form = "frmDDT", .title = "Archivio Documenti di Trasporto", .layout = TSchedaDDT,
-    .fileLabel = "lblFile", .callerTag = "ddt",
-    .numbering = "Numerazione Documenti di Trasporto", .startLabel = "lblInizio",
-    .numberField = "txtNumFatt", .dateField = "txtData", .ready = "Pronto per archiviare una nuova scheda...",
-    .fields = Tables.fields(), .sections = PricedTables::sections(), .buttons = Tables.buttons(),
-    .stamps = PricedTables::stamps(), .tabOrder = Tables.tabOrder(), .required = Tables.required(),
-    .toolbar = Toolbar, .arrows = Arrows, .lines = Tables.lines(),
-    .hidden = Hidden, .helpTitle = "Applicazione Emissione DDT.", .helpTopic = "ddt",
-    .aside = PricedTables::aside(), .kept = PricedTables::kept(),
-    .firstFocus = "txtCliente", .calculate = "cmdCalcola", .issuerBlock = true, .datePicker = "dataddt",
-    .lineTag = "ddt_art_", .releaseCuts = Cuts, .firstPageAfter = "txtIban",
-    .panelWidth = 995, .panelHeight = 692,
-};
+// The DDT's own part of the editor's configuration: the window, its year
+// archive and numbering, its commands and hidden labels, its help, its
+// picked date, line tags and cuts, and where Tab reaches the first page.
+const DocumentConfig Config = Tables.configure({
+    .form = "frmDDT", .title = "Archivio Documenti di Trasporto", .layout = TSchedaDDT, .fileLabel = "lblFile",
+    .callerTag = "ddt", .numbering = "Numerazione Documenti di Trasporto",
+    .ready = "Pronto per archiviare una nuova scheda...", .toolbar = Toolbar, .arrows = Arrows, .hidden = Hidden,
+    .helpTitle = "Applicazione Emissione DDT.", .helpTopic = "ddt", .datePicker = "dataddt", .lineTag = "ddt_art_",
+    .releaseCuts = Cuts, .firstPageAfter = "txtIban",
+});
 
 struct OwnCommand {
     const char* name;

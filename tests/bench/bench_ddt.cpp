@@ -9,6 +9,7 @@
 #include "common/schedadocumento.h"
 #include "common/text.h"
 
+#include "editortests.h"
 #include "fixtures.h"
 #include "recordingseam.h"
 
@@ -30,29 +31,11 @@ class BenchDDT : public QObject {
     std::unique_ptr<TfrmDDT> open(int count)
     {
         m_seam = RecordingSeam::install(m_dir.path());
-        const RecordLayout& layout = TSchedaDDT();
-        Record r(layout);
-        r.set("Data", "01/02/2025");
-        r.set("Ditta", "Officina Bianchi");
-        r.set("Cliente", "Rossi Mario");
-        r.set("Vettore", "Corriere Rapido");
-        r.set("PercIva", "22");
-        for (int n = 1; n <= 30; ++n) {
-            const QString nn = TwoDigits(n);
-            r.set("Quant" + nn, "2");
-            r.set("Desc" + nn, "Ricambio " + nn);
-            r.set("Prezzo" + nn, "12,50");
-            r.set("Importo" + nn, "25,00");
-            r.set("Es" + nn, "No");
-        }
-        QByteArray bytes;
-        bytes.reserve(qsizetype(count) * layout.size());
-        for (int i = 1; i <= count; ++i) {
-            r.set("NumFatt", QString::number(i));
-            bytes += layout.encode(r);
-        }
         const QString path = m_seam->folder + QString::number(count) + QStringLiteral(".ddt");
-        test::WriteFile(path, bytes);
+        test::WriteFile(path, test::DocumentArchive(TSchedaDDT(), count,
+                                                    {{"Data", "01/02/2025"}, {"Ditta", "Officina Bianchi"},
+                                                     {"Cliente", "Rossi Mario"}, {"Vettore", "Corriere Rapido"},
+                                                     {"PercIva", "22"}}));
         auto editor = std::make_unique<TfrmDDT>();
         SetControlText(editor.get(), "lblFile", path);
         editor->show();

@@ -8,6 +8,7 @@
 #include "common/schedadocumento.h"
 #include "common/text.h"
 
+#include "editortests.h"
 #include "fixtures.h"
 #include "recordingseam.h"
 
@@ -33,28 +34,10 @@ private slots:
     void initTestCase()
     {
         m_seam = RecordingSeam::install(m_dir.path());
-        const RecordLayout& layout = TSchedaDocumento();
-        Record r(layout);
-        r.set("Data", "01/02/2024");
-        r.set("Ditta", "Officina Bianchi");
-        r.set("Cliente", "Rossi Mario");
-        r.set("PercIva", "22");
-        r.set("TotFattura", "1.234,56");
-        for (int n = 1; n <= 30; ++n) {
-            const QString nn = TwoDigits(n);
-            r.set("Quant" + nn, "2");
-            r.set("Desc" + nn, "Ricambio " + nn);
-            r.set("Prezzo" + nn, "12,50");
-            r.set("Importo" + nn, "25,00");
-            r.set("Es" + nn, "No");
-        }
-        QByteArray bytes;
-        bytes.reserve(qsizetype(kQuotes) * layout.size());
-        for (int i = 1; i <= kQuotes; ++i) {
-            r.set("NumFatt", QString::number(i));
-            bytes += layout.encode(r);
-        }
-        test::WriteFile(path(), bytes);
+        test::WriteFile(path(), test::DocumentArchive(TSchedaDocumento(), kQuotes,
+                                                      {{"Data", "01/02/2024"}, {"Ditta", "Officina Bianchi"},
+                                                       {"Cliente", "Rossi Mario"}, {"PercIva", "22"},
+                                                       {"TotFattura", "1.234,56"}}));
         m_editor = std::make_unique<TfrmPreventiviBrevi>();
         m_editor->show();
     }

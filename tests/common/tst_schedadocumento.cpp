@@ -1,6 +1,8 @@
 // The document records at byte level: where each field of a quote and of a
 // DDT sits, how a flag is stored, where a quote lands in
 // "Preventivi_30_Voci.pro" and a hand-made DDT read back.
+#include "editortests.h"
+
 #include "common/archive.h"
 #include "common/schedadocumento.h"
 
@@ -19,21 +21,24 @@ private slots:
     void flagsAndCuts();
     void tenthRecordAndItsFlag();
     void partialTailCountsWholeRecordsAndAppendAligns();
-    void ddtOffsets_data();
-    void ddtOffsets();
     void handMadeDDTReadBack();
 };
 
+// A quote's fields, then a DDT's: the DDT shares head and tail with the
+// quote, and its transport block of seven moves everything after it 71
+// bytes on.
 void TestSchedaDocumento::offsets_data()
 {
+    QTest::addColumn<bool>("ddt");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("width");
-    const struct {
+    struct Field {
         const char* name;
         int offset;
         int width;
-    } rows[] = {
+    };
+    const Field rows[] = {
         {"NumFatt", 0, 30},          {"Data", 31, 20},           {"Ditta", 52, 50},
         {"ViaDitta", 103, 50},       {"CapDitta", 154, 12},      {"CittaDitta", 167, 50},
         {"ProvDitta", 218, 2},       {"IvaDitta", 221, 30},      {"CodFiscDitta", 252, 30},
@@ -48,7 +53,7 @@ void TestSchedaDocumento::offsets_data()
         {"TotFattura", 4621, 10},    {"Note", 4632, 250},        {"Saldata", 4883, 2},
     };
     for (const auto& r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.offset << r.width;
+        QTest::newRow(r.name) << false << QString::fromLatin1(r.name) << r.offset << r.width;
     // Each line array: element n at start + (w + 1) * (n - 1).
     const struct {
         const char* name;
@@ -59,20 +64,38 @@ void TestSchedaDocumento::offsets_data()
     for (const auto& a : arrays) {
         for (int n : {1, 2, 17, 30}) {
             const QString name = QStringLiteral("%1%2").arg(QLatin1String(a.name)).arg(n, 2, 10, QLatin1Char('0'));
-            QTest::newRow(qPrintable(name)) << name << a.start + (a.width + 1) * (n - 1) << a.width;
+            QTest::newRow(qPrintable(name)) << false << name << a.start + (a.width + 1) * (n - 1) << a.width;
         }
     }
+    const Field ddt[] = {
+        {"NumFatt", 0, 30},        {"Data", 31, 20},           {"Libero02", 334, 50},
+        {"Iban", 769, 50},         {"Vettore", 820, 50},       {"Destinazione", 871, 50},
+        {"Causale", 922, 50},      {"Aspetto", 973, 50},       {"OraPartenza", 1024, 50},
+        {"OraConsegna", 1075, 50}, {"Porto", 1126, 30},        {"Quant01", 1157, 6},
+        {"Quant30", 1360, 6},      {"Codice01", 1367, 20},     {"Codice30", 1976, 20},
+        {"Desc01", 1997, 55},      {"Desc30", 3621, 55},       {"Prezzo01", 3677, 10},
+        {"Prezzo30", 3996, 10},    {"PercSconto01", 4007, 6},  {"PercSconto30", 4210, 6},
+        {"Importo01", 4217, 10},   {"Importo30", 4536, 10},    {"Es01", 4547, 2},
+        {"Es30", 4634, 2},         {"TotImponibile", 4637, 10}, {"PercIva", 4648, 10},
+        {"TotImposta", 4659, 10},  {"TotIva", 4670, 10},       {"TotEsente", 4681, 10},
+        {"TotFattura", 4692, 10},  {"Note", 4703, 250},        {"Saldata", 4954, 2},
+    };
+    for (const auto& r : ddt)
+        QTest::addRow("DDT %s", r.name) << true << QString::fromLatin1(r.name) << r.offset << r.width;
 }
 
 void TestSchedaDocumento::offsets()
 {
+    QFETCH(bool, ddt);
     QFETCH(QString, field);
     QFETCH(int, offset);
     QFETCH(int, width);
-    const int index = TSchedaDocumento().indexOf(field);
+    const RecordLayout& layout = ddt ? TSchedaDDT() : TSchedaDocumento();
+    QCOMPARE(layout.size(), ddt ? 4957 : 4886);
+    const int index = layout.indexOf(field);
     QVERIFY(index >= 0);
-    QCOMPARE(TSchedaDocumento().field(index).offset, offset);
-    QCOMPARE(TSchedaDocumento().field(index).width, width);
+    QCOMPARE(layout.field(index).offset, offset);
+    QCOMPARE(layout.field(index).width, width);
 }
 
 void TestSchedaDocumento::flagsAndCuts()
@@ -135,66 +158,14 @@ void TestSchedaDocumento::partialTailCountsWholeRecordsAndAppendAligns()
     QCOMPARE(archive.read(3).value("NumFatt"), QStringLiteral("3"));
 }
 
-// The DDT shares head and tail with the quote; its transport block of seven
-// moves everything after it 71 bytes on.
-void TestSchedaDocumento::ddtOffsets_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("width");
-    const struct {
-        const char* name;
-        int offset;
-        int width;
-    } rows[] = {
-        {"NumFatt", 0, 30},        {"Data", 31, 20},           {"Libero02", 334, 50},
-        {"Iban", 769, 50},         {"Vettore", 820, 50},       {"Destinazione", 871, 50},
-        {"Causale", 922, 50},      {"Aspetto", 973, 50},       {"OraPartenza", 1024, 50},
-        {"OraConsegna", 1075, 50}, {"Porto", 1126, 30},        {"Quant01", 1157, 6},
-        {"Quant30", 1360, 6},      {"Codice01", 1367, 20},     {"Codice30", 1976, 20},
-        {"Desc01", 1997, 55},      {"Desc30", 3621, 55},       {"Prezzo01", 3677, 10},
-        {"Prezzo30", 3996, 10},    {"PercSconto01", 4007, 6},  {"PercSconto30", 4210, 6},
-        {"Importo01", 4217, 10},   {"Importo30", 4536, 10},    {"Es01", 4547, 2},
-        {"Es30", 4634, 2},         {"TotImponibile", 4637, 10}, {"PercIva", 4648, 10},
-        {"TotImposta", 4659, 10},  {"TotIva", 4670, 10},       {"TotEsente", 4681, 10},
-        {"TotFattura", 4692, 10},  {"Note", 4703, 250},        {"Saldata", 4954, 2},
-    };
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.offset << r.width;
-}
-
-void TestSchedaDocumento::ddtOffsets()
-{
-    QFETCH(QString, field);
-    QFETCH(int, offset);
-    QFETCH(int, width);
-    QCOMPARE(TSchedaDDT().size(), 4957);
-    const int index = TSchedaDDT().indexOf(field);
-    QVERIFY(index >= 0);
-    QCOMPARE(TSchedaDDT().field(index).offset, offset);
-    QCOMPARE(TSchedaDDT().field(index).width, width);
-    QCOMPARE(TSchedaDDT().indexOf(QStringLiteral("Targa")), -1);
-}
-
 // Bytes laid down by hand, as another program would have written them:
 // the DDT's fields read back from their offsets, the flags by their bytes.
 void TestSchedaDocumento::handMadeDDTReadBack()
 {
-    QByteArray bytes(4957, '\0');
-    const auto put = [&](int offset, const QByteArray& text) {
-        bytes[offset] = char(text.size());
-        bytes.replace(offset + 1, text.size(), text);
-    };
-    put(0, "A12");
-    put(820, "Corriere");
-    put(1126, "Franco");
-    put(1157 + 7 * 29, "2,5");
-    put(3677, "10,00");
-    put(4547, "S\xEC");
-    put(4547 + 3, "No");
-    put(4692, "158,06");
-    put(4703, "Fragile");
-    put(4954, "S\xEC");
+    const QByteArray bytes = test::RecordImage(4957, {{0, "A12"}, {820, "Corriere"}, {1126, "Franco"},
+                                                      {1157 + 7 * 29, "2,5"}, {3677, "10,00"}, {4547, "S\xEC"},
+                                                      {4547 + 3, "No"}, {4692, "158,06"}, {4703, "Fragile"},
+                                                      {4954, "S\xEC"}});
     const Record r = TSchedaDDT().decode(bytes);
     QCOMPARE(r.value("NumFatt"), QStringLiteral("A12"));
     QCOMPARE(r.value("Vettore"), QStringLiteral("Corriere"));
@@ -207,6 +178,7 @@ void TestSchedaDocumento::handMadeDDTReadBack()
     QCOMPARE(r.value("Note"), QStringLiteral("Fragile"));
     QCOMPARE(r.value("Saldata"), QString::fromUtf8("Sì"));
     QCOMPARE(TSchedaDDT().encode(r), bytes);
+    QCOMPARE(TSchedaDDT().indexOf(QStringLiteral("Targa")), -1);
 }
 
 QTEST_APPLESS_MAIN(TestSchedaDocumento)

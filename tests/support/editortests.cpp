@@ -6,6 +6,7 @@
 #include "common/keyrules.h"
 #include "common/messages.h"
 #include "common/registry.h"
+#include "common/text.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -34,6 +35,29 @@ QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields
     for (const auto& [offset, text] : fields) {
         bytes[offset] = char(text.size());
         bytes.replace(offset + 1, text.size(), text);
+    }
+    return bytes;
+}
+
+QByteArray DocumentArchive(const RecordLayout& layout, int count,
+                           const QList<std::pair<const char*, const char*>>& header)
+{
+    Record r(layout);
+    for (const auto& [name, value] : header)
+        r.set(QLatin1String(name), QString::fromUtf8(value));
+    for (int n = 1; n <= 30; ++n) {
+        const QString nn = TwoDigits(n);
+        r.set("Quant" + nn, "2");
+        r.set("Desc" + nn, "Ricambio " + nn);
+        r.set("Prezzo" + nn, "12,50");
+        r.set("Importo" + nn, "25,00");
+        r.set("Es" + nn, "No");
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(count) * layout.size());
+    for (int i = 1; i <= count; ++i) {
+        r.set("NumFatt", QString::number(i));
+        bytes += layout.encode(r);
     }
     return bytes;
 }

@@ -25,6 +25,10 @@ namespace motrivo::test {
 // A record image built byte by byte, independent of the layout codec:
 // zeros, then at each offset a length byte and the Windows-1252 text.
 QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields);
+// An archive of `count` priced documents numbered from 1, each with these
+// header fields and thirty full lines: the archives the benchmarks browse.
+QByteArray DocumentArchive(const RecordLayout& layout, int count,
+                           const QList<std::pair<const char*, const char*>>& header);
 // The stored text of the field whose length byte sits at offset.
 QByteArray StoredField(const QByteArray& record, int offset);
 // The pointer entering a control, as the status hints see it.

@@ -50,6 +50,15 @@ QByteArray Transport(const QByteArray& number, const QList<std::pair<int, QByteA
                                                                 {Cliente, "Rossi"}} + more);
 }
 
+// One record of the layout holding these texts.
+QByteArray Encoded(const RecordLayout& layout, const QList<std::pair<const char*, const char*>>& fields)
+{
+    Record r(layout);
+    for (const auto& [name, value] : fields)
+        r.set(QLatin1String(name), QString::fromUtf8(value));
+    return layout.encode(r);
+}
+
 // The editor, registered as the pickers find it, on the year archive 2025.ddt
 // of its own program folder.
 class Session {
@@ -310,18 +319,12 @@ private slots:
     void documentWrittenAndStored()
     {
         Session s({}, "[Ditta Emittente]\r\nNome=Officina Bianchi\r\nIban=IT60X\r\nAliquota Iva=22\r\n");
-        Record customer(TSchedaCliente());
-        customer.set("Cognome", "Verdi");
-        customer.set("Nome", "Ugo");
-        customer.set("CodFisc", "VRDGUO");
-        customer.set("Veicolo", "Furgone");
-        WriteFile(s.seam()->folder + QStringLiteral("Clienti.pro"), TSchedaCliente().encode(customer));
-        Record article(TSchedaArticolo());
-        article.set("Codice", "PST-02");
-        article.set("Descrizione", "Pastiglie freno");
-        article.set("Prezzo", "45,00");
-        article.set("Giacenza", "10");
-        WriteFile(s.seam()->folder + QStringLiteral("Magazzino.pro"), TSchedaArticolo().encode(article));
+        WriteFile(s.seam()->folder + QStringLiteral("Clienti.pro"),
+                  Encoded(TSchedaCliente(), {{"Cognome", "Verdi"}, {"Nome", "Ugo"}, {"CodFisc", "VRDGUO"},
+                                             {"Veicolo", "Furgone"}}));
+        WriteFile(s.seam()->folder + QStringLiteral("Magazzino.pro"),
+                  Encoded(TSchedaArticolo(), {{"Codice", "PST-02"}, {"Descrizione", "Pastiglie freno"},
+                                              {"Prezzo", "45,00"}, {"Giacenza", "10"}}));
 
         QVERIFY(s.click("cmdNuovo"));
         QCOMPARE(s["txtNumFatt"], QStringLiteral("1"));
