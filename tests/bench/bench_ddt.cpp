@@ -103,6 +103,9 @@ private slots:
         QFETCH(int, count);
         auto editor = open(count);
         editor->cmdUltimoClick();
+        // The first write lands while the system still flushes the archive
+        // the fixture has just written: it measures the disk, not the save.
+        editor->cmdSalvaClick();
         QBENCHMARK {
             editor->cmdSalvaClick();
         }
