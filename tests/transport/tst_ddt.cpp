@@ -548,7 +548,8 @@ private slots:
         for (const char* arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
             QTest::addRow("empty, %s", arrow) << false << arrow << Box(MessageKind::Information, MsgArchiveEmpty);
         QTest::newRow("folder, first: a warning") << true << "cmdPrimo" << Box(MessageKind::Warning, MsgArchiveAccess);
-        QTest::newRow("folder, previous: an error") << true << "cmdIndietro" << Box(MessageKind::Error, MsgArchiveAccess);
+        QTest::newRow("folder, previous: an error")
+            << true << "cmdIndietro" << Box(MessageKind::Error, MsgArchiveAccess);
         QTest::newRow("folder, next: an error") << true << "cmdAvanti" << Box(MessageKind::Error, MsgArchiveAccess);
         QTest::newRow("folder, last: an error") << true << "cmdUltimo" << Box(MessageKind::Error, MsgArchiveAccess);
     }
