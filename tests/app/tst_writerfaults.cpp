@@ -24,6 +24,7 @@
 #include "shell/crypt.h"
 #include "shell/logo.h"
 #include "shell/password.h"
+#include "transport/ddt.h"
 #include "vehicles/flotta.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/importamagazzinodoc.h"
@@ -38,6 +39,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <type_traits>
 
 #include <memory>
 #include <optional>
@@ -118,12 +121,16 @@ QWidget* OnNewJobCard(Desk& desk)
     return editor;
 }
 
-QWidget* OnNewQuote(Desk& desk)
+// A priced document typed anew, its totals calculated beforehand (the
+// save calculates again before it writes); a DDT on the year archive 2026.
+template <typename Editor>
+QWidget* OnNewPriced(Desk& desk)
 {
-    auto* editor = desk.open(new TfrmPreventiviBrevi);
+    auto* editor = desk.open(new Editor);
+    if constexpr (std::is_same_v<Editor, TfrmDDT>)
+        SetControlText(editor, QStringLiteral("lblFile"), desk.folder + QStringLiteral("2026.ddt"));
     Click(editor, QStringLiteral("cmdNuovo"));
     SetControlText(editor, QStringLiteral("txtCliente"), QStringLiteral("Rossi Nicolò"));
-    // Calculated beforehand: the save calculates again before it writes.
     Click(editor, QStringLiteral("cmdCalcola"));
     return editor;
 }
@@ -186,7 +193,9 @@ const std::vector<Writer>& Writers()
         {"fleet save", "Flotta_Automezzi.pro", Writes::Appending, &OnDuplicate<TfrmFlotta>, Clicking("cmdSalva"),
          kRefused},
         {"job-card save", "2026.lav", Writes::Appending, &OnNewJobCard, Clicking("cmdSalva"), kRefusedWarning},
-        {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewQuote, Clicking("cmdSalva"), kRefusedWarning},
+        {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewPriced<TfrmPreventiviBrevi>,
+         Clicking("cmdSalva"), kRefusedWarning},
+        {"DDT save", "2026.ddt", Writes::Appending, &OnNewPriced<TfrmDDT>, Clicking("cmdSalva"), kRefusedWarning},
         // Settings files.
         {"numbering", "Numerazione.ini", Writes::Settings,
          [](Desk& desk) {
