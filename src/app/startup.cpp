@@ -17,6 +17,7 @@
 #include "shell/password.h"
 #include "transport/ddt.h"
 #include "transport/menuddt.h"
+#include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
 #include "vehicles/scadenzario.h"
 #include "warehouse/attrezzature.h"
@@ -46,7 +47,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
     {kTfrmFatture, "frmFatture", "Emissione fatture proforma", "lblFile lblAnno"},
-    {kTfrmDepositoPne, "frmDepositoPne", "Pneumatici in deposito"},
 };
 
 template <class T>
@@ -77,6 +77,7 @@ void RegisterWindows()
     add<TfrmLavoro>();
     add<TfrmFlotta>();
     add<TfrmScadenzario>();
+    add<TfrmDepositoPne>();
     add<TfrmPreventiviBrevi>();
     add<TfrmMenuFatture>();
     add<TfrmStatistiche>();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVariant>
 
 namespace motrivo {
 
@@ -76,15 +77,41 @@ bool SetControlText(QWidget* window, const QString& name, const QString& text)
     return true;
 }
 
+namespace {
+
+// The pair travels with the box, so that every reader and writer of
+// records (editors, lists, prints) sees the same texts without a table.
+constexpr const char* kTickedText = "motrivoTickedText";
+constexpr const char* kUntickedText = "motrivoUntickedText";
+
+QString TickedText(const QCheckBox* box)
+{
+    const QVariant text = box->property(kTickedText);
+    return text.isValid() ? text.toString() : kYes;
+}
+
+}  // namespace
+
+void SetFlagTexts(QCheckBox* box, const QString& ticked, const QString& unticked)
+{
+    box->setProperty(kTickedText, ticked);
+    box->setProperty(kUntickedText, unticked);
+}
+
 void SetFlag(QCheckBox* box, const QString& stored)
 {
     if (box)
-        box->setChecked(Trim(stored) == kYes);
+        box->setChecked(Trim(stored) == TickedText(box));
 }
 
 QString FlagText(const QCheckBox* box)
 {
-    return box && box->isChecked() ? kYes : kNo;
+    if (!box)
+        return kNo;
+    if (box->isChecked())
+        return TickedText(box);
+    const QVariant unticked = box->property(kUntickedText);
+    return unticked.isValid() ? unticked.toString() : kNo;
 }
 
 QWidget* FieldControl(const QWidget* window, const QString& field)

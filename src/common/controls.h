@@ -27,16 +27,19 @@ void SetWidgetText(QWidget* control, const QString& text);
 // Yes/No flags: "Sì" ticks; any other text unticks.
 extern const QString kYes;  // "Sì"
 extern const QString kNo;   // "No"
+// A check box stored as a pair of texts of its own ("Deposito"/"Montato")
+// instead of "Sì"/"No"; the same rule: any text but the ticked one unticks.
+void SetFlagTexts(QCheckBox* box, const QString& ticked, const QString& unticked);
 void SetFlag(QCheckBox* box, const QString& stored);
 QString FlagText(const QCheckBox* box);
 
 // The control holding a record field, by kind prefix.
 QWidget* FieldControl(const QWidget* window, const QString& field);
 
-// Every field, trimmed, into its control; check boxes by the Yes/No rule.
+// Every field, trimmed, into its control; check boxes by the flag rule.
 // Fields without a control are left alone.
 void ShowRecord(QWidget* window, const Record& record);
-// Every control's text, trimmed, into its field; a ticked box gives "Sì".
+// Every control's text, trimmed, into its field; a box gives its flag text.
 // Cutting to width happens when the record is encoded.
 Record CollectRecord(const QWidget* window, const RecordLayout& layout);
 

@@ -246,7 +246,7 @@ DocumentPrintDialog::DocumentPrintDialog(QWidget* owner, const DocumentPrintConf
 
 void DocumentPrintDialog::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && m_config.loadsLogo) {
         m_logo = LoadLogo();
         m_imgLogo->setPixmap(QPixmap::fromImage(m_logo));
     }

@@ -104,6 +104,7 @@ struct DocumentPrintConfig {
     ReportOutput ending;
     const DocumentFillTable& fill;
     const char* pdfFile = nullptr;  // in ProgramFolder, for the PDF ending
+    bool loadsLogo = true;          // LoadLogo when shown; a print without logo keeps imgTemp's picture
 };
 
 // One print, preview or PDF dialog of a document. Its owner is the editor

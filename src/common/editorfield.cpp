@@ -149,8 +149,14 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
             });
         return m;
     }
-    case FieldKind::Check:
-        return new QCheckBox(QString::fromUtf8(f.caption), parent);
+    case FieldKind::Check: {
+        auto* box = new QCheckBox(QString::fromUtf8(f.caption), parent);
+        if (f.items) {
+            const QStringList texts = QString::fromUtf8(f.items).split(u'|');
+            SetFlagTexts(box, texts.value(0), texts.value(1));
+        }
+        return box;
+    }
     case FieldKind::Label:
         return new QLabel(parent);
     }

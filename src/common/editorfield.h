@@ -58,7 +58,9 @@ struct EditorField {
     KeyRule rule = KeyRule::None;
     TypingRules typing = {};
     LengthLimit limit = LengthLimit::Width;
-    const char* items = nullptr;   // a combo's list, "|"-separated, or blank-separated when no item holds a blank
+    // A combo's list, "|"-separated, or blank-separated when no item holds a
+    // blank; a check box's stored texts "ticked|unticked" when not "Sì"/"No".
+    const char* items = nullptr;
     const char* hint = nullptr;    // status hint under the pointer
     const char* suffix = nullptr;  // words right of the control, as a unit ("%", "pezzi rimasti.")
     const char* blank = "";        // its text on a blank record ("0", "0,00")

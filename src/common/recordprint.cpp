@@ -53,19 +53,30 @@ QString BuildValue(const QWidget* editor, const std::vector<ValuePiece>& pieces)
             break;
         case ValuePiece::Flag: {
             const auto* box = ControlAs<QCheckBox>(editor, name);
-            out += box && box->isChecked() ? kYes : kNo;
+            const bool ticked = box && box->isChecked();
+            if (p.ticked)
+                out += QString::fromUtf8(ticked ? p.ticked : p.unticked);
+            else
+                out += ticked ? kYes : kNo;
             break;
         }
+        case ValuePiece::Moment:
+            out += PrintedAt(QString::fromUtf8(p.text));
+            break;
         }
     }
     return out;
 }
 
-QString PrintFooter()
+QString PrintedAt(const QString& lead)
 {
     const QDateTime now = Now();
-    return QStringLiteral("Stampa eseguita in data ") + DateText(now.date()) + QStringLiteral(" alle ore ")
-           + LongTimeText(now.time());
+    return lead + DateText(now.date()) + QStringLiteral(" alle ore ") + LongTimeText(now.time());
+}
+
+QString PrintFooter()
+{
+    return PrintedAt(QStringLiteral("Stampa eseguita in data "));
 }
 
 ReportTemplate SchedaInformativa()

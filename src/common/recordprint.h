@@ -19,15 +19,24 @@ class QWidget;
 namespace motrivo {
 
 // One piece of a row's value: a fixed text, the trimmed text of a control,
-// or "Sì"/"No" for a check box.
+// "Sì"/"No" (or a pair of texts of its own) for a check box, or the moment
+// of printing after a lead text.
 struct ValuePiece {
-    enum Kind { Literal, Control, Flag };
+    enum Kind { Literal, Control, Flag, Moment };
     Kind kind;
     const char* text;
+    const char* ticked = nullptr;  // a flag's texts; none: "Sì"/"No"
+    const char* unticked = nullptr;
 };
 constexpr ValuePiece Lit(const char* text) { return {ValuePiece::Literal, text}; }
 constexpr ValuePiece Ctl(const char* control) { return {ValuePiece::Control, control}; }
 constexpr ValuePiece FlagOf(const char* checkBox) { return {ValuePiece::Flag, checkBox}; }
+constexpr ValuePiece FlagOf(const char* checkBox, const char* ticked, const char* unticked)
+{
+    return {ValuePiece::Flag, checkBox, ticked, unticked};
+}
+// lead + today's date + " alle ore " + the time with seconds.
+constexpr ValuePiece MomentOf(const char* lead) { return {ValuePiece::Moment, lead}; }
 
 // The pieces joined as they are (a joined text is not trimmed again).
 QString BuildValue(const QWidget* editor, const std::vector<ValuePiece>& pieces);
@@ -50,8 +59,10 @@ struct RecordPrintConfig {
     RecordOutputs outputs = RecordOutputs(RecordOutput::Print) | RecordOutput::Preview | RecordOutput::Pdf;
 };
 
-// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss", from the seam's clock;
-// also the footer of the document prints.
+// lead + "dd/mm/yyyy alle ore hh:mm:ss", from the seam's clock.
+QString PrintedAt(const QString& lead);
+// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss"; also the footer of
+// the document prints.
 QString PrintFooter();
 
 // The empty sheet with its design texts.
