@@ -624,7 +624,13 @@ void CheckCommandHints(const EditorProfile& profile)
         {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     };
+    const auto ownHint = [&](const char* name) {
+        return std::any_of(profile.hints.begin(), profile.hints.end(),
+                           [&](const auto& h) { return h.first == QLatin1String(name); });
+    };
     for (const auto& h : hints) {
+        if (ownHint(h[0]))
+            continue;
         // Commands a section goes without (no preview, no PDF) are not there at all.
         if (!profile.commandColumn.contains(QLatin1String(h[0])) && !ArrowStrip(s.editor()).contains(QLatin1String(h[0]))) {
             QVERIFY2(!Control(s.editor(), QLatin1String(h[0])), h[0]);
@@ -743,12 +749,14 @@ void EditorTests::commandsShowTheirCaptions()
 {
     EditorSession s(m_profile);
     for (const QString& name : m_profile.commandColumn) {
+        const auto own = std::find_if(m_profile.captions.begin(), m_profile.captions.end(),
+                                      [&](const auto& c) { return c.first == name; });
         const auto* found = std::find_if(std::begin(kCaptions), std::end(kCaptions),
                                          [&](const auto& c) { return name == QLatin1String(c.first); });
-        QVERIFY2(found != std::end(kCaptions), qPrintable(name));
+        QVERIFY2(own != m_profile.captions.end() || found != std::end(kCaptions), qPrintable(name));
         auto* command = ControlAs<QToolButton>(s.editor(), name);
         QVERIFY2(command && command->isVisible(), qPrintable(name));
-        QCOMPARE(command->text(), QString::fromUtf8(found->second));
+        QCOMPARE(command->text(), own != m_profile.captions.end() ? own->second : QString::fromUtf8(found->second));
         // Caption and picture both, the caption whole.
         QVERIFY2(command->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
                      || command->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,

@@ -90,7 +90,12 @@ struct EditorProfile {
     QList<Required> required = {};  // in the order the save tests them
     // The kind of box that tells the archive cannot be opened.
     MessageKind accessBox = MessageKind::Error;
-    QList<std::pair<QString, QString>> hints = {};  // the section's own controls and their status hints
+    // The section's own controls and their status hints, and shared
+    // commands whose hint the section words otherwise.
+    QList<std::pair<QString, QString>> hints = {};
+    // Captions of the section's own commands not in the shared table, or
+    // worded otherwise there.
+    QList<std::pair<QString, QString>> captions = {};
     QStringList unlimited = {};                     // edits without a maximum length
     // Fields where Enter opens a dialog (a read-only date) instead of
     // moving the focus on.
