@@ -19,7 +19,9 @@
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/trovamagazzino.h"
 #include "vehicles/disponibili.h"
+#include "vehicles/scadenzepne.h"
 #include "vehicles/trovaflotta.h"
+#include "vehicles/trovapneumatici.h"
 
 #include <QTest>
 
@@ -47,6 +49,9 @@ private slots:
         QTest::newRow("frmScadute") << picks(TfrmScadute::Config());
         QTest::newRow("frmTrovaFlotta") << picks(TfrmTrovaFlotta::Config());
         QTest::newRow("frmDisponibili") << picks(TfrmDisponibili::Config());
+        QTest::newRow("frmTrovaPneumatici") << picks(TfrmTrovaPneumatici::Config());
+        QTest::newRow("frmScadenzePne") << picks(TfrmScadenzePne::Config());
+        QTest::newRow("frmScadutiPne") << picks(TfrmScadutiPne::Config());
         QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();

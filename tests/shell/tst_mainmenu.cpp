@@ -5,6 +5,7 @@
 #include "common/windowkinds.h"
 #include "shell/avvio.h"
 #include "shell/crypt.h"
+#include "vehicles/depositopne.h"
 
 #include "common/controls.h"
 #include "fixtures.h"
@@ -29,6 +30,7 @@ private slots:
 
     void tileShowsItsSection_data();
     void tileShowsItsSection();
+    void tyreTileShowsTheTyreEditor();
     void informationWindowsAreModal_data();
     void informationWindowsAreModal();
     void linksOpenTheirTarget_data();
@@ -116,6 +118,20 @@ void TestMainMenu::tileShowsItsSection()
     QCOMPARE(m_seam->quits, 0);
     QVERIFY(m_seam->messages.isEmpty());
     QVERIFY(m_seam->modals.isEmpty());
+}
+
+// The tile and the pickers that name the tyre-storage editor reach the
+// editor itself, on a blank record, not a stand-in window.
+void TestMainMenu::tyreTileShowsTheTyreEditor()
+{
+    Click(menu(), QStringLiteral("btnPneumatici"));
+    auto* editor = qobject_cast<TfrmDepositoPne*>(windows().get(QStringLiteral("TfrmDepositoPne")));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(ControlText(editor, QStringLiteral("txtPreavviso")), QStringLiteral("0"));
+    QCOMPARE(ControlText(editor, QStringLiteral("lblPosizione")), QString());
+    editor->close();
+    QVERIFY(menu()->isVisible());
 }
 
 void TestMainMenu::informationWindowsAreModal_data()
