@@ -1,0 +1,279 @@
+// The tyre receipt and label as the user meets them: the page models with
+// every memo's text, the logo and its stand-in, the label's frame, what
+// lands on paper, and the dialogs closing after Stampa whatever the answer.
+#include "fixtures.h"
+#include "printingseam.h"
+
+#include "common/companylogo.h"
+#include "common/controls.h"
+#include "common/registry.h"
+#include "vehicles/depositopne.h"
+#include "vehicles/stampapne.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+// The editor's fields as a user leaves them, not saved: each holds its own
+// name without the prefix, between blanks.
+const QStringList kFields = {
+    "txtMarca",  "txtModello",  "txtStagionalita", "txtConsumo",  "txtAderenza",    "txtRumore",
+    "txtOnde",   "txtPosizione", "txtMisure",      "txtBattistrada", "txtCerchio",   "txtUbicazione",
+    "txtDOT",    "txtSezione",  "txtSerie",        "txtCarico",   "txtVelocita",    "txtDataSca",
+    "txtPreavviso", "txtTipoInt", "txtTipoVeicolo", "txtMarcaVeicolo", "txtTelaio", "txtImmatricolazione",
+    "txtAlimentazione", "txtTarga", "txtProprietario", "txtCodFisc", "txtRecapito", "txtNote",
+};
+
+class Session {
+public:
+    Session()
+    {
+        m_seam = PrintingSeam::install(m_dir.path());
+        m_seam->clock = QDateTime(QDate(2026, 12, 12), QTime(9, 30, 5));
+        windows().put(QStringLiteral("TfrmDepositoPne"), &m_editor);
+        m_editor.show();
+        for (const QString& c : kFields)
+            SetControlText(&m_editor, c, "  " + c.mid(3) + " ");
+    }
+    ~Session()
+    {
+        ExpectScriptUsed();
+        windows().put(QStringLiteral("TfrmDepositoPne"), nullptr);
+    }
+
+    PrintingSeam* seam() const { return m_seam; }
+    void set(const QString& control, const QString& text) { SetControlText(&m_editor, control, text); }
+    void tick(bool ticked) { ControlAs<QCheckBox>(&m_editor, "chkDeposito")->setChecked(ticked); }
+
+    // Clicks the command and plays the user's part in its dialog; the
+    // dialog's result, Rejected unless it closed itself.
+    int run(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
+    {
+        int result = -1;
+        m_seam->onModal([&](QDialog* d) {
+            use(qobject_cast<DocumentPrintDialog*>(d));
+            result = d->result();
+            return result;
+        });
+        Click(&m_editor, command);
+        return result;
+    }
+    PreparedReport model(const QString& command)
+    {
+        PreparedReport out;
+        run(command, [&](DocumentPrintDialog* d) { out = d->prepare(); });
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    PrintingSeam* m_seam;
+    TfrmDepositoPne m_editor;
+};
+
+QString TextOf(const PreparedReport& r, const char* object)
+{
+    const PreparedObject* o = r.pages.value(0).find(QLatin1String(object));
+    return o ? o->text() : QStringLiteral("<missing %1>").arg(QLatin1String(object));
+}
+
+const QString kPrinted = QStringLiteral("Stampato e sottoscritto in data 12/12/2026 alle ore 09:30:05");
+
+}  // namespace
+
+class TestStampaPne : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { windows().clear(); }
+
+    void receipt_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("dateLine");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("in store") << true << "15/03/2027" << "Data prossimo intervento:  15/03/2027"
+                                  << "Stato attuale:  Pneumatico in deposito";
+        QTest::newRow("mounted, no date") << false << "" << "Data prossimo intervento:  "
+                                          << "Stato attuale:  Pneumatico montato su veicolo";
+    }
+
+    // Every memo of the receipt from the screen as it stands.
+    void receipt()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, date);
+        QFETCH(QString, dateLine);
+        QFETCH(QString, state);
+        Session s;
+        s.tick(stored);
+        s.set("txtDataSca", date);
+        const PreparedReport r = s.model("cmdStampa");
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(TextOf(r, "txtDataSca"), dateLine);
+        QCOMPARE(TextOf(r, "txtTipoInt"), QStringLiteral("Tipo intervento:  TipoInt"));
+        QCOMPARE(TextOf(r, "txtDeposito"), state);
+        QCOMPARE(TextOf(r, "txtOraStampa"), kPrinted);
+        QCOMPARE(TextOf(r, "txtTipoDocumento"), QStringLiteral("RICEVUTA DEPOSITO / MONTAGGIO PNEUMATICO"));
+        for (const QString& c : kFields) {
+            if (c == "txtDataSca" || c == "txtTipoInt" || c == "txtPreavviso")
+                continue;
+            QCOMPARE(TextOf(r, qPrintable(c)), c.mid(3));
+        }
+        // The notice days are not on the receipt.
+        QCOMPARE(TextOf(r, "txtPreavviso"), QStringLiteral("<missing txtPreavviso>"));
+    }
+
+    // Positions in millimetres from the printable corner.
+    void receiptPage()
+    {
+        Session s;
+        const PreparedReport r = s.model("cmdStampa");
+        const PreparedPage& page = r.pages.first();
+        QCOMPARE(page.orientation, QPageLayout::Portrait);
+        QCOMPARE(page.margins, QMarginsF(10, 10, 10, 10));
+        QCOMPARE(page.find("imgLogo")->rect, QRectF(2, 10, 79, 39));
+        QCOMPARE(page.find("txtTipoDocumento")->rect, QRectF(1, 1, 188, 6.8));
+        const std::tuple<const char*, double, double, double> boxes[] = {
+            {"txtDataSca", 83, 10, 106},      {"txtTipoInt", 83, 21, 106},     {"txtDeposito", 83, 41, 106},
+            {"txtProprietario", 1, 61, 188},  {"txtRecapito", 97, 75, 92},     {"txtDOT", 53, 129, 40},
+            {"txtOnde", 144, 143, 45},        {"txtTelaio", 50, 212, 43},      {"txtUbicazione", 1, 229, 188},
+        };
+        for (const auto& [name, x, y, width] : boxes) {
+            const QRectF rect = page.find(QLatin1String(name))->rect;
+            QVERIFY2(qFuzzyCompare(rect.left(), x) && qFuzzyCompare(rect.width(), width), name);
+            QVERIFY2(rect.top() >= y && rect.bottom() <= y + 14, name);
+        }
+        const PreparedObject* privacy = page.find("titPrivacy");
+        QCOMPARE(privacy->text(), QStringLiteral("I dati del Cliente saranno trattati nel rispetto della normativa "
+                                                 "vigente sulla privacy e non saranno forniti a terzi."));
+        QCOMPARE(privacy->rect.top(), 266.0);
+        QCOMPARE(privacy->style.pointSize, 8.0);
+        QCOMPARE(page.find("txtMarca")->style.pointSize, 9.0);
+        QCOMPARE(page.find("txtUbicazione")->style.pointSize, 8.0);
+    }
+
+    void label_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("make and model") << " Cinturato " << "Marca Cinturato";
+        QTest::newRow("no model: the make and one blank") << "" << "Marca ";
+    }
+
+    void label()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, title);
+        Session s;
+        s.set("txtModello", model);
+        const PreparedReport r = s.model("cmdEtichetta");
+        const PreparedPage& page = r.pages.first();
+        QCOMPARE(TextOf(r, "txtMarca"), title);
+        const std::pair<const char*, const char*> values[] = {
+            {"txtDataSca", "DataSca"},   {"txtTipoInt", "TipoInt"},   {"txtProprietario", "Proprietario"},
+            {"txtRecapito", "Recapito"}, {"txtPosizione", "Posizione"}, {"txtMisure", "Misure"},
+            {"txtMarcaVeicolo", "MarcaVeicolo"}, {"txtTarga", "Targa"},
+        };
+        for (const auto& [memo, text] : values)
+            QCOMPARE(TextOf(r, memo), QLatin1String(text));
+        // The tag at the printable corner, everything inside it, no logo.
+        QCOMPARE(page.find("shpEtichetta")->rect, QRectF(0, 0, 86, 54));
+        QVERIFY(!page.find("imgLogo"));
+        for (const PreparedObject& o : page.objects)
+            QVERIFY2(QRectF(0, 0, 86, 54).contains(o.rect), qPrintable(o.name + ": " + o.text()));
+        QCOMPARE(page.find("txtMarca")->rect, QRectF(1, 1, 84, 6.8));
+        QCOMPARE(page.find("txtTarga")->rect.left(), 56.0);
+    }
+
+    // A company logo on the receipt, the stand-in when the file is missing
+    // or broken, never a message; the label loads no logo at all.
+    void logo_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // "" = none
+        QTest::addColumn<bool>("own");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a picture") << QByteArray("non è un'immagine") << false;
+        QTest::newRow("the company's") << QByteArray("own") << true;
+    }
+
+    void logo()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, own);
+        Session s;
+        QImage company(120, 60, QImage::Format_RGB32);
+        company.fill(QColor(200, 10, 10));
+        if (own)
+            QVERIFY(company.save(LogoPath(), "BMP"));
+        else if (!file.isEmpty())
+            WriteFile(LogoPath(), file);
+        const QImage printed = s.model("cmdStampa").pages.first().find("imgLogo")->picture;
+        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), own ? company : DefaultLogo());
+        QImage labelLogo;
+        s.run("cmdEtichetta", [&](DocumentPrintDialog* d) { labelLogo = d->logo(); });
+        QCOMPARE(labelLogo, DefaultLogo());
+        QVERIFY(s.seam()->messages.isEmpty());
+    }
+
+    void printed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("receipt") << "cmdStampa" << " Stampa scheda pneumatico"
+                                 << QStringList{"RICEVUTA DEPOSITO / MONTAGGIO PNEUMATICO",
+                                                "Data prossimo intervento: DataSca",
+                                                "Stato attuale: Pneumatico montato su veicolo",
+                                                "COGNOME E NOME CLIENTE:", "Proprietario", "FIRMA DEL GOMMISTA:",
+                                                "UBICAZIONE PNEUMATICO IN MAGAZZINO:", "Ubicazione",
+                                                "Stampato e sottoscritto in data 12/12/2026 alle ore 09:30:05"};
+        QTest::newRow("label") << "cmdEtichetta" << " Stampa etichetta pneumatico"
+                               << QStringList{"Marca Modello", "MISURE", "Misure", "PREVISTO IN DATA", "DataSca",
+                                              "PROSSIMO INTERVENTO", "TipoInt", "Targa"};
+    }
+
+    // Stampa goes through the print dialog and closes whatever the answer;
+    // Annulla prints nothing.
+    void printed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, texts);
+        Session s;
+        QString shownCaption;
+        QCOMPARE(s.run(command, [&](DocumentPrintDialog* d) {
+            shownCaption = d->windowTitle();
+            Click(d, "btnAnnulla");
+        }), int(QDialog::Rejected));
+        QCOMPARE(shownCaption, caption);
+        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
+
+        s.seam()->printAnswers.push_back(false);
+        QCOMPARE(s.run(command, [](DocumentPrintDialog* d) { Click(d, "btnStampa"); }), int(QDialog::Accepted));
+        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
+
+        QCOMPARE(s.run(command, [](DocumentPrintDialog* d) { Click(d, "btnStampa"); }), int(QDialog::Accepted));
+        // pdftotext gives two blanks between words as one.
+        const QString paper = PdfText(s.seam()->printTo).simplified();
+        for (const QString& t : texts)
+            QVERIFY2(paper.contains(t), qPrintable(t + " in " + paper));
+        QVERIFY(!paper.contains("Stampa eseguita"));
+        // The two Stampa went through the print dialog, nothing else was asked.
+        QCOMPARE(s.seam()->messages.size(), 2);
+        for (const RecordingSeam::Message& m : s.seam()->messages)
+            QCOMPARE(m.kind, MessageKind::PrintDialog);
+    }
+};
+
+QTEST_MAIN(TestStampaPne)
+#include "tst_stampapne.moc"
