@@ -578,22 +578,31 @@ void TestFieldRules::showRecordFillsControls()
 void TestFieldRules::showRecordFlags_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("ownTexts");  // the box stored as "Deposito"/"Montato"
     QTest::addColumn<bool>("ticked");
-    QTest::newRow("Sì ticks") << "S\u00EC" << true;
-    QTest::newRow("Sì with blanks ticks") << " S\u00EC " << true;
-    QTest::newRow("No unticks") << "No" << false;
-    QTest::newRow("empty unticks") << "" << false;
-    QTest::newRow("Si without accent unticks") << "Si" << false;
-    QTest::newRow("upper-case SÌ unticks") << "S\u00CC" << false;
-    QTest::newRow("garbage unticks") << "\x01?" << false;
+    QTest::newRow("Sì ticks") << "S\u00EC" << false << true;
+    QTest::newRow("Sì with blanks ticks") << " S\u00EC " << false << true;
+    QTest::newRow("No unticks") << "No" << false << false;
+    QTest::newRow("empty unticks") << "" << false << false;
+    QTest::newRow("Si without accent unticks") << "Si" << false << false;
+    QTest::newRow("upper-case SÌ unticks") << "S\u00CC" << false << false;
+    QTest::newRow("garbage unticks") << "\x01?" << false << false;
+    QTest::newRow("own ticked text ticks") << " Deposito " << true << true;
+    QTest::newRow("own unticked text unticks") << "Montato" << true << false;
+    QTest::newRow("own texts: Sì unticks") << "S\u00EC" << true << false;
+    QTest::newRow("own texts: other case unticks") << "DEPOSITO" << true << false;
+    QTest::newRow("own texts: empty unticks") << "" << true << false;
 }
 
 void TestFieldRules::showRecordFlags()
 {
     QFETCH(QString, stored);
+    QFETCH(bool, ownTexts);
     QFETCH(bool, ticked);
     const auto window = recordWindow();
     auto* box = ControlAs<QCheckBox>(window.get(), QStringLiteral("chkPagato"));
+    if (ownTexts)
+        SetFlagTexts(box, QStringLiteral("Deposito"), QStringLiteral("Montato"));
     Record r(recordLayout());
     r.set(QStringLiteral("Pagato"), stored);
     for (bool before : {true, false}) {  // no tick carried over from the previous record
@@ -635,6 +644,13 @@ void TestFieldRules::collectRecordTrimsAndFlags()
     const auto other = recordWindow();
     ShowRecord(other.get(), r);
     QCOMPARE(CollectRecord(other.get(), recordLayout()).values(), r.values());
+
+    // A box with texts of its own stores them instead of "Sì"/"No".
+    auto* box = ControlAs<QCheckBox>(w, QStringLiteral("chkPagato"));
+    SetFlagTexts(box, QStringLiteral("Deposito"), QStringLiteral("Montato"));
+    QCOMPARE(CollectRecord(w, recordLayout()).value(QStringLiteral("Pagato")), QStringLiteral("Deposito"));
+    box->setChecked(false);
+    QCOMPARE(CollectRecord(w, recordLayout()).value(QStringLiteral("Pagato")), QStringLiteral("Montato"));
 }
 
 void TestFieldRules::controlLookups()
