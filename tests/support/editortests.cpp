@@ -13,6 +13,7 @@
 #include <QMetaMethod>
 #include <QToolButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -110,6 +111,20 @@ EditorSession::~EditorSession()
 QString EditorSession::archivePath() const
 {
     return m_seam->folder + profile.archive;
+}
+
+QByteArray EditorSession::stored(int number, int offset) const
+{
+    return StoredField(ReadFile(archivePath()).mid((number - 1) * profile.recordSize, profile.recordSize), offset);
+}
+
+void Paste(EditorSession& s, const QString& control, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    auto* field = ControlAs<QLineEdit>(s.editor(), control);
+    field->setFocus();
+    field->selectAll();
+    field->paste();
 }
 
 QString EditorSession::text(const QString& control) const

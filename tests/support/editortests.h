@@ -122,6 +122,8 @@ public:
     RecordingSeam* seam() const { return m_seam; }
     QString archivePath() const;
     QString text(const QString& control) const;
+    // Field `offset` of record `number` as the archive holds it.
+    QByteArray stored(int number, int offset) const;
     // Clicks a control of the editor as Click does.
     bool click(const QString& control, std::source_location where = std::source_location::current());
     // The last message as "kind: text", or "" when none was shown since the last call.
@@ -144,6 +146,9 @@ private:
 // items, or, in a read-only field, written as the dialog that serves it
 // writes it.
 void Fill(EditorSession& s, const QString& control, const QString& text);
+// Pastes over the whole text of an edit through its context menu, which no
+// key rule sees.
+void Paste(EditorSession& s, const QString& control, const QString& text);
 // The text a control holds on a blank record.
 QString BlankText(const RecordEditor* editor, const QString& control);
 

@@ -1,7 +1,7 @@
 // The tyre-storage editor driven as a user: the shared editor sessions, the
 // storage box stored as its own pair of texts, the date and notice fields,
-// the combos, the three pickers writing exactly their controls, the
-// fiscal-code button and the windows its commands open.
+// the combos, the three pickers writing exactly their controls and the
+// windows its commands open.
 #include "fleetfixture.h"
 #include "listsession.h"
 #include "tyrefixture.h"
@@ -12,9 +12,7 @@
 #include "common/registry.h"
 #include "vehicles/depositopne.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -105,15 +103,11 @@ const EditorProfile& Tyres()
             {"ampersand passes in the make", "txtMarca", "A&B", "A&B"},
             {"combo takes any text", "txtPosizione", "Ruota di scorta", "Ruota di scorta"},
         },
+        .fiscalCodeField = "txtCodFisc",
         .helpTitle = "Applicazione Pneumatici in deposito.",
         .helpParagraphs = 13,
     };
     return profile;
-}
-
-QByteArray StoredAt(const QString& path, int record, int offset)
-{
-    return StoredField(ReadFile(path).mid((record - 1) * kTyreSize, kTyreSize), offset);
 }
 
 const QList<std::pair<QString, QString>> kRequiredTyped = {
@@ -131,16 +125,6 @@ void FillRequired(EditorSession& s)
 QCheckBox* Box(EditorSession& s, const char* name)
 {
     return ControlAs<QCheckBox>(s.editor(), QLatin1String(name));
-}
-
-// Pastes into a field through its context menu, which no key rule sees.
-void Paste(EditorSession& s, const QString& control, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    auto* field = ControlAs<QLineEdit>(s.editor(), control);
-    field->setFocus();
-    field->selectAll();
-    field->paste();
 }
 
 // Every field and label the editor shows, by name.
@@ -205,7 +189,7 @@ private slots:
         s.click("chkDeposito");
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
-        QCOMPARE(StoredAt(s.archivePath(), 1, Deposito), QByteArray("Deposito"));
+        QCOMPARE(s.stored(1, Deposito), QByteArray("Deposito"));
         s.click("cmdNuovo");
         QVERIFY(!Box(s, "chkDeposito")->isChecked());
         s.click("cmdPrimo");
@@ -383,32 +367,12 @@ private slots:
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(ReadFile(s.archivePath()).size(), 3 * kTyreSize);
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::Marca), ToCp1252(make.left(50)));
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::MarcaVeicolo), ToCp1252((vehicleMake + " Tipo").left(50)));
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::Proprietario), ToCp1252((surname + " Carla").left(50)));
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::CodFisc), QByteArray("BNCCRL70A41H501X"));
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::Telaio), QByteArray("ZFA123"));
-        QCOMPARE(StoredAt(s.archivePath(), 3, tyre::Consumo), QByteArray("B"));
-    }
-
-    void fiscalCodeButton_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("eleven digits") << "01234567890" << "frmPartitaIva" << "txtPartitaIva";
-        QTest::newRow("fiscal code") << "RSSMRA80A01H501U" << "frmCodFisc" << "txtCodFisc";
-        QTest::newRow("empty") << "" << "frmCodFisc" << "txtCodFisc";
-    }
-
-    void fiscalCodeButton()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, dialog);
-        QFETCH(QString, edit);
-        EditorSession s(Tyres());
-        Type(s.editor(), "txtCodFisc", code);
-        QCOMPARE(ClickAndReadDialog(s, "btnCodFisc", {edit}), QStringList({dialog, code}));
+        QCOMPARE(s.stored(3, tyre::Marca), ToCp1252(make.left(50)));
+        QCOMPARE(s.stored(3, tyre::MarcaVeicolo), ToCp1252((vehicleMake + " Tipo").left(50)));
+        QCOMPARE(s.stored(3, tyre::Proprietario), ToCp1252((surname + " Carla").left(50)));
+        QCOMPARE(s.stored(3, tyre::CodFisc), QByteArray("BNCCRL70A41H501X"));
+        QCOMPARE(s.stored(3, tyre::Telaio), QByteArray("ZFA123"));
+        QCOMPARE(s.stored(3, tyre::Consumo), QByteArray("B"));
     }
 
     void commandsOpenTheirWindows_data()

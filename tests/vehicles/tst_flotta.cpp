@@ -12,9 +12,7 @@
 #include "common/registry.h"
 #include "vehicles/flotta.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -100,26 +98,12 @@ const EditorProfile& Fleet()
     return profile;
 }
 
-QByteArray StoredAt(const QString& path, int record, int offset)
-{
-    return StoredField(ReadFile(path).mid((record - 1) * kFleetSize, kFleetSize), offset);
-}
-
 void FillRequired(EditorSession& s)
 {
     Type(s.editor(), "txtVeicolo", "Autocarro");
     Type(s.editor(), "txtMarca", "Iveco");
     Type(s.editor(), "txtModello", "Daily");
     Type(s.editor(), "txtTarga", "AA000AA");
-}
-
-// Pastes into a field through its context menu, which no key rule sees.
-void Paste(EditorSession& s, const QString& control, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    auto* field = ControlAs<QLineEdit>(s.editor(), control);
-    field->setFocus();
-    field->paste();
 }
 
 }  // namespace
@@ -203,7 +187,7 @@ private slots:
             Paste(s, "txtLitro", pasted);
             s.click("cmdSalva");
             QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
-            QCOMPARE(StoredAt(s.archivePath(), 1, fleet::Litro), kept.toLatin1());
+            QCOMPARE(s.stored(1, fleet::Litro), kept.toLatin1());
             QCOMPARE(s.text("txtLitro"), kept);
         }
     }
@@ -279,7 +263,7 @@ private slots:
         QCOMPARE(PrepareRecordPrint(AutomezzoPrint(), s.editor()).pages.first().find("txtCampo21")->text(), owner);
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
-        QCOMPARE(StoredAt(s.archivePath(), 3, fleet::Conducente), ToCp1252(owner.left(50)));
+        QCOMPARE(s.stored(3, fleet::Conducente), ToCp1252(owner.left(50)));
         QCOMPARE(ReadFile(s.archivePath()).size(), 3 * kFleetSize);
     }
 

@@ -3,6 +3,7 @@
 // lands on paper, and the dialogs closing after Stampa whatever the answer.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "printsession.h"
 
 #include "common/companylogo.h"
 #include "common/controls.h"
@@ -197,28 +198,16 @@ private slots:
 
     // A company logo on the receipt, the stand-in when the file is missing
     // or broken, never a message; the label loads no logo at all.
-    void logo_data()
-    {
-        QTest::addColumn<QByteArray>("file");  // "" = none
-        QTest::addColumn<bool>("own");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("not a picture") << QByteArray("non è un'immagine") << false;
-        QTest::newRow("the company's") << QByteArray("own") << true;
-    }
+    void logo_data() { AddLogoCases(); }
 
     void logo()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, own);
         Session s;
-        QImage company(120, 60, QImage::Format_RGB32);
-        company.fill(QColor(200, 10, 10));
-        if (own)
-            QVERIFY(company.save(LogoPath(), "BMP"));
-        else if (!file.isEmpty())
-            WriteFile(LogoPath(), file);
+        const QImage expected = PlaceLogo(file, own);
         const QImage printed = s.model("cmdStampa").pages.first().find("imgLogo")->picture;
-        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), own ? company : DefaultLogo());
+        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QImage labelLogo;
         s.run("cmdEtichetta", [&](DocumentPrintDialog* d) { labelLogo = d->logo(); });
         QCOMPARE(labelLogo, DefaultLogo());
