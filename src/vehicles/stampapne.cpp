@@ -38,12 +38,17 @@ TextStyle Style(double points, Qt::Alignment alignment = Qt::AlignLeft | Qt::Ali
     return s;
 }
 
+void AddFramed(ReportTemplate& t, const QString& name, const QRectF& rect, const QString& text, const TextStyle& style)
+{
+    ReportObject o = ReportObject::Text(name, rect, text, style);
+    o.frame = Qt::black;
+    t.objects.append(o);
+}
+
 // A bordered memo showing its own name until it is filled.
 void AddValue(ReportTemplate& t, const char* memo, const QRectF& rect, const TextStyle& style)
 {
-    ReportObject o = ReportObject::Text(QLatin1String(memo), rect, QLatin1String(memo), style);
-    o.frame = Qt::black;
-    t.objects.append(o);
+    AddFramed(t, QLatin1String(memo), rect, QLatin1String(memo), style);
 }
 
 void AddBoxes(ReportTemplate& t, std::span<const CaptionedBox> boxes, const BoxLook& look)
@@ -60,10 +65,8 @@ void AddBoxes(ReportTemplate& t, std::span<const CaptionedBox> boxes, const BoxL
 // A lavender band with its text centred; named when the fill writes it.
 void AddBand(ReportTemplate& t, const QRectF& rect, const char* name, const char* text, double points)
 {
-    ReportObject o = ReportObject::Text(QLatin1String(name), rect, QString::fromUtf8(text),
-                                        Style(points, Qt::AlignCenter, ColourOf(BarColour::Lavender)));
-    o.frame = Qt::black;
-    t.objects.append(o);
+    AddFramed(t, QLatin1String(name), rect, QString::fromUtf8(text),
+              Style(points, Qt::AlignCenter, ColourOf(BarColour::Lavender)));
 }
 
 constexpr CaptionedBox ReceiptBoxes[] = {
@@ -183,10 +186,7 @@ ReportTemplate SchedaPneumatico()
         t.objects.append(ReportObject::Text(QString(), QRectF(x, 243, 80, 5), QString::fromUtf8(caption), Style(9)));
         t.objects.append(ReportObject::Line(QString(), QPointF(x, 262), QPointF(x + 80, 262)));
     }
-    ReportObject privacy = ReportObject::Text(QStringLiteral("titPrivacy"), QRectF(1, 266, 188, 6), kPrivacy,
-                                              Style(8, Qt::AlignCenter));
-    privacy.frame = Qt::black;
-    t.objects.append(privacy);
+    AddFramed(t, QStringLiteral("titPrivacy"), QRectF(1, 266, 188, 6), kPrivacy, Style(8, Qt::AlignCenter));
     return t;
 }
 

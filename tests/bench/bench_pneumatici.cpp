@@ -11,6 +11,7 @@
 #include "common/controls.h"
 #include "common/registry.h"
 
+#include "fixtures.h"
 #include "recordingseam.h"
 
 #include <QLineEdit>
@@ -56,18 +57,17 @@ private slots:
             r.set("Note", QStringLiteral("Cerchi in lega, bulloni antifurto nel bagagliaio"));
             bytes += layout.encode(r);
         }
-        QFile f(m_path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        test::WriteFile(m_path, bytes);
     }
 
     // The yardstick: every record read and decoded, nothing else.
     void sequentialReadAndDecode()
     {
         QBENCHMARK {
-            int n = 0;
-            Archive(m_path, TSchedaPneumatico()).forEach([&n](int, const Record& r) { n += r.values().isEmpty() ? 0 : 1; });
-            QCOMPARE(n, 20000);
+            // Every field decoded, as records decode lazily.
+            qsizetype fields = 0;
+            Archive(m_path, TSchedaPneumatico()).forEach([&](int, const Record& r) { fields += r.values().size(); });
+            QCOMPARE(fields, 20000 * 38);
         }
     }
 
