@@ -2,8 +2,7 @@
 // the clock fixed at 10/12/2026: the shared tyre line, the due tests, the
 // order, the print titles, unreadable dates and the pick of exactly the
 // record a line was read from.
-#include "listsession.h"
-#include "printingseam.h"
+#include "listtests.h"
 #include "tyrefixture.h"
 
 #include "common/controls.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace motrivo;
@@ -48,66 +46,45 @@ enum Window { Due, Overdue, Search };
 
 }  // namespace
 
-class TestPneumaticiLists : public QObject {
+class TestPneumaticiLists : public ListTests {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam = nullptr;
-    QWidget* m_editor = nullptr;
-
-    QString archive() const { return m_seam->folder + QStringLiteral("Pneumatici_in_Deposito.pro"); }
-
-    void write(const QList<Fields>& records)
+public:
+    // The stand-in's storage box stores its texts as the editor's does.
+    TestPneumaticiLists()
+        : ListTests({"Pneumatici_in_Deposito.pro", "TfrmDepositoPne", kEditorControls, [](QWidget* editor) {
+                         SetFlagTexts(ControlAs<QCheckBox>(editor, "chkDeposito"), "Deposito", "Montato");
+                     }})
     {
-        QByteArray bytes;
-        for (const Fields& r : records)
-            bytes += TyreImage(r);
-        WriteFile(archive(), bytes);
     }
 
-    // Opens a window the way its command does and plays the user's part in
-    // it; the search is run with no criterion first.
-    void run(Window window, const std::function<void(ListWindow*)>& session)
+private:
+    void write(const QList<Fields>& records) { writeArchive(records, &TyreImage); }
+
+    // Opens the window as its command does; a search is first run with the
+    // criteria as they stand.
+    void open(Window window, const std::function<void(ListWindow*)>& session)
     {
-        OnListWindow(m_seam, [&](ListWindow* w) {
+        const auto searched = [&](ListWindow* w) {
             if (w->isSearchForm())
                 Click(w, "btnCerca");
             session(w);
-        });
-        QWidget owner;
+        };
         switch (window) {
-        case Due: OpenListWindow<TfrmScadenzePne>(&owner); break;
-        case Overdue: OpenListWindow<TfrmScadutiPne>(&owner); break;
-        case Search: OpenListWindow<TfrmTrovaPneumatici>(&owner, "depositopne"); break;
+        case Due: run<TfrmScadenzePne>(searched); break;
+        case Overdue: run<TfrmScadutiPne>(searched); break;
+        case Search: run<TfrmTrovaPneumatici>(searched, "depositopne"); break;
         }
     }
 
-    QStringList listed(Window window)
+    QStringList listedIn(Window window)
     {
-        QStringList lines;
-        run(window, [&](ListWindow* w) { lines = w->lines(); });
-        return lines;
+        QStringList out;
+        open(window, [&](ListWindow* w) { out = w->lines(); });
+        return out;
     }
 
 private slots:
-    void init()
-    {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_seam->clock = QDateTime(QDate(2026, 12, 10), QTime(8, 15, 0));
-        QFile::remove(archive());
-        QDir(archive()).removeRecursively();  // the folder of the unreadable-archive case
-        windows().clear();
-        m_editor = StandInWindow(kEditorControls);
-        // The storage box as the editor makes it.
-        SetFlagTexts(ControlAs<QCheckBox>(m_editor, "chkDeposito"), "Deposito", "Montato");
-        windows().put("TfrmDepositoPne", m_editor);
-    }
-    void cleanup()
-    {
-        ExpectScriptUsed();
-        windows().clear();
-    }
-
     void dueAndOverdue_data()
     {
         QTest::addColumn<QString>("date");
@@ -138,8 +115,8 @@ private slots:
         Fields mounted = Intervention("Michelin", "Rossi", date, notice, done);
         mounted.append({tyre::Deposito, "Montato"});
         write({stored, mounted});
-        QCOMPARE(listed(Due).size(), due ? 2 : 0);
-        QCOMPARE(listed(Overdue).size(), overdue ? 2 : 0);
+        QCOMPARE(listedIn(Due).size(), due ? 2 : 0);
+        QCOMPARE(listedIn(Overdue).size(), overdue ? 2 : 0);
         QVERIFY(m_seam->messages.isEmpty());
     }
 
@@ -158,13 +135,13 @@ private slots:
         const QString line = Pad("Bridgestone Blizzak LM005 Extra", 25) + "  -  " + Pad(owner, 25) + "  Mezzo: "
                              + Pad("Volkswagen Golf Variant", 25) + "  Targa: " + Pad("ab123cd", 10) + "  "
                              + Pad("Cambio gomme stagionale e convergenza", 24) + "  Scad. 05/12/2026";
-        const QStringList lines = listed(Due);
+        const QStringList lines = listedIn(Due);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], line);
         QCOMPARE(lines[0].size(), 25 + 5 + 25 + 9 + 25 + 9 + 10 + 2 + 24 + 8 + 10);
         QVERIFY(lines[1].startsWith(Pad("Zeta Uno", 25) + "  -  Alfa"));
-        QCOMPARE(listed(Overdue), lines);
-        QCOMPARE(listed(Search), lines);
+        QCOMPARE(listedIn(Overdue), lines);
+        QCOMPARE(listedIn(Search), lines);
     }
 
     void windowsAndCountLabels()
@@ -172,23 +149,19 @@ private slots:
         write({Intervention("Pirelli", "Rossi", "01/12/2026", "0", "No")});
         QStringList counts;
         for (Window w : {Due, Overdue, Search})
-            run(w, [&](ListWindow* list) {
+            open(w, [&](ListWindow* list) {
                 counts << (Control(list, "lblTrovate") && Control(list, "lblTrovate")->isVisible()
                                ? ControlText(list, "lblTrovate")
                                : QStringLiteral("none"));
                 QCOMPARE(QApplication::focusWidget(), Control(list, "txtTrova"));
             });
         QCOMPARE(counts, QStringList({"none", "none", "Il presente riepilogo contiene 1 schede."}));
-        const std::pair<const char*, const char*> expected[] = {
+        const QList<std::pair<QString, QString>> expected = {
             {"frmScadenzePne", " Riepilogo interventi in scadenza o scaduti"},
             {"frmScadutiPne", " Riepilogo interventi scaduti e non assolti"},
             {"frmTrovaPneumatici", " Trova pneumatici in archivio"},
         };
-        QCOMPARE(m_seam->modals.size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(m_seam->modals[i].name, QLatin1String(expected[i].first));
-            QCOMPARE(m_seam->modals[i].caption, QLatin1String(expected[i].second));
-        }
+        QCOMPARE(opened(), expected);
     }
 
     // A date or notice that does not read: the list says the archive could
@@ -212,11 +185,9 @@ private slots:
         QFETCH(bool, overdueFails);
         write({Intervention("A", "Uno", "01/01/2026", "0", "No"), Intervention("B", "Due", date, notice, "No"),
                Intervention("C", "Tre", "01/01/2026", "0", "No")});
-        QCOMPARE(listed(Due).size(), dueFails ? 0 : 3);
-        QCOMPARE(listed(Overdue).isEmpty(), overdueFails);
-        QCOMPARE(m_seam->messages.size(), int(dueFails) + int(overdueFails));
-        for (const RecordingSeam::Message& m : m_seam->messages)
-            QCOMPARE(m.text, MsgArchiveAccess);
+        QCOMPARE(listedIn(Due).size(), dueFails ? 0 : 3);
+        QCOMPARE(listedIn(Overdue).isEmpty(), overdueFails);
+        QCOMPARE(messageTexts(), QStringList(int(dueFails) + int(overdueFails), MsgArchiveAccess));
     }
 
     // The search meets an archive it cannot open: the message, and the
@@ -225,15 +196,9 @@ private slots:
     {
         QVERIFY(QDir().mkpath(archive()));
         bool criteriaShown = false;
-        OnListWindow(m_seam, [&](ListWindow* w) {
-            Click(w, "btnCerca");
-            criteriaShown = Control(w, "panAvvio")->isVisible();
-        });
-        QWidget owner;
-        OpenListWindow<TfrmTrovaPneumatici>(&owner, "depositopne");
+        open(Search, [&](ListWindow* w) { criteriaShown = Control(w, "panAvvio")->isVisible(); });
         QVERIFY(criteriaShown);
-        QCOMPARE(m_seam->messages.size(), 1);
-        QCOMPARE(m_seam->messages[0].text, MsgArchiveAccess);
+        QCOMPARE(messageTexts(), QStringList{MsgArchiveAccess});
     }
 
     void listPrintTitles_data()
@@ -250,7 +215,7 @@ private slots:
         QFETCH(int, window);
         QFETCH(QString, title);
         write({Intervention("Pirelli", "Rossi", "01/12/2026", "0", "No")});
-        run(Window(window), [](ListWindow* w) { Click(w, "btnStampa"); });
+        open(Window(window), [](ListWindow* w) { Click(w, "btnStampa"); });
         const QString printed = PdfText(m_seam->printTo);
         QVERIFY2(printed.contains(title), qPrintable(printed));
         QVERIFY(printed.contains("Pirelli Modello"));
@@ -270,7 +235,7 @@ private slots:
             {"txtUbicazione", "Ubicazione pneumatico in magazzino:"},
             {"txtNote", "Note:"},
         };
-        OnListWindow(m_seam, [&](ListWindow* w) {
+        run<TfrmTrovaPneumatici>([&](ListWindow* w) {
             QCOMPARE(QApplication::focusWidget(), Control(w, "txtMarca"));
             for (int i = 0; i < 10; ++i) {
                 QLineEdit* edit = ControlAs<QLineEdit>(w, QLatin1String(criteria[i][0]));
@@ -280,9 +245,7 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Return);
                 QCOMPARE(QApplication::focusWidget(), Control(w, QLatin1String(criteria[(i + 1) % 10][0])));
             }
-        });
-        QWidget owner;
-        OpenListWindow<TfrmTrovaPneumatici>(&owner, "depositopne");
+        }, "depositopne");
     }
 
     void search_data()
@@ -308,16 +271,14 @@ private slots:
                {{Marca, "C"}, {Proprietario, "Beta"}, {Targa, "ZZ999"}, {Ubicazione, "B3"}}});
         QStringList found;
         QString count;
-        OnListWindow(m_seam, [&](ListWindow* w) {
+        run<TfrmTrovaPneumatici>([&](ListWindow* w) {
             for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
                 Type(w, typed[i], typed[i + 1]);
             Click(w, "btnCerca");
             for (int row = 0; row < w->lines().size(); ++row)
                 found << w->lines()[row].mid(30, 25).trimmed();
             count = ControlText(w, "lblTrovate");
-        });
-        QWidget owner;
-        OpenListWindow<TfrmTrovaPneumatici>(&owner, "depositopne");
+        }, "depositopne");
         found.sort();
         QCOMPARE(found, owners);
         QCOMPARE(count, "Il presente riepilogo contiene " + QString::number(owners.size()) + " schede.");
@@ -341,7 +302,7 @@ private slots:
         Fields done = Intervention("Pirelli", "Rossi", "01/12/2026", "0", kSi);
         done.append({tyre::Note, "seconda"});
         write({Intervention("Zeta", "Z", "01/01/2030", "0", "No"), first, done});
-        run(Window(window), [](ListWindow* w) { DoubleClickRow(w, 0); });
+        open(Window(window), [](ListWindow* w) { DoubleClickRow(w, 0); });
         QCOMPARE(ControlText(m_editor, "lblPosizione"), QStringLiteral("2"));
         QCOMPARE(ControlText(m_editor, "txtNote"), QStringLiteral("prima"));
         QCOMPARE(ControlText(m_editor, "txtProprietario"), QStringLiteral("Rossi"));

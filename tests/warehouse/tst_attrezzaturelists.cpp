@@ -1,8 +1,7 @@
 // The equipment search and the inspection and value lists on hand-made
 // archives, with the clock fixed at 10/12/2026.
 #include "equipmentfixture.h"
-#include "listsession.h"
-#include "printingseam.h"
+#include "listtests.h"
 
 #include "common/controls.h"
 #include "common/messages.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace motrivo;
@@ -43,56 +41,16 @@ const QStringList kEditorControls = {"txtCodice", "txtMarca", "txtNote", "txtEur
 
 }  // namespace
 
-class TestAttrezzatureLists : public QObject {
+class TestAttrezzatureLists : public ListTests {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam = nullptr;
-    QWidget* m_editor = nullptr;
+public:
+    TestAttrezzatureLists() : ListTests({"Attrezzature.pro", "TfrmAttrezzature", kEditorControls}) {}
 
-    QString archive() const { return m_seam->folder + QStringLiteral("Attrezzature.pro"); }
-
-    void write(const QList<Fields>& records)
-    {
-        QByteArray bytes;
-        for (const Fields& r : records)
-            bytes += EquipmentImage(r);
-        WriteFile(archive(), bytes);
-    }
-
-    // Opens a window the way its command does and plays the user's part in it.
-    template <class Window>
-    void run(const std::function<void(ListWindow*)>& session, const QString& tag = QString())
-    {
-        OnListWindow(m_seam, session);
-        QWidget owner;
-        OpenListWindow<Window>(&owner, tag);
-    }
-
-    template <class Window>
-    QStringList listed()
-    {
-        QStringList lines;
-        run<Window>([&](ListWindow* w) { lines = w->lines(); });
-        return lines;
-    }
+private:
+    void write(const QList<Fields>& records) { writeArchive(records, &EquipmentImage); }
 
 private slots:
-    void init()
-    {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_seam->clock = QDateTime(QDate(2026, 12, 10), QTime(8, 15, 0));
-        QFile::remove(archive());
-        windows().clear();
-        m_editor = StandInWindow(kEditorControls);
-        windows().put("TfrmAttrezzature", m_editor);
-    }
-    void cleanup()
-    {
-        ExpectScriptUsed();
-        windows().clear();
-    }
-
     void dueAndOverdue_data()
     {
         QTest::addColumn<QString>("date");
@@ -146,17 +104,13 @@ private slots:
         run<TfrmScadute>([](ListWindow*) {});
         run<TfrmValoreTotale>([](ListWindow*) {});
         run<TfrmTrovaAttrezzature>([](ListWindow*) {}, "attrezzature");
-        QCOMPARE(m_seam->modals.size(), 4);
-        const std::pair<const char*, const char*> expected[] = {
+        const QList<std::pair<QString, QString>> expected = {
             {"frmScadenze", " Riepilogo revisioni in scadenza o scadute"},
             {"frmScadute", " Riepilogo revisioni scadute"},
             {"frmValoreTotale", " Calcolo valore totale attrezzature"},
             {"frmTrovaAttrezzature", " Trova attrezzature in inventario"},
         };
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(m_seam->modals[i].name, QLatin1String(expected[i].first));
-            QCOMPARE(m_seam->modals[i].caption, QLatin1String(expected[i].second));
-        }
+        QCOMPARE(opened(), expected);
     }
 
     // A date or notice that does not read: the list says the archive could
@@ -189,9 +143,7 @@ private slots:
         const QStringList overdue = listed<TfrmScadute>();
         QCOMPARE(due.size(), dueFails ? 0 : 3);
         QCOMPARE(overdue.isEmpty(), overdueFails);
-        QCOMPARE(m_seam->messages.size(), int(dueFails) + int(overdueFails));
-        for (const RecordingSeam::Message& m : m_seam->messages)
-            QCOMPARE(m.text, MsgArchiveAccess);
+        QCOMPARE(messageTexts(), QStringList(int(dueFails) + int(overdueFails), MsgArchiveAccess));
     }
 
     void totalValue_data()
