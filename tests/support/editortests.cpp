@@ -121,10 +121,12 @@ QByteArray EditorSession::stored(int number, int offset) const
 void Paste(EditorSession& s, const QString& control, const QString& text)
 {
     QApplication::clipboard()->setText(text);
-    auto* field = ControlAs<QLineEdit>(s.editor(), control);
-    field->setFocus();
-    field->selectAll();
-    field->paste();
+    QWidget* w = Control(s.editor(), control);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        edit = combo->lineEdit();
+    w->setFocus();
+    edit->paste();
 }
 
 QString EditorSession::text(const QString& control) const

@@ -146,8 +146,8 @@ private:
 // items, or, in a read-only field, written as the dialog that serves it
 // writes it.
 void Fill(EditorSession& s, const QString& control, const QString& text);
-// Pastes over the whole text of an edit through its context menu, which no
-// key rule sees.
+// Puts text into an edit or a combo's edit, at the cursor, through its
+// context menu's paste, which no key rule sees.
 void Paste(EditorSession& s, const QString& control, const QString& text);
 // The text a control holds on a blank record.
 QString BlankText(const RecordEditor* editor, const QString& control);

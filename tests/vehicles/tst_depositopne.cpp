@@ -257,13 +257,15 @@ private slots:
     {
         EditorSession s(Tyres());
         FillRequired(s);
-        Paste(s, "txtPreavviso", "1a");
-        QCOMPARE(s.text("txtPreavviso"), QStringLiteral("0"));
-        Paste(s, "txtPreavviso", "-5");
-        QCOMPARE(s.text("txtPreavviso"), QStringLiteral("0"));
+        auto* notice = ControlAs<QLineEdit>(s.editor(), "txtPreavviso");
+        for (const char* refused : {"1a", "-5", " 7"}) {
+            notice->selectAll();
+            Paste(s, "txtPreavviso", QLatin1String(refused));
+            QCOMPARE(s.text("txtPreavviso"), QStringLiteral("0"));
+        }
+        notice->selectAll();
         Paste(s, "txtPreavviso", "15");
         QCOMPARE(s.text("txtPreavviso"), QStringLiteral("15"));
-        auto* notice = ControlAs<QLineEdit>(s.editor(), "txtPreavviso");
         notice->selectAll();
         QTest::keyClick(notice, Qt::Key_Backspace);
         s.click("cmdSalva");

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -166,18 +165,6 @@ QByteArray Appointment(const QList<std::pair<int, QByteArray>>& changes = {})
         fields.append({offset, text});
     }
     return RecordImage(kScheduleSize, fields);
-}
-
-// Puts text into a field through its context menu's paste, which no key rule sees.
-void Paste(EditorSession& s, const QString& control, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    QWidget* w = Control(s.editor(), control);
-    auto* edit = qobject_cast<QLineEdit*>(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        edit = combo->lineEdit();
-    w->setFocus();
-    edit->paste();
 }
 
 // The main menu shows the window again: it comes back on its start panel.
