@@ -10,6 +10,7 @@
 #include "jobcards/schedalavoro.h"
 #include "registries/schede.h"
 #include "vehicles/schedaautomezzo.h"
+#include "vehicles/schedapneumatico.h"
 #include "warehouse/magazzino.h"
 #include "warehouse/schedaarticolo.h"
 #include "warehouse/schedaattrezzatura.h"
@@ -321,6 +322,42 @@ void fillFleetVehicle(Record& r, DataRandom& random, int, int)
     r.set(QStringLiteral("Note"), word(random, Notes));
 }
 
+const char* const TyreMakes[][2] = {{"Michelin", "Primacy 4"},   {"Pirelli", "Cinturato P7"},
+                                    {"Bridgestone", "Turanza T005"}, {"Continental", "WinterContact TS 870"},
+                                    {"Goodyear", "Vector 4Seasons"}, {"Dunlop", "Sport BluResponse"}};
+const char* const Seasons[] = {"Pneumatici estivi", "Pneumatici invernali", "Pneumatici 4 stagioni"};
+const char* const Positions[] = {"Anteriore SX", "Anteriore DX", "Posteriore SX", "Posteriore DX"};
+const char* const TyreWork[] = {"Cambio stagionale", "Convergenza", "Equilibratura", "Rotazione pneumatici"};
+
+void fillStoredTyre(Record& r, DataRandom& random, int, int)
+{
+    const auto& tyre = TyreMakes[random.below(int(std::size(TyreMakes)))];
+    const auto& vehicle = Makes[random.below(int(std::size(Makes)))];
+    r.set(QStringLiteral("Marca"), QString::fromUtf8(tyre[0]));
+    r.set(QStringLiteral("Modello"), QString::fromUtf8(tyre[1]));
+    r.set(QStringLiteral("Stagionalita"), word(random, Seasons));
+    r.set(QStringLiteral("Consumo"), QString(QLatin1Char(char('A' + random.below(5)))));
+    r.set(QStringLiteral("Aderenza"), QString(QLatin1Char(char('A' + random.below(5)))));
+    r.set(QStringLiteral("Rumore"), QString::number(random.between(66, 74)));
+    r.set(QStringLiteral("Onde"), QString::number(random.between(1, 3)));
+    r.set(QStringLiteral("Posizione"), word(random, Positions));
+    r.set(QStringLiteral("Misure"), QStringLiteral("205/55 R16 91V"));
+    r.set(QStringLiteral("Battistrada"), QString::number(random.between(2, 8)));
+    r.set(QStringLiteral("Ubicazione"), QStringLiteral("Scaffale ") + QString::number(random.between(1, 60)));
+    r.set(QStringLiteral("DOT"), random.digits(4));
+    r.set(QStringLiteral("DataSca"), dateIn(random, random.between(2025, 2027)));
+    r.set(QStringLiteral("Preavviso"), QString::number(random.between(0, 30)));
+    r.set(QStringLiteral("TipoInt"), word(random, TyreWork));
+    r.set(QStringLiteral("TipoVeicolo"), QStringLiteral("Autovettura"));
+    r.set(QStringLiteral("MarcaVeicolo"), QString::fromUtf8(vehicle[0]) + u' ' + QString::fromUtf8(vehicle[1]));
+    r.set(QStringLiteral("Targa"), plate(random));
+    r.set(QStringLiteral("Proprietario"), personName(random));
+    r.set(QStringLiteral("CodFisc"), fiscalCode(random));
+    r.set(QStringLiteral("Effettuata"), random.chance(40) ? kYesText : kNoText);
+    r.set(QStringLiteral("Deposito"), random.chance(60) ? QStringLiteral("Deposito") : QStringLiteral("Montato"));
+    r.set(QStringLiteral("Note"), word(random, Notes));
+}
+
 void fillJobCard(Record& r, DataRandom& random, int year, int index)
 {
     const QDate day = dayOf(random, year);
@@ -424,12 +461,12 @@ constexpr DataSection Sections[] = {
     {"Magazzino", MagazzinoArchive, false, 10000, &TSchedaArticolo, &fillArticle},
     {"Attrezzature", AttrezzatureArchive, false, 1000, &TSchedaAttrezzatura, &fillEquipment},
     {"Flotta", FlottaArchive, false, 500, &TSchedaAutomezzo, &fillFleetVehicle},
+    {"Pneumatici in deposito", PneumaticiArchive, false, 8000, &TSchedaPneumatico, &fillStoredTyre},
     {"Schede di lavoro", ".lav", true, 50000, &TSchedaLavoro, &fillJobCard},
     {"Preventivi", kQuoteArchive, false, 20000, &TSchedaDocumento, &fillDocument},
     {"Fatture", ".fat", true, 30000, &TSchedaDocumento, &fillDocument},
     // Waiting for their record layouts; each gains its layout and fill here.
     {"DDT", ".ddt", true, 30000, nullptr, nullptr},                                           // TSchedaDDT
-    {"Pneumatici in deposito", "Pneumatici_in_Deposito.pro", false, 8000, nullptr, nullptr},  // TSchedaPneumatico
     {"Scadenzario", ".sca", true, 40000, nullptr, nullptr},                                   // TSchedaScadenza
 };
 

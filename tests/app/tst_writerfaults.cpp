@@ -25,6 +25,7 @@
 #include "shell/logo.h"
 #include "shell/password.h"
 #include "transport/ddt.h"
+#include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/importamagazzinodoc.h"
@@ -192,6 +193,8 @@ const std::vector<Writer>& Writers()
          kRefused},
         {"fleet save", "Flotta_Automezzi.pro", Writes::Appending, &OnDuplicate<TfrmFlotta>, Clicking("cmdSalva"),
          kRefused},
+        {"tyre save", "Pneumatici_in_Deposito.pro", Writes::Appending, &OnDuplicate<TfrmDepositoPne>,
+         Clicking("cmdSalva"), kRefused},
         {"job-card save", "2026.lav", Writes::Appending, &OnNewJobCard, Clicking("cmdSalva"), kRefusedWarning},
         {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdSalva"), kRefusedWarning},
