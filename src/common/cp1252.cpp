@@ -39,17 +39,30 @@ QString FromCp1252(const char* data, qsizetype size)
     return out;
 }
 
+void AppendCp1252(QByteArray& out, QStringView text)
+{
+    // One byte per character at most: written into place, not appended one
+    // by one, since every record saved and every export cell passes here.
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* dst = out.data() + at;
+    const char16_t* src = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        // A character outside the BMP is one character to the user: one '?'.
+        if (QChar::isHighSurrogate(src[i]) && i + 1 < size && QChar::isLowSurrogate(src[i + 1]))
+            ++i;
+        const int b = encodeChar(src[i]);
+        dst[n++] = b < 0 ? '?' : char(b);
+    }
+    out.truncate(at + n);
+}
+
 QByteArray ToCp1252(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character outside the BMP is one character to the user: one '?'.
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        const int b = encodeChar(text.at(i).unicode());
-        out.append(b < 0 ? '?' : char(b));
-    }
+    AppendCp1252(out, text);
     return out;
 }
 

@@ -33,29 +33,44 @@ constexpr char kTail[] = "</table></body></html>";
 
 }  // namespace
 
-static void AppendCellText(QString& out, const QString& text)
+// The characters a cell cannot hold as they are.
+static bool IsSpecialInCell(QChar c)
 {
-    const QString trimmed = Trim(text);
+    const char16_t u = c.unicode();
+    return u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\r' || u == u'\n';
+}
+
+// The cell's text goes into the file's bytes directly, and into a text
+// only where one is asked for.
+static void AppendText(QString& out, QStringView text) { out += text; }
+static void AppendText(QByteArray& out, QStringView text) { AppendCp1252(out, text); }
+static void AppendAscii(QString& out, const char* ascii) { out += QLatin1String(ascii); }
+static void AppendAscii(QByteArray& out, const char* ascii) { out += ascii; }
+
+template <typename Out>
+static void AppendCellText(Out& out, QStringView text)
+{
+    const QStringView trimmed = TrimView(text);
     const QChar* begin = trimmed.constData();
     const QChar* end = begin + trimmed.size();
     for (const QChar* p = begin; p != end; ++p) {
         switch (p->unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
+        case u'&': AppendAscii(out, "&amp;"); break;
+        case u'<': AppendAscii(out, "&lt;"); break;
+        case u'>': AppendAscii(out, "&gt;"); break;
+        case u'"': AppendAscii(out, "&quot;"); break;
         case u'\r':
-            out += u' ';
+            AppendAscii(out, " ");
             if (p + 1 != end && p[1] == u'\n')
                 ++p;  // CR LF is one line break
             break;
-        case u'\n': out += u' '; break;
+        case u'\n': AppendAscii(out, " "); break;
         default: {
             // Plain runs go in whole.
             const QChar* run = p;
-            while (p + 1 != end && !QStringView(u"&<>\"\r\n").contains(p[1]))
+            while (p + 1 != end && !IsSpecialInCell(p[1]))
                 ++p;
-            out += QStringView(run, p + 1);
+            AppendText(out, QStringView(run, p + 1));
         }
         }
     }
@@ -75,7 +90,6 @@ bool WriteExcelHtmlTo(QIODevice& device, const ExcelSheet& sheet, int rowCount, 
     constexpr qsizetype kChunk = 1 << 16;
     QByteArray out;
     out.reserve(2 * kChunk);
-    QString row;
     const auto flush = [&](bool always) {
         if (!always && out.size() < kChunk)
             return true;
@@ -84,26 +98,25 @@ bool WriteExcelHtmlTo(QIODevice& device, const ExcelSheet& sheet, int rowCount, 
         return ok;
     };
     out += kHead;
-    out += ToCp1252(ExcelCellText(sheet.sheetName));
+    AppendCellText(out, sheet.sheetName);
     out += kAfterName;
-    row += QLatin1String("<tr>");
+    out += "<tr>";
     for (const ExcelColumn& c : sheet.columns) {
-        row += QLatin1String(kTitleCell) + QString::number(c.titleWidth) + u'>';
-        AppendCellText(row, c.title);
-        row += QLatin1String("</td>");
+        out += kTitleCell;
+        out += QByteArray::number(c.titleWidth);
+        out += '>';
+        AppendCellText(out, c.title);
+        out += "</td>";
     }
-    row += QLatin1String("</tr>");
-    out += ToCp1252(row);
+    out += "</tr>";
     for (int r = 0; r < rowCount; ++r) {
-        row.clear();
-        row += QLatin1String("<tr>");
+        out += "<tr>";
         for (int c = 0; c < sheet.columns.size(); ++c) {
-            row += QLatin1String(sheet.columns.at(c).alignRight ? kRightCell : kLeftCell);
-            AppendCellText(row, cell(r, c));
-            row += QLatin1String("</td>");
+            out += sheet.columns.at(c).alignRight ? kRightCell : kLeftCell;
+            AppendCellText(out, cell(r, c));
+            out += "</td>";
         }
-        row += QLatin1String("</tr>");
-        out += ToCp1252(row);
+        out += "</tr>";
         if (!flush(false))
             return false;
     }

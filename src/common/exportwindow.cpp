@@ -102,23 +102,18 @@ void ExportGridModel::fill()
         Q_ASSERT(first >= 0 && (!c.field2 || second >= 0));
         sources.append({first, second, QString::fromUtf8(c.joiner)});
     }
-    RecordFile file(m_definition.path(), layout.size());
-    const int count = file.count();
+    // Read in slices, as every list reads, and only the exported fields
+    // decoded.
     QVector<QString> cells;
-    cells.reserve(qsizetype(count) * sources.size());
     int rows = 0;
-    for (int n = 1; n <= count; ++n) {
-        const QByteArray bytes = file.read(n);
-        const char* data = bytes.constData();
-        if (m_definition.filter && !m_definition.filter(layout.decode(data)))
-            continue;
-        // Only the exported fields are decoded: an archive of many thousand
-        // records is read in well under a second.
-        const auto text = [&](int field) { return Trim(layout.fieldText(data, field)); };
+    Archive(m_definition.path(), layout).forEach([&](int, const Record& record) {
+        if (m_definition.filter && !m_definition.filter(record))
+            return;
+        const auto text = [&record](int field) { return Trim(record.value(field)); };
         for (const Source& s : sources)
             cells.append(s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first));
         ++rows;
-    }
+    });
     beginResetModel();
     m_numbered = rows > 0;
     m_rows = m_numbered ? rows : emptyRows();

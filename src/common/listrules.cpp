@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace motrivo {
 
@@ -65,6 +66,8 @@ LineBuilder::LineBuilder(const RecordLayout& layout, std::span<const LinePart> p
 
 QString LineBuilder::operator()(const Record& record) const
 {
+    // Built in place, without a text per column: a list of 20 000 records
+    // builds 20 000 lines while the user waits.
     QString line;
     line.reserve(160);
     for (const Step& s : m_steps) {
@@ -72,13 +75,18 @@ QString LineBuilder::operator()(const Record& record) const
         case LinePart::LabelPart:
             line += s.label;
             break;
-        case LinePart::ColumnPart:
-            line += FitColumn(s.second < 0 ? Trim(record.value(s.field))
-                                           : Trim(record.value(s.field)) + s.label + Trim(record.value(s.second)),
-                              s.width);
+        case LinePart::ColumnPart: {
+            const qsizetype start = line.size();
+            line += TrimView(record.value(s.field));
+            if (s.second >= 0) {
+                line += s.label;
+                line += TrimView(record.value(s.second));
+            }
+            line.resize(start + qMax(0, s.width), u' ');  // as FitColumn
             break;
+        }
         case LinePart::TailPart:
-            line += Trim(record.value(s.field));
+            line += TrimView(record.value(s.field));
             break;
         }
     }
@@ -153,8 +161,26 @@ bool ListLess(const QString& a, const QString& b)
 
 void SortEntries(QVector<ListEntry>& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ListEntry& x, const ListEntry& y) { return ListLess(x.line, y.line); });
+    // Each line folded once instead of at every comparison, and the folded
+    // lines compared by UTF-16 code as ListLess does; the file order breaks
+    // ties, as a stable sort would keep it.
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keyed.push_back({UpperAZ(entries.at(i).line), i});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+        const int order = QString::compare(x.key, y.key, Qt::CaseSensitive);
+        return order < 0 || (order == 0 && x.index < y.index);
+    });
+    QVector<ListEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed)
+        sorted.append(std::move(entries[k.index]));
+    entries = std::move(sorted);
 }
 
 int FindNext(const QStringList& lines, int selected, const QString& typed, QString& lastSearch)

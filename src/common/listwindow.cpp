@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -29,8 +30,21 @@ namespace motrivo {
 
 namespace {
 
-constexpr int kRecordRole = Qt::UserRole;
 constexpr int kItemWidth = 1600;  // wider than the box: lines scroll sideways
+
+// Every line has the same size, said once here rather than by each of many
+// thousand items.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    explicit LineDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(kItemWidth, m_list->fontMetrics().height() + 2);
+    }
+
+private:
+    QListWidget* m_list;
+};
 
 struct FixedText {
     const char* name;
@@ -166,6 +180,7 @@ void ListWindow::buildResultPanel(QWidget* panel)
     m_list->setObjectName(QStringLiteral("lstRecords"));
     m_list->setFont(FixedFont(12));
     m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new LineDelegate(m_list));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->addWidget(m_list);
@@ -214,8 +229,7 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 
 int ListWindow::recordOf(int row) const
 {
-    const QListWidgetItem* item = m_list->item(row);
-    return item ? item->data(kRecordRole).toInt() : 0;
+    return row >= 0 && row < m_records.size() ? m_records.at(row) : 0;
 }
 
 int ListWindow::selectedRow() const
@@ -247,14 +261,16 @@ void ListWindow::showEntries(const QVector<ListEntry>& entries)
 {
     m_list->clear();
     m_lines.clear();
+    m_records.clear();
     m_lines.reserve(entries.size());
+    m_records.reserve(entries.size());
     for (const ListEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.line);
-        item->setData(kRecordRole, e.record);
-        item->setSizeHint(QSize(kItemWidth, m_list->fontMetrics().height() + 2));
-        m_list->addItem(item);
         m_lines.append(e.line);
+        m_records.append(e.record);
     }
+    // In one insertion: the list would otherwise announce each of many
+    // thousand lines to its view on its own.
+    m_list->addItems(m_lines);
     m_list->setCurrentRow(-1);
     if (m_lblTrovate)
         m_lblTrovate->setText(m_config.countPrefix + QString::number(entries.size()) + QStringLiteral(" schede."));
@@ -372,6 +388,7 @@ void ListWindow::done(int result)
 {
     m_list->clear();
     m_lines.clear();
+    m_records.clear();
     if (m_lblAttendere)
         m_lblAttendere->hide();
     FixedDialog::done(result);

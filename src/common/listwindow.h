@@ -152,6 +152,7 @@ private:
     QListWidget* m_list = nullptr;
     QLineEdit* m_txtTrova = nullptr;
     QStringList m_lines;
+    QVector<int> m_records;  // the record number of each line
     QString m_lastSearch;
 };
 

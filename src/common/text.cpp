@@ -4,7 +4,7 @@
 
 namespace motrivo {
 
-QString Trim(const QString& text)
+QStringView TrimView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -12,7 +12,13 @@ QString Trim(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1).unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString Trim(const QString& text)
+{
+    const QStringView trimmed = TrimView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString UpperAZ(const QString& text)

@@ -9,6 +9,8 @@ namespace motrivo {
 
 // Removes every character from U+0000 to U+0020 at both ends.
 QString Trim(const QString& text);
+// The same bounds without a copy, for lines built from many fields.
+QStringView TrimView(QStringView text);
 // Upper- and lower-casing touch only the letters a-z / A-Z; accented letters keep their case.
 QString UpperAZ(const QString& text);
 QString LowerAZ(const QString& text);
