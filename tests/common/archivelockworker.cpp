@@ -2,9 +2,10 @@
 // archive and settings code, one command per record as an editor's save
 // does, starting when the test writes a line to its input so that the
 // desks really work at once.
-//   archivelockworker append <archive> <writer> <count>
-//   archivelockworker overwrite <archive> <writer> <count> <records>
-//       (record seq % records + 1 gets the writer's record seq)
+//   archivelockworker append <archive> <writer> <count> [<size>]
+//   archivelockworker overwrite <archive> <writer> <count> <records> [<size>]
+//       (record seq % records + 1 gets the writer's record seq; records are
+//       of size bytes, the worker's own size when none is given)
 //   archivelockworker settings <file> <section> <count>
 //   archivelockworker hold <file>   (locks the file and waits to be killed)
 #include "archivelockworker.h"
@@ -70,11 +71,14 @@ int main(int argc, char** argv)
                 });
                 continue;
             }
-            RecordFile archive(path, test::kWorkerRecordSize);
-            const QByteArray record = test::WorkerRecord(std::atoi(argv[3]), seq);
-            if (std::strcmp(command, "append") == 0)
+            const bool append = std::strcmp(command, "append") == 0;
+            const int sizeArgument = append ? 5 : 6;
+            const int size = argc > sizeArgument ? std::atoi(argv[sizeArgument]) : test::kWorkerRecordSize;
+            RecordFile archive(path, size);
+            const QByteArray record = test::WorkerRecord(std::atoi(argv[3]), seq, size);
+            if (append)
                 archive.append(record);
-            else if (std::strcmp(command, "overwrite") == 0 && argc == 6)
+            else if (std::strcmp(command, "overwrite") == 0 && argc >= 6)
                 archive.write(seq % std::atoi(argv[5]) + 1, record);
             else
                 return 2;

@@ -8,10 +8,10 @@ namespace motrivo::test {
 
 inline constexpr int kWorkerRecordSize = 1000;
 
-inline QByteArray WorkerRecord(int writer, int seq)
+inline QByteArray WorkerRecord(int writer, int seq, int size = kWorkerRecordSize)
 {
     const QByteArray tag = "W" + QByteArray::number(writer) + " S" + QByteArray::number(seq) + ";";
-    return tag.repeated(kWorkerRecordSize / tag.size() + 1).left(kWorkerRecordSize);
+    return tag.repeated(size / tag.size() + 1).left(size);
 }
 
 }  // namespace motrivo::test

@@ -2,14 +2,21 @@
 // programs at once lose nothing, a lock held elsewhere makes a command fail
 // without writing, and a save says so instead of claiming success.
 #include "archivelockworker.h"
+#include "datagen.h"
 #include "editortests.h"
 #include "fixtures.h"
+#include "recordingseam.h"
 
 #include "common/archive.h"
+#include "common/fileaccess.h"
 #include "common/filelock.h"
 #include "common/ini.h"
 #include "common/messages.h"
+#include "jobcards/schedalavoro.h"
 #include "registries/clienti.h"
+#include "registries/schede.h"
+#include "registries/trovaclienti.h"
+#include "warehouse/schedaarticolo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/file.h>
@@ -75,6 +83,35 @@ private:
     QFile m_file;
 };
 
+// The generated folder's scale: small enough for CI by default,
+// MOTRIVO_LOCK_SCALE=1 for twenty years of a busy workshop.
+double LockScale()
+{
+    return qEnvironmentVariableIsSet("MOTRIVO_LOCK_SCALE") ? qEnvironmentVariable("MOTRIVO_LOCK_SCALE").toDouble()
+                                                           : 0.02;
+}
+
+struct GeneratedArchive {
+    const char* file;  // "%1" stands for the last year
+    const RecordLayout& (*layout)();
+};
+const GeneratedArchive GeneratedArchives[] = {
+    {ClientiArchive, &TSchedaCliente},
+    {MagazzinoArchive, &TSchedaArticolo},
+    {"%1.lav", &TSchedaLavoro},
+};
+
+// The writer's sequence number of a worker record, -1 for any other bytes.
+int WorkerSeq(const QByteArray& record, int writer)
+{
+    const QByteArray prefix = "W" + QByteArray::number(writer) + " S";
+    if (!record.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int seq = record.mid(prefix.size(), record.indexOf(';') - prefix.size()).toInt(&ok);
+    return ok && record == WorkerRecord(writer, seq, int(record.size())) ? seq : -1;
+}
+
 // The customer editor, as far as a save needs it.
 const EditorProfile& Customers()
 {
@@ -107,9 +144,23 @@ private slots:
     void archiveRemovedOrReplacedBeforeTheLock_data();
     void archiveRemovedOrReplacedBeforeTheLock();
     void saveRefusedWhileAnotherDeskHoldsTheArchive();
+    void twoDesksOnGeneratedFolder_data();
+    void twoDesksOnGeneratedFolder();
+    void searchMeetsALockFault_data();
+    void searchMeetsALockFault();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    // Twenty years of generated data in the test's folder.
+    DataGenOptions generate() const
+    {
+        DataGenOptions options;
+        options.folder = m_dir->path();
+        options.scale = LockScale();
+        GenerateData(options);
+        return options;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -134,6 +185,7 @@ void TestArchiveLock::init()
 void TestArchiveLock::cleanup()
 {
     SetLockTimeout(5s);
+    ClearFileFaults();
 }
 
 void TestArchiveLock::twoDesksWriteAtOnce_data()
@@ -378,6 +430,133 @@ void TestArchiveLock::saveRefusedWhileAnotherDeskHoldsTheArchive()
     QCOMPARE(saved.size(), 3011);
     QCOMPARE(StoredField(saved, 0), QByteArray("Rossi"));
     QCOMPARE(StoredField(saved, 51), QByteArray("Mario"));
+}
+
+void TestArchiveLock::twoDesksOnGeneratedFolder_data()
+{
+    QTest::addColumn<int>("archive");
+    QTest::newRow("customers") << 0;
+    QTest::newRow("articles") << 1;
+    QTest::newRow("job cards of the last year") << 2;
+}
+
+// One desk appends, the other overwrites the oldest records, and this one
+// reads the whole archive over and over as a list does: every read sees
+// whole records only, and in the end nothing is lost among years of data.
+void TestArchiveLock::twoDesksOnGeneratedFolder()
+{
+    QFETCH(int, archive);
+    const DataGenOptions options = generate();
+    const GeneratedArchive& generated = GeneratedArchives[archive];
+    const QString name = QString::fromLatin1(generated.file);
+    const QString file = path(name.contains(u'%') ? name.arg(options.lastYear) : name);
+    const int size = generated.layout().size();
+    const QByteArray before = ReadFile(file);
+    const int existing = int(before.size() / size);
+    QVERIFY(existing > 0);
+    QCOMPARE(before.size(), qsizetype(existing) * size);
+    const int each = 200;
+    const int overwritten = qMin(existing, 50);
+
+    std::vector<std::unique_ptr<QProcess>> desks;
+    desks.push_back(StartDesk({QStringLiteral("append"), file, QStringLiteral("1"), QString::number(each),
+                               QString::number(size)}));
+    desks.push_back(StartDesk({QStringLiteral("overwrite"), file, QStringLiteral("2"), QString::number(each),
+                               QString::number(overwritten), QString::number(size)}));
+    for (const auto& d : desks)
+        QVERIFY(d->waitForStarted());
+    for (const auto& d : desks)
+        d->write("go\n");
+    const auto validAt = [&](int n, const QByteArray& record) {
+        if (n > existing)
+            return WorkerSeq(record, 1) == n - existing - 1;
+        const int seq = WorkerSeq(record, 2);
+        return seq >= 0 ? seq % overwritten + 1 == n : record == before.mid(qsizetype(n - 1) * size, size);
+    };
+    int reads = 0;
+    const auto running = [&] {
+        return std::any_of(desks.begin(), desks.end(),
+                           [](const auto& d) { return d->state() != QProcess::NotRunning; });
+    };
+    while (running()) {
+        const QByteArray seen = RecordFile(file, size).readAllRecords();
+        for (int n = 1; n <= seen.size() / size; ++n)
+            QVERIFY2(validAt(n, seen.mid(qsizetype(n - 1) * size, size)), qPrintable(QString::number(n)));
+        ++reads;
+        for (const auto& d : desks)
+            d->waitForFinished(1);
+    }
+    for (const auto& d : desks)
+        QVERIFY(d->exitStatus() == QProcess::NormalExit && d->exitCode() == 0);
+    qInfo("%d records, %d whole reads while the desks wrote", existing, reads);
+
+    const QByteArray after = ReadFile(file);
+    QCOMPARE(after.size(), qsizetype(existing + each) * size);
+    for (int n = 1; n <= existing + each; ++n) {
+        const QByteArray record = after.mid(qsizetype(n - 1) * size, size);
+        if (n <= overwritten)
+            QCOMPARE(WorkerSeq(record, 2), each - 1 - (each - 1 - (n - 1)) % overwritten);
+        else if (n <= existing)
+            QCOMPARE(record, before.mid(qsizetype(n - 1) * size, size));
+        else
+            QCOMPARE(WorkerSeq(record, 1), n - existing - 1);
+    }
+}
+
+void TestArchiveLock::searchMeetsALockFault_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the other desk holds the archive") << "held";
+    QTest::newRow("the other desk removes the archive once it is open") << "removed";
+    QTest::newRow("the shared folder vanishes") << "share";
+}
+
+// The customer search over twenty years of customers, while the lock cannot
+// be had or its file is gone: the archive-access message and no list rather
+// than part of one; once the fault passes, the whole list.
+void TestArchiveLock::searchMeetsALockFault()
+{
+    QFETCH(QString, fault);
+    generate();
+    const QString archive = path(QLatin1String(ClientiArchive));
+    const QByteArray before = ReadFile(archive);
+    const int existing = int(before.size() / TSchedaCliente().size());
+    RecordingSeam* seam = RecordingSeam::install(m_dir->path());
+    SetLockTimeout(200ms);
+    TfrmTrovaClienti window(nullptr);
+    QProcess desk;
+    const QString away = m_dir->path() + QStringLiteral("-away");
+    if (fault == QLatin1String("held")) {
+        desk.start(WorkerPath(), {QStringLiteral("hold"), archive});
+        QVERIFY(desk.waitForReadyRead());
+        QCOMPARE(desk.readLine().trimmed(), QByteArray("held"));
+    } else if (fault == QLatin1String("removed")) {
+        InjectFileFault(FileFault::RemovedAfterOpen, QLatin1String(ClientiArchive));
+    } else {
+        QVERIFY(QDir().rename(m_dir->path(), away));
+    }
+
+    window.search();
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->lastMessage().text, MsgArchiveAccess);
+    QVERIFY(window.lines().isEmpty());
+    seam->messages.clear();
+    if (fault == QLatin1String("held")) {
+        // A save meets the same lock and writes nothing.
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, Archive(archive, TSchedaCliente()).append(Record(TSchedaCliente())));
+        desk.kill();
+        QVERIFY(desk.waitForFinished());
+    } else if (fault == QLatin1String("removed")) {
+        ClearFileFaults();
+        QVERIFY(!QFile::exists(archive));
+        return;  // the other desk's removal stands
+    } else {
+        QVERIFY(QDir().rename(away, m_dir->path()));
+    }
+    QCOMPARE(ReadFile(archive), before);
+    window.search();
+    QVERIFY(seam->messages.isEmpty());
+    QCOMPARE(window.lines().size(), existing);
 }
 
 QTEST_MAIN(TestArchiveLock)
