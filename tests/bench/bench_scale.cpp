@@ -10,6 +10,8 @@
 
 #include "common/archive.h"
 #include "common/documenteditor.h"
+#include "common/documentprint.h"
+#include "common/schedadocumento.h"
 #include "common/recordeditor.h"
 #include "common/controls.h"
 #include "common/exportwindow.h"
@@ -21,6 +23,10 @@
 #include "jobcards/schedalavoro.h"
 #include "jobcards/stampalavoro.h"
 #include "jobcards/trovalavoro.h"
+#include "quotes/exppreventivi.h"
+#include "quotes/preventivibrevi.h"
+#include "quotes/stampapreventivi.h"
+#include "quotes/trovapreventivi.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 #include "registries/registryoutputs.h"
@@ -121,6 +127,8 @@ const QVector<ListCase>& ListCases()
         {"vehicles for sale", FlottaArchive, &TSchedaAutomezzo, Make<TfrmDisponibili>()},
         {"job-card search", "%1.lav", &TSchedaLavoro, Make<TfrmTrovaLavoro>()},
         {"job cards not returned", "%1.lav", &TSchedaLavoro, Make<TfrmDaRiconsegnare>()},
+        {"quote search", kQuoteArchive, &TSchedaDocumento, Make<TfrmTrovaPreventivi_PB>()},
+        {"pending quotes", kQuoteArchive, &TSchedaDocumento, Make<TfrmSospesi_PB>()},
     };
     return cases;
 }
@@ -183,6 +191,7 @@ int MemoryChild(int argc, char** argv)
         editors.push_back(std::make_unique<TfrmMagazzino>());
         editors.push_back(std::make_unique<TfrmAttrezzature>());
         editors.push_back(std::make_unique<TfrmFlotta>());
+        editors.push_back(std::make_unique<TfrmPreventiviBrevi>());
         editors.push_back(JobCardEditor(cards));
         for (const auto& e : editors) {
             e->show();
@@ -196,7 +205,7 @@ int MemoryChild(int argc, char** argv)
             list->isSearchForm() ? list->search() : list->fill();
         }
         for (const ExportDefinition& d : {ClientiExport(TSchedaCliente()), FornitoriExport(TSchedaFornitore()),
-                                          MagazzinoExport(), AttrezzatureExport()}) {
+                                          MagazzinoExport(), AttrezzatureExport(), PreventiviExport()}) {
             TfrmExport exportWindow(d, nullptr);
             exportWindow.fill();
         }
@@ -304,6 +313,7 @@ private slots:
         QTest::newRow("suppliers") << QString::fromLatin1(FornitoriArchive) << 1;
         QTest::newRow("articles") << QString::fromLatin1(MagazzinoArchive) << 2;
         QTest::newRow("equipment") << QString::fromLatin1(AttrezzatureArchive) << 3;
+        QTest::newRow("quotes") << QString::fromLatin1(kQuoteArchive) << 4;
     }
 
     // The export window filled from the archive and written, answered as
@@ -313,9 +323,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, which);
         const ExportDefinition definitions[] = {ClientiExport(TSchedaCliente()), FornitoriExport(TSchedaFornitore()),
-                                                MagazzinoExport(), AttrezzatureExport()};
+                                                MagazzinoExport(), AttrezzatureExport(), PreventiviExport()};
         const RecordLayout* layouts[] = {&TSchedaCliente(), &TSchedaFornitore(), &TSchedaArticolo(),
-                                         &TSchedaAttrezzatura()};
+                                         &TSchedaAttrezzatura(), &TSchedaDocumento()};
         const auto run = [&] {
             m_seam->onModal([](QDialog* d) {
                 test::Click(d, QStringLiteral("cmdEsporta"));
@@ -326,7 +336,7 @@ private slots:
             RunExport(nullptr, definitions[which]);
         };
         const double floor = ReadFloor(m_options.folder + u'/' + file, *layouts[which]);
-        const double took = BestOf(1, run);
+        const double took = BestOf(3, run);
         qInfo("%-24s %8.1f ms  floor %8.1f ms  ratio %.2f", qPrintable(file), took, floor, took / floor);
         m_seam->messages.clear();
     }
@@ -358,22 +368,42 @@ private slots:
         QVERIFY(m_seam->messages.isEmpty());
     }
 
-    // "Crea PDF" of the last job card of the last year, loaded in its editor.
-    void jobCardPdf()
+    void documentPdfs_data()
     {
-        const std::unique_ptr<TfrmLavoro> editor = JobCardEditor(pathOf("%1.lav"));
-        windows().put(QLatin1String(kTfrmLavoro), editor.get());
+        QTest::addColumn<int>("document");
+        QTest::newRow("job card") << 0;
+        QTest::newRow("quote") << 1;
+    }
+
+    // "Crea PDF" of the last document of its archive (the job cards' last
+    // year), loaded in its editor.
+    void documentPdfs()
+    {
+        QFETCH(int, document);
+        std::unique_ptr<DocumentEditor> editor;
+        std::unique_ptr<DocumentPrintDialog> dialog;
+        const char* name = document == 0 ? kTfrmLavoro : kTfrmPreventiviBrevi;
+        if (document == 0)
+            editor = JobCardEditor(pathOf("%1.lav"));
+        else
+            editor = std::make_unique<TfrmPreventiviBrevi>();
+        windows().put(QLatin1String(name), editor.get());
         editor->show();
         editor->cmdUltimoClick();
-        TfrmCrea_PDF_Lav dialog(editor.get());
-        dialog.show();
+        if (document == 0)
+            dialog = std::make_unique<TfrmCrea_PDF_Lav>(editor.get());
+        else
+            dialog = std::make_unique<TfrmCrea_PDF_Prev_PB>(editor.get());
+        dialog->show();
         const double took = BestOf(5, [&] {
             m_seam->answers.push_back(MsgAnswer::No);
-            dialog.btnStampaClick();
+            dialog->btnStampaClick();
         });
-        QVERIFY(QFileInfo(m_options.folder + QStringLiteral("/Scheda_di_Lavoro.pdf")).size() > 0);
-        qInfo("job-card PDF %8.1f ms (target 200 ms)", took);
-        windows().put(QLatin1String(kTfrmLavoro), nullptr);
+        const QString pdf = document == 0 ? QStringLiteral("/Scheda_di_Lavoro.pdf") : QStringLiteral("/Preventivo.pdf");
+        QVERIFY(QFileInfo(m_options.folder + pdf).size() > 0);
+        qInfo("%s PDF %8.1f ms (target 200 ms)", QTest::currentDataTag(), took);
+        dialog.reset();
+        windows().put(QLatin1String(name), nullptr);
         m_seam->messages.clear();
     }
 
