@@ -243,6 +243,8 @@ const std::vector<Writer>& Writers()
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"job-card export", "Schede_di_Lavoro.xls", Writes::WholeFile, &OnNewJobCard,
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"quote export", "Preventivi_30_Voci.xls", Writes::WholeFile, &OnNewPriced<TfrmPreventiviBrevi>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         // PDFs.
         {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
         {"supplier PDF", "Fornitore.pdf", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdPDF"), kPdfFailed},
@@ -250,6 +252,8 @@ const std::vector<Writer>& Writers()
         {"fleet PDF", "Automezzo.pdf", Writes::WholeFile, &OnFirst<TfrmFlotta>, Clicking("cmdPDF"), kPdfFailed},
         {"job-card PDF", "Scheda_di_Lavoro.pdf", Writes::WholeFile, &OnNewJobCard, Clicking("cmdPDF", "btnStampa"),
          kPdfFailed},
+        {"quote PDF", "Preventivo.pdf", Writes::WholeFile, &OnNewPriced<TfrmPreventiviBrevi>,
+         Clicking("cmdPDF", "btnStampa"), kPdfFailed},
         // Copies of files the user chose.
         {"attachment copy",
          "Documenti_Allegati/foto.jpg",
