@@ -11,6 +11,7 @@
 #include "registries/schede.h"
 #include "vehicles/schedaautomezzo.h"
 #include "vehicles/schedapneumatico.h"
+#include "vehicles/schedascadenza.h"
 #include "warehouse/magazzino.h"
 #include "warehouse/schedaarticolo.h"
 #include "warehouse/schedaattrezzatura.h"
@@ -397,9 +398,36 @@ void fillJobCard(Record& r, DataRandom& random, int year, int index)
     }
 }
 
-// A priced document, quote or invoice: its lines, then the amounts and
+// The block between a document's head and its lines: the vehicle of a
+// quote or invoice, the transport data of a DDT.
+using BlockFill = void (*)(Record&, DataRandom&);
+
+void vehicleBlock(Record& r, DataRandom& random)
+{
+    setVehicle(r, random);
+    r.set(QStringLiteral("Colore"), word(random, Colours));
+}
+
+const char* const Carriers[] = {"Mittente", "Destinatario", "Corriere Espresso Sàrl", "Trasporti Bolognesi"};
+const char* const Reasons[] = {"Vendita", "Conto riparazione", "Reso", "Conto visione"};
+
+void transportBlock(Record& r, DataRandom& random)
+{
+    const Place p = place(random);
+    r.set(QStringLiteral("Vettore"), word(random, Carriers));
+    r.set(QStringLiteral("Destinazione"), p.street + QStringLiteral(", ") + p.town);
+    r.set(QStringLiteral("Causale"), word(random, Reasons));
+    r.set(QStringLiteral("Aspetto"), random.chance(50) ? QStringLiteral("Scatola") : QStringLiteral("Sfuso"));
+    const QString at = QStringLiteral("Ore %1:%2").arg(random.between(8, 18), 2, 10, QLatin1Char('0'))
+                           .arg(random.between(0, 59), 2, 10, QLatin1Char('0'));
+    r.set(QStringLiteral("OraPartenza"), at);
+    r.set(QStringLiteral("OraConsegna"), at);
+    r.set(QStringLiteral("Porto"), random.chance(50) ? QStringLiteral("Franco") : QStringLiteral("Assegnato"));
+}
+
+// A priced document, quote, invoice or DDT: its lines, then the amounts and
 // totals exactly as the editors' calculation gives them.
-void fillDocument(Record& r, DataRandom& random, int year, int index)
+void fillPriced(Record& r, DataRandom& random, int year, int index, BlockFill block)
 {
     r.set(QStringLiteral("NumFatt"), QString::number(index + 1));
     r.set(QStringLiteral("Data"), dateIn(random, year ? year : random.between(2007, 2026)));
@@ -418,8 +446,7 @@ void fillDocument(Record& r, DataRandom& random, int year, int index)
     r.set(QStringLiteral("CodFiscCliente"), fiscalCode(random));
     r.set(QStringLiteral("Pagamento"), word(random, Payments));
     r.set(QStringLiteral("Banca"), QStringLiteral("Banca di Credito Cooperativo"));
-    setVehicle(r, random);
-    r.set(QStringLiteral("Colore"), word(random, Colours));
+    block(r, random);
     QVector<DocumentLine> lines(kDocumentLines);
     const int filled = random.between(1, 8);
     for (int n = 0; n < filled; ++n) {
@@ -455,6 +482,58 @@ void fillDocument(Record& r, DataRandom& random, int year, int index)
     r.set(QStringLiteral("Saldata"), random.chance(year ? 85 : 20) ? kYesText : kNoText);
 }
 
+void fillDocument(Record& r, DataRandom& random, int year, int index)
+{
+    fillPriced(r, random, year, index, &vehicleBlock);
+}
+
+void fillDdt(Record& r, DataRandom& random, int year, int index)
+{
+    fillPriced(r, random, year, index, &transportBlock);
+}
+
+const char* const Months[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char* const Maintenance[] = {"Tagliando", "Revisione", "Cambio gomme stagionale", "Sostituzione cinghia",
+                                   "Controllo climatizzatore", "Rinnovo bollo"};
+
+// An appointment as the schedule's save composes it: day, month by name and
+// year, then Data and Ora from them; about two a working day.
+void fillAppointment(Record& r, DataRandom& random, int year, int)
+{
+    const QDate day = dayOf(random, year);
+    const int hour = random.between(8, 18);
+    const int minute = random.chance(50) ? 0 : 30;
+    const QString hh = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    r.set(QStringLiteral("Giorno"), TwoDigits(day.day()));
+    r.set(QStringLiteral("Mese"), QString::fromUtf8(Months[day.month() - 1]));
+    r.set(QStringLiteral("Anno"), QString::number(year));
+    r.set(QStringLiteral("Data"), DateText(day));
+    r.set(QStringLiteral("OreApp"), hh);
+    r.set(QStringLiteral("MinutiApp"), mm);
+    r.set(QStringLiteral("Ora"), hh + u':' + mm);
+    r.set(QStringLiteral("Avviso"), QString::number(random.between(0, 15)));
+    r.set(QStringLiteral("Conducente"), personName(random));
+    r.set(QStringLiteral("CodFisc"), fiscalCode(random));
+    r.set(QStringLiteral("Recapito"), u'3' + random.digits(9));
+    const auto& make = Makes[random.below(int(std::size(Makes)))];
+    r.set(QStringLiteral("Veicolo"), QStringLiteral("Autovettura"));
+    r.set(QStringLiteral("Marca"), QString::fromUtf8(make[0]));
+    r.set(QStringLiteral("Modello"), QString::fromUtf8(make[1]));
+    r.set(QStringLiteral("Colore"), word(random, Colours));
+    r.set(QStringLiteral("Alimentazione"), word(random, Fuels));
+    r.set(QStringLiteral("Targa"), plate(random));
+    r.set(QStringLiteral("Manutenzione"), word(random, Maintenance));
+    r.set(QStringLiteral("Dettagli"), word(random, Works));
+    r.set(QStringLiteral("Officina"), QStringLiteral("Officina Meccanica Gioè & Figli"));
+    r.set(QStringLiteral("Costo"), random.amount(20, 900));
+    r.set(QStringLiteral("Contatto"), personName(random));
+    r.set(QStringLiteral("Note"), word(random, Notes));
+    r.set(QStringLiteral("DaConfermare"), random.chance(15) ? kYesText : kNoText);
+    r.set(QStringLiteral("Effettuata"), random.chance(70) ? kYesText : kNoText);
+}
+
 constexpr DataSection Sections[] = {
     {"Clienti", ClientiArchive, false, 20000, &TSchedaCliente, &fillCustomer},
     {"Fornitori", FornitoriArchive, false, 2000, &TSchedaFornitore, &fillSupplier},
@@ -465,9 +544,8 @@ constexpr DataSection Sections[] = {
     {"Schede di lavoro", ".lav", true, 50000, &TSchedaLavoro, &fillJobCard},
     {"Preventivi", kQuoteArchive, false, 20000, &TSchedaDocumento, &fillDocument},
     {"Fatture", ".fat", true, 30000, &TSchedaDocumento, &fillDocument},
-    // Waiting for their record layouts; each gains its layout and fill here.
-    {"DDT", ".ddt", true, 30000, nullptr, nullptr},                                           // TSchedaDDT
-    {"Scadenzario", ".sca", true, 40000, nullptr, nullptr},                                   // TSchedaScadenza
+    {"DDT", ".ddt", true, 30000, &TSchedaDDT, &fillDdt},
+    {"Scadenzario", ScadenzarioExtension, true, 40000, &TSchedaScadenza, &fillAppointment},
 };
 
 quint64 sectionSeed(quint64 seed, const char* name, int year)

@@ -98,20 +98,23 @@ private slots:
             QVERIFY(accented);
     }
 
-    // Quotes and invoices: every line amount and the five totals are the
-    // ones the editors' calculation gives for the stored lines and rate.
+    // Quotes, invoices and DDTs: every line amount and the five totals are
+    // the ones the editors' calculation gives for the stored lines and rate.
     void documentTotalsReproduce_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("quotes") << QString::fromLatin1(kQuoteArchive);
-        QTest::newRow("invoices, first year") << QStringLiteral("2007.fat");
-        QTest::newRow("invoices, last year") << QStringLiteral("2026.fat");
+        QTest::addColumn<bool>("transport");
+        QTest::newRow("quotes") << QString::fromLatin1(kQuoteArchive) << false;
+        QTest::newRow("invoices, first year") << QStringLiteral("2007.fat") << false;
+        QTest::newRow("invoices, last year") << QStringLiteral("2026.fat") << false;
+        QTest::newRow("DDTs, last year") << QStringLiteral("2026.ddt") << true;
     }
 
     void documentTotalsReproduce()
     {
         QFETCH(QString, file);
-        Archive archive(m_folder + file, TSchedaDocumento());
+        QFETCH(bool, transport);
+        Archive archive(m_folder + file, transport ? TSchedaDDT() : TSchedaDocumento());
         QVERIFY(archive.count() > 0);
         archive.forEach([](int, const Record& r) {
             QVector<DocumentLine> lines;
