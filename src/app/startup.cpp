@@ -5,6 +5,7 @@
 #include "common/widgets.h"
 #include "common/windowkinds.h"
 #include "common/windownames.h"
+#include "invoices/fatture.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
 #include "jobcards/menurieplavoro.h"
@@ -46,7 +47,6 @@ constexpr PendingSection PendingSections[] = {
     {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
     {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
     {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
-    {kTfrmFatture, "frmFatture", "Emissione fatture proforma", "lblFile lblAnno"},
 };
 
 template <class T>
@@ -83,6 +83,7 @@ void RegisterWindows()
     add<TfrmStatistiche>();
     add<TfrmMenuDDT>();
     add<TfrmDDT>();
+    add<TfrmFatture>();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

@@ -132,6 +132,8 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     for (const EnterAside& a : m_config.aside)
         SetEnterNext(part(a.control).control(), part(a.next).control());
 
+    // Hidden pages drop out of the Tab road by themselves, so the page on
+    // view takes the turn of the first page or of the rest.
     QList<QWidget*> tabOrder;
     const auto appendLines = [&](int from, int to) {
         for (int n = from; n <= to; ++n)

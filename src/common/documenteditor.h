@@ -150,7 +150,8 @@ struct DocumentConfig {
     const char* lineTag = nullptr;
     std::span<const ReleaseCut> releaseCuts = {};
     // Tab reaches the lines of the first page right after this header
-    // control, and those of the other pages after the last one (the DDT);
+    // control, and those of the other pages after the last one (the DDT,
+    // the invoice: before its VAT rate);
     // without it every line follows the header.
     const char* firstPageAfter = nullptr;
     // A panel of this size centred in the window holds every control; 0: the whole window.

@@ -5,6 +5,7 @@
 #include "editortests.h"
 #include "fixtures.h"
 #include "listsession.h"
+#include "pricedsession.h"
 
 #include "common/controls.h"
 #include "common/listwindow.h"
@@ -42,84 +43,23 @@ enum Offset { NumFatt = 0, Data = 31, Ditta = 52, Cliente = 385, Riferimenti = 6
               Prezzo = 3606, Importo = 4146, Es = 4476, TotImponibile = 4566, PercIva = 4577, TotFattura = 4621,
               Saldata = 4883 };
 
-const QStringList kTotals{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
+const QStringList& kTotals = kPricedTotals;
 
-// The editor shown on its own program folder.
-class Quote {
+// The quote editor shown on its own program folder.
+class Quote : public PricedSession {
 public:
     explicit Quote(const QByteArray& numbering = {}, const QByteArray& archive = {})
+        : PricedSession(QDateTime(QDate(2024, 3, 5), QTime(9, 0)), [] { return new TfrmPreventiviBrevi; },
+                        {{QStringLiteral("Numerazione.ini"), numbering}, {QLatin1String(kQuoteArchive), archive}})
     {
-        m_seam = RecordingSeam::install(m_dir.path());
-        m_seam->clock = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
-        if (!numbering.isEmpty())
-            WriteFile(path("Numerazione.ini"), numbering);
-        if (!archive.isEmpty())
-            WriteFile(path(kQuoteArchive), archive);
-        m_editor = std::make_unique<TfrmPreventiviBrevi>();
-        m_editor->show();
-        QApplication::setActiveWindow(m_editor.get());
-        if (!QTest::qWaitForWindowActive(m_editor.get()))
-            qWarning("the editor did not become active");
     }
-
-    TfrmPreventiviBrevi* editor() const { return m_editor.get(); }
-    RecordingSeam* seam() const { return m_seam; }
-    QString path(const QString& name) const { return m_seam->folder + name; }
-    QString text(const QString& control) const { return ControlText(m_editor.get(), control); }
-    QStringList texts(const QStringList& controls) const
-    {
-        QStringList out;
-        for (const QString& c : controls)
-            out << text(c);
-        return out;
-    }
-    bool click(const QString& control) { return Click(m_editor.get(), control); }
-    // Types over what the field holds and leaves it with Tab.
-    void fill(const QString& control, const QString& typed)
-    {
-        auto* edit = ControlAs<QLineEdit>(m_editor.get(), control);
-        QVERIFY2(edit, qPrintable(control));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    QString takeMessage()
-    {
-        // Each box shown since the last call, as "kind: text".
-        const QVector<RecordingSeam::Message> fresh = m_seam->messages.mid(m_seen);
-        m_seen = m_seam->messages.size();
-        QStringList shown;
-        for (const RecordingSeam::Message& m : fresh)
-            shown << KindName(m.kind) + QStringLiteral(": ") + m.text;
-        return shown.join(u'\n');
-    }
-    QString focused() const { return FocusedControl() ? FocusedControl()->objectName() : QString(); }
-    QString page() const
-    {
-        QStringList shown;
-        for (int k = 1; k <= 6; ++k)
-            if (Control(m_editor.get(), QStringLiteral("grpPage") + TwoDigits(k))->isVisible())
-                shown << QStringLiteral("grpPage") + TwoDigits(k);
-        return shown.join(u',');
-    }
-
-private:
-    QTemporaryDir m_dir;
-    RecordingSeam* m_seam;
-    std::unique_ptr<TfrmPreventiviBrevi> m_editor;
-    qsizetype m_seen = 0;
+    TfrmPreventiviBrevi* editor() const { return static_cast<TfrmPreventiviBrevi*>(document()); }
 };
 
 QByteArray QuoteRecord(const QByteArray& number, const QList<std::pair<int, QByteArray>>& more = {})
 {
     QList<std::pair<int, QByteArray>> fields = {{NumFatt, number}, {Data, "01/02/2024"}, {Cliente, "Rossi"}};
     return RecordImage(kSize, fields + more);
-}
-
-QString Line(const char* column, int n)
-{
-    return QLatin1String(column) + TwoDigits(n);
 }
 
 }  // namespace
@@ -709,9 +649,7 @@ private slots:
         QVERIFY(ini.contains("Nome=\r\n"));
         QVERIFY(ini.contains("Banca Appoggio=Banca Due\r\n"));
         QVERIFY(ini.contains("Aliquota Iva=22\r\n"));
-        q.editor()->show();
-        QApplication::setActiveWindow(q.editor());
-        QVERIFY(QTest::qWaitForWindowActive(q.editor()));
+        QVERIFY(q.showAgain());
         QCOMPARE(q.text("txtBanca"), QStringLiteral("Banca Due"));
         QCOMPARE(q.focused(), QStringLiteral("txtCliente"));
     }
