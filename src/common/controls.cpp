@@ -123,11 +123,23 @@ QWidget* FieldControl(const QWidget* window, const QString& field)
     return nullptr;
 }
 
+QVector<QWidget*> FieldControls(const QWidget* window, const RecordLayout& layout)
+{
+    QVector<QWidget*> controls;
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        controls.append(FieldControl(window, layout.field(i).name));
+    return controls;
+}
+
 void ShowRecord(QWidget* window, const Record& record)
 {
-    const RecordLayout& layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        QWidget* w = FieldControl(window, layout.field(i).name);
+    ShowRecord(FieldControls(window, record.layout()), record);
+}
+
+void ShowRecord(const QVector<QWidget*>& controls, const Record& record)
+{
+    for (int i = 0; i < record.layout().fieldCount(); ++i) {
+        QWidget* w = controls.at(i);
         if (auto box = qobject_cast<QCheckBox*>(w))
             SetFlag(box, record.value(i));
         else if (w)
@@ -137,9 +149,14 @@ void ShowRecord(QWidget* window, const Record& record)
 
 Record CollectRecord(const QWidget* window, const RecordLayout& layout)
 {
+    return CollectRecord(FieldControls(window, layout), layout);
+}
+
+Record CollectRecord(const QVector<QWidget*>& controls, const RecordLayout& layout)
+{
     Record record(layout);
     for (int i = 0; i < layout.fieldCount(); ++i) {
-        const QWidget* w = FieldControl(window, layout.field(i).name);
+        const QWidget* w = controls.at(i);
         if (auto box = qobject_cast<const QCheckBox*>(w))
             record.set(i, FlagText(box));
         else if (w)

@@ -5,6 +5,7 @@
 #include "record.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QCheckBox;
@@ -36,11 +37,18 @@ QString FlagText(const QCheckBox* box);
 // The control holding a record field, by kind prefix.
 QWidget* FieldControl(const QWidget* window, const QString& field);
 
+// The control of each field of the layout, at the field's index; nullptr
+// for a field without one. A window that shows and collects many records
+// looks them up once: a look-up by name walks every control of the window.
+QVector<QWidget*> FieldControls(const QWidget* window, const RecordLayout& layout);
+
 // Every field, trimmed, into its control; check boxes by the flag rule.
 // Fields without a control are left alone.
 void ShowRecord(QWidget* window, const Record& record);
+void ShowRecord(const QVector<QWidget*>& controls, const Record& record);
 // Every control's text, trimmed, into its field; a box gives its flag text.
 // Cutting to width happens when the record is encoded.
 Record CollectRecord(const QWidget* window, const RecordLayout& layout);
+Record CollectRecord(const QVector<QWidget*>& controls, const RecordLayout& layout);
 
 }  // namespace motrivo

@@ -669,9 +669,18 @@ void DocumentEditor::clearForm()
     first->setFocus(Qt::OtherFocusReason);
 }
 
+// Looked up on first use, when every control of the window, the section's
+// own included, is in place.
+const QVector<QWidget*>& DocumentEditor::fieldControls() const
+{
+    if (m_fieldControls.isEmpty())
+        m_fieldControls = FieldControls(this, layout());
+    return m_fieldControls;
+}
+
 void DocumentEditor::fillForm(const Record& record)
 {
-    ShowRecord(this, record);
+    ShowRecord(fieldControls(), record);
 }
 
 void DocumentEditor::cmdNuovoClick()
@@ -745,7 +754,7 @@ void DocumentEditor::cmdSalvaClick()
     if (!prepareSave())
         return;
     const int p = position();
-    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(this, layout()), MsgType::Warning);
+    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(fieldControls(), layout()), MsgType::Warning);
     if (n == 0)
         return;
     m_arrows->setPosition(n);

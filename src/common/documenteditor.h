@@ -150,9 +150,9 @@ struct DocumentConfig {
     const char* lineTag = nullptr;
     std::span<const ReleaseCut> releaseCuts = {};
     // Tab reaches the lines of the first page right after this header
-    // control, and those of the other pages after the last one (the DDT,
-    // the invoice: before its VAT rate);
-    // without it every line follows the header.
+    // control, and those of the other pages after the last one (the DDT and
+    // the invoice, before the VAT rate); without it every line follows the
+    // header.
     const char* firstPageAfter = nullptr;
     // A panel of this size centred in the window holds every control; 0: the whole window.
     int panelWidth = 0;
@@ -269,6 +269,7 @@ protected:
 
 private:
     const FieldPart& part(const char* control) const;
+    const QVector<QWidget*>& fieldControls() const;
     FieldPart& addPart(QWidget* parent, const EditorField& spec);
     void buildToolbar(QWidget* parent, QBoxLayout* row);
     QWidget* buildSection(QWidget* parent, const DocumentSection& section);
@@ -309,6 +310,7 @@ private:
     QHash<QObject*, QLabel*> m_emptying;
     QHash<QObject*, int> m_releaseCuts;
     std::vector<QLabel*> m_totals;
+    mutable QVector<QWidget*> m_fieldControls;  // the control of each record field, by its index
 };
 
 }  // namespace motrivo

@@ -129,6 +129,14 @@ public:
     }
     PricedTables(const PricedTables&) = delete;  // the spans point into it
 
+    // For a static_assert next to the editor's tables: every header field,
+    // required field and line column names a field of the record.
+    template <std::size_t N>
+    constexpr bool namesFieldsOf(const std::array<FieldSpec, N>& layout) const
+    {
+        return DocumentNamesFields(fields(), required(), m_lines.columns, kLines, layout);
+    }
+
     // The header in the order of the Enter ring: issuer, customer,
     // references, number, date, terms, note and back to the issuer; the VAT
     // rate stands outside it (aside).

@@ -15,8 +15,8 @@
 namespace motrivo {
 namespace {
 
-// What the invoice says in its own words; the rest of its header and lines
-// is every priced document's. Its description takes every character.
+// The invoice's captions, refusals and hints; unlike the quote's and the
+// DDT's, its description takes every character.
 constexpr PricedDocument Invoice{
     .numberCaption = "Proforma n.",
     .numberRequired = "Attenzione: per salvare la scheda è necessario indicare il numero della fattura.",
@@ -88,8 +88,7 @@ constexpr HiddenLabel Hidden[] = {
 // Only the price of line 2 is cut as keys are released in it.
 constexpr ReleaseCut Cuts[] = {{2, "txtPrezzo", 10}};
 
-static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
-                                  TSchedaDocumentoFields));
+static_assert(Tables.namesFieldsOf(TSchedaDocumentoFields));
 
 // The invoice's own part of the editor's configuration: the window, its
 // year archive and numbering, its commands and hidden labels, its help, the

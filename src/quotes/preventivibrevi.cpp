@@ -62,8 +62,7 @@ constexpr HiddenLabel Hidden[] = {
     {"memTarga", "", true},
 };
 
-static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
-                                  TSchedaDocumentoFields));
+static_assert(Tables.namesFieldsOf(TSchedaDocumentoFields));
 
 // The quote's own part of the editor's configuration: the window, its
 // archive and numbering, its commands and hidden labels, its help.

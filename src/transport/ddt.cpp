@@ -72,8 +72,7 @@ constexpr HiddenLabel Hidden[] = {
 // what stands there to the field's width.
 constexpr ReleaseCut Cuts[] = {{2, "txtPrezzo", 10}, {10, "txtPercSconto", 6}};
 
-static_assert(DocumentNamesFields(Tables.fields(), Tables.required(), Tables.lines().columns, PricedTables::kLines,
-                                  TSchedaDDTFields));
+static_assert(Tables.namesFieldsOf(TSchedaDDTFields));
 
 // The DDT's own part of the editor's configuration: the window, its year
 // archive and numbering, its commands and hidden labels, its help, its

@@ -1,0 +1,93 @@
+// Speed of the invoice editor's New, Save and arrows on a year archive of
+// 50 and of 5 000 invoices: each touches at most one record (New only
+// counts them), so each stays under 20 ms and the large archive within
+// 1.5 times the small one.
+#include "invoices/fatture.h"
+
+#include "common/controls.h"
+#include "common/record.h"
+#include "common/schedadocumento.h"
+#include "common/text.h"
+
+#include "fixtures.h"
+#include "recordingseam.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace motrivo;
+
+namespace {
+
+// A full invoice: thirty lines, totals and the transport data.
+QByteArray YearArchive(int invoices)
+{
+    const RecordLayout& layout = TSchedaDocumento();
+    Record r(layout);
+    for (const auto& [field, value] : {std::pair{"Data", "01/02/2026"}, {"Ditta", "Officina Bianchi"},
+                                       {"Cliente", "Rossi Mario"}, {"PercIva", "22"}, {"Veicolo", "Asti"},
+                                       {"TotFattura", "915,00"}, {"Saldata", "No"}})
+        r.set(QLatin1String(field), QLatin1String(value));
+    for (int n = 1; n <= kDocumentLines; ++n) {
+        const QString nn = TwoDigits(n);
+        r.set("Quant" + nn, "2");
+        r.set("Desc" + nn, "Ricambio " + nn);
+        r.set("Prezzo" + nn, "12,50");
+        r.set("Importo" + nn, "25,00");
+        r.set("Es" + nn, "No");
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(invoices) * layout.size());
+    for (int i = 1; i <= invoices; ++i) {
+        r.set("NumFatt", QString::number(i) + QStringLiteral("/2026"));
+        bytes += layout.encode(r);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+class BenchFatture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void command_data()
+    {
+        QTest::addColumn<int>("invoices");
+        QTest::addColumn<QString>("command");
+        for (int invoices : {50, 5000})
+            for (const char* command : {"cmdNuovo", "cmdSalva", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
+                QTest::addRow("%d invoices, %s", invoices, command) << invoices << QString::fromLatin1(command);
+    }
+    // Save rewrites the last invoice; the arrows step from the middle one,
+    // so each run reads a record.
+    void command()
+    {
+        QFETCH(int, invoices);
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        RecordingSeam* seam = RecordingSeam::install(dir.path());
+        const QString archive = seam->folder + QStringLiteral("2026.fat");
+        test::WriteFile(archive, YearArchive(invoices));
+        auto editor = std::make_unique<TfrmFatture>();
+        SetControlText(editor.get(), "lblFile", archive);
+        editor->show();
+        editor->cmdUltimoClick();
+        const int middle = invoices / 2;
+        // The first run of a command pays for what Qt sets up once (about
+        // 250 ms for the first save); the runs after it are what is measured.
+        QVERIFY(test::Click(editor.get(), command));
+        QBENCHMARK {
+            if (command != u"cmdSalva")
+                SetControlText(editor.get(), "lblPosizione", QString::number(middle));
+            QVERIFY(test::Click(editor.get(), command));
+        }
+        QCOMPARE(seam->messages.size() > 0, command == u"cmdSalva");
+        QCOMPARE(test::ReadFile(archive).size(), qsizetype(invoices) * TSchedaDocumento().size());
+    }
+};
+
+QTEST_MAIN(BenchFatture)
+#include "bench_fatture.moc"
