@@ -9,7 +9,9 @@
 #include "common/schedadocumento.h"
 #include "common/text.h"
 
+#include "editortests.h"
 #include "fixtures.h"
+#include "pricedsession.h"
 #include "recordingseam.h"
 
 #include <QTemporaryDir>
@@ -18,36 +20,6 @@
 #include <memory>
 
 using namespace motrivo;
-
-namespace {
-
-// A full invoice: thirty lines, totals and the transport data.
-QByteArray YearArchive(int invoices)
-{
-    const RecordLayout& layout = TSchedaDocumento();
-    Record r(layout);
-    for (const auto& [field, value] : {std::pair{"Data", "01/02/2026"}, {"Ditta", "Officina Bianchi"},
-                                       {"Cliente", "Rossi Mario"}, {"PercIva", "22"}, {"Veicolo", "Asti"},
-                                       {"TotFattura", "915,00"}, {"Saldata", "No"}})
-        r.set(QLatin1String(field), QLatin1String(value));
-    for (int n = 1; n <= kDocumentLines; ++n) {
-        const QString nn = TwoDigits(n);
-        r.set("Quant" + nn, "2");
-        r.set("Desc" + nn, "Ricambio " + nn);
-        r.set("Prezzo" + nn, "12,50");
-        r.set("Importo" + nn, "25,00");
-        r.set("Es" + nn, "No");
-    }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(invoices) * layout.size());
-    for (int i = 1; i <= invoices; ++i) {
-        r.set("NumFatt", QString::number(i) + QStringLiteral("/2026"));
-        bytes += layout.encode(r);
-    }
-    return bytes;
-}
-
-}  // namespace
 
 class BenchFatture : public QObject {
     Q_OBJECT
@@ -70,7 +42,11 @@ private slots:
         QTemporaryDir dir;
         RecordingSeam* seam = RecordingSeam::install(dir.path());
         const QString archive = seam->folder + QStringLiteral("2026.fat");
-        test::WriteFile(archive, YearArchive(invoices));
+        test::WriteFile(archive, test::DocumentArchive(TSchedaDocumento(), invoices,
+                                                       {{"Data", "01/02/2026"}, {"Ditta", "Officina Bianchi"},
+                                                        {"Cliente", "Rossi Mario"}, {"PercIva", "22"},
+                                                        {"TotFattura", "1.234,56"}},
+                                                       QStringLiteral("/2026")));
         auto editor = std::make_unique<TfrmFatture>();
         SetControlText(editor.get(), "lblFile", archive);
         editor->show();

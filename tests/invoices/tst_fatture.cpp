@@ -1,12 +1,13 @@
 // The proforma-invoice editor as its user meets it after the year menu has
-// handed it a year: numbering with the year after the number, saving byte
-// for byte into the year archive, browsing a hand-made archive, the
-// archive that cannot be reached, the description that takes every
-// character, the price of line 2 cut on key release, the Tab road through
-// page 1, the issuer block shared with the quote editor and the commands
-// toward the invoice dialogs.
+// handed it a year: the priced documents' shared sessions, then numbering
+// with the year after the number, saving byte for byte into the year
+// archive, browsing a hand-made archive, the archive that cannot be
+// reached, the description that takes every character, the price of line 2
+// cut on key release, the Tab road through page 1, the issuer block shared
+// with the quote editor and the commands toward the invoice dialogs.
 #include "editortests.h"
 #include "fixtures.h"
+#include "priceddocumenttests.h"
 #include "pricedsession.h"
 
 #include "common/controls.h"
@@ -107,8 +108,11 @@ QByteArray Archive(int records)
 
 }  // namespace
 
-class TestFatture : public QObject {
+// The invoice passes the priced documents' sessions and its own.
+class TestFatture : public PricedDocumentTests {
     Q_OBJECT
+public:
+    TestFatture() : PricedDocumentTests([] { return std::make_unique<Invoice>(); }) {}
 
 private slots:
     // The registered window is the invoice editor; it keeps what the menu

@@ -41,7 +41,7 @@ QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields
 }
 
 QByteArray DocumentArchive(const RecordLayout& layout, int count,
-                           const QList<std::pair<const char*, const char*>>& header)
+                           const QList<std::pair<const char*, const char*>>& header, const QString& numberSuffix)
 {
     Record r(layout);
     for (const auto& [name, value] : header)
@@ -57,7 +57,7 @@ QByteArray DocumentArchive(const RecordLayout& layout, int count,
     QByteArray bytes;
     bytes.reserve(qsizetype(count) * layout.size());
     for (int i = 1; i <= count; ++i) {
-        r.set("NumFatt", QString::number(i));
+        r.set("NumFatt", QString::number(i) + numberSuffix);
         bytes += layout.encode(r);
     }
     return bytes;

@@ -27,8 +27,10 @@ namespace motrivo::test {
 QByteArray RecordImage(int size, const QList<std::pair<int, QByteArray>>& fields);
 // An archive of `count` priced documents numbered from 1, each with these
 // header fields and thirty full lines: the archives the benchmarks browse.
+// Each number is followed by numberSuffix (the invoice's "/2026").
 QByteArray DocumentArchive(const RecordLayout& layout, int count,
-                           const QList<std::pair<const char*, const char*>>& header);
+                           const QList<std::pair<const char*, const char*>>& header,
+                           const QString& numberSuffix = {});
 // The stored text of the field whose length byte sits at offset.
 QByteArray StoredField(const QByteArray& record, int offset);
 // The pointer entering a control, as the status hints see it.

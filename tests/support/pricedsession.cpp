@@ -4,6 +4,7 @@
 #include "fixtures.h"
 
 #include "common/controls.h"
+#include "common/schedadocumento.h"
 #include "common/text.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "recordingseam.h"
 
 #include "common/documenteditor.h"
+#include "common/record.h"
 
 #include <QDateTime>
 #include <QList>
