@@ -242,11 +242,41 @@ FieldPart& DocumentEditor::addPart(QWidget* parent, const EditorField& spec)
     return p;
 }
 
+// A background shape: pointing at it empties the status line, as pointing
+// at the window does. With contents, it holds them as their backdrop.
+QFrame* DocumentEditor::shape(QWidget* parent, const QString& name, QWidget* contents)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    m_hints->clearOn(frame);
+    if (contents) {
+        auto* box = new QVBoxLayout(frame);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(contents);
+    }
+    return frame;
+}
+
+// A label the program writes (a line amount, a total) stands on its frame,
+// named after it: shpImporto01 for txtImporto01.
+QWidget* DocumentEditor::framed(const FieldPart& part)
+{
+    if (part.spec().kind != FieldKind::Label)
+        return part.control();
+    return shape(part.control()->parentWidget(), QStringLiteral("shp") + part.control()->objectName().mid(3),
+                 part.control());
+}
+
 QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& section)
 {
     QFrame* frame = Panel(parent, section.name);
     m_hints->clearOn(frame);
-    auto* lines = new QVBoxLayout(frame);
+    auto* lines = new QVBoxLayout;
+    auto* over = new QGridLayout(frame);
+    over->setContentsMargins(0, 0, 0, 0);
+    if (section.shape)
+        over->addWidget(shape(frame, QLatin1String(section.shape)), 0, 0);
+    over->addLayout(lines, 0, 0);
     auto* line = new QHBoxLayout;
     lines->addLayout(line);
     for (const char* name : section.controls) {
@@ -271,7 +301,7 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
             cell->addWidget(caption);
         }
         auto* row = new QHBoxLayout;
-        row->addWidget(control, 1);
+        row->addWidget(framed(p), 1);
         for (const EditorButton& b : m_config.buttons) {
             if (qstrcmp(b.beside, name) != 0)
                 continue;
@@ -345,7 +375,7 @@ void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
         if (spec.kind == FieldKind::Check)
             static_cast<QCheckBox*>(cell.control())->setText(QString());  // the heading names it
         l.cells.push_back(cell.control());
-        grid->addWidget(cell.control(), row, column++);
+        grid->addWidget(framed(cell), row, column++);
         if (spec.kind == FieldKind::Label)
             continue;  // the program writes it: Enter passes it by
         // Enter goes along the line and stops at its first check box,
@@ -366,6 +396,8 @@ QWidget* DocumentEditor::buildPages(QWidget* parent)
     const ItemLines& config = m_config.lines;
     QWidget* frame = linesFrame(parent);
     auto* stack = new QGridLayout(frame);
+    if (config.shape)
+        stack->addWidget(shape(frame, QLatin1String(config.shape)), 0, 0);
     const int pages = (config.count + config.perPage - 1) / config.perPage;
     for (int k = 1; k <= pages; ++k) {
         auto* page = new QFrame(frame);
@@ -375,14 +407,16 @@ QWidget* DocumentEditor::buildPages(QWidget* parent)
         const QString letter(QChar(u'A' + (k - 1)));
         const bool hasBack = k > 1;
         const bool hasNext = k < pages;
+        // The title picture lies behind the column titles, made before them.
+        grid->addWidget(shape(page, QStringLiteral("titProdotti_") + letter), 0, 1, 1, int(config.columns.size()));
         QToolButton* back =
             MakePicture(page, QStringLiteral("imgIndietro_") + letter, IconPath("indietro"), QString(), 22);
-        grid->addWidget(back, 0, 0);
+        grid->addWidget(shape(page, QStringLiteral("shpIndietro_") + letter, back), 0, 0);
         int column = 1;
         for (const EditorField& c : config.columns)
             grid->addWidget(new QLabel(QString::fromUtf8(c.caption), page), 0, column++);
         QToolButton* next = MakePicture(page, QStringLiteral("imgAvanti_") + letter, IconPath("avanti"), QString(), 22);
-        grid->addWidget(next, 0, column);
+        grid->addWidget(shape(page, QStringLiteral("shpAvanti_") + letter, next), 0, column);
         for (auto [arrow, works, target, hint] :
              {std::tuple{back, hasBack, k - 1, config.backHint}, std::tuple{next, hasNext, k + 1, config.nextHint}}) {
             arrow->setFocusPolicy(Qt::NoFocus);

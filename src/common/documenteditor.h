@@ -24,6 +24,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QToolButton;
@@ -41,6 +42,7 @@ struct DocumentSection {
     int row;
     int column;
     int columnSpan = 1;
+    const char* shape = nullptr;  // a background shape inside it (shpNumFattura)
 };
 
 // A group of command pictures on its own panel in the toolbar; a group
@@ -73,6 +75,7 @@ struct ItemLines {
     const char* nextHint = nullptr;  // the forward arrows' status text
     const char* backHint = nullptr;
     int row = 0;  // the pages' row in the body
+    const char* shape = nullptr;  // the background shape behind the pages (shpSezione01)
 };
 
 // A hidden label of the window: the archive's path, the year, the start of
@@ -272,6 +275,8 @@ private:
     const QVector<QWidget*>& fieldControls() const;
     FieldPart& addPart(QWidget* parent, const EditorField& spec);
     void buildToolbar(QWidget* parent, QBoxLayout* row);
+    QFrame* shape(QWidget* parent, const QString& name, QWidget* contents = nullptr);
+    QWidget* framed(const FieldPart& part);
     QWidget* buildSection(QWidget* parent, const DocumentSection& section);
     QWidget* linesFrame(QWidget* parent);
     QWidget* buildLines(QWidget* parent);

@@ -23,7 +23,7 @@ constexpr const char* Note[] = {"txtNote", "chkSaldata"};
 constexpr DocumentSection Sections[] = {
     {"panDitta", Issuer, 0, 0},
     {"panCliente", Customer, 0, 1},
-    {"panNumFattura", Document, 0, 2},
+    {"panNumFattura", Document, 0, 2, 1, "shpNumFattura"},
     {"panTotali", Totals, 2, 0, 3},
     {"panNote", Note, 3, 0, 3},
 };

@@ -124,7 +124,7 @@ public:
           m_lines{.panel = "panArticoli", .count = kLines, .columns = m_columns,
                   .button = {"impMag", "magazzino", nullptr, d.lineHint}, .perPage = 5,
                   .nextHint = "Visualizza i prossimi cinque articoli.",
-                  .backHint = "Visualizza i cinque articoli precedenti.", .row = 1}
+                  .backHint = "Visualizza i cinque articoli precedenti.", .row = 1, .shape = "shpSezione01"}
     {
     }
     PricedTables(const PricedTables&) = delete;  // the spans point into it

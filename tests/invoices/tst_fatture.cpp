@@ -519,6 +519,36 @@ private slots:
         QCOMPARE(i.text("panInfo"), hint);
     }
 
+    // The window and its 74 backgrounds: pointing at any of them empties
+    // the hint line a command wrote.
+    void backgroundsEmptyTheHint()
+    {
+        Invoice i;
+        QStringList backgrounds{"panContainer", "shpContainer", "shpSezione01", "panDitta", "panCliente",
+                                "panNumFattura", "shpNumFattura", "shpTotImponibile", "shpTotImposta", "shpTotIva",
+                                "shpTotEsente", "shpTotFattura", "shpNuovo", "shpImporta", "shpStampa", "shpRecord",
+                                "shpNumerazione", "shpRiepiloghi", "shpEsci", "shpInfo"};
+        for (int k = 1; k <= 6; ++k) {
+            const QChar letter(u'A' + k - 1);
+            backgrounds << QStringLiteral("grpPage") + TwoDigits(k) << QStringLiteral("shpIndietro_") + letter
+                        << QStringLiteral("shpAvanti_") + letter << QStringLiteral("titProdotti_") + letter;
+        }
+        for (int n = 1; n <= 30; ++n)
+            backgrounds << Line("shpImporto", n);
+        QCOMPARE(backgrounds.size(), 74);
+        for (const QString& name : backgrounds) {
+            QWidget* background = Control(i.editor(), name);
+            QVERIFY2(background, qPrintable(name));
+            PointerEnters(Control(i.editor(), "cmdNuovo"));
+            QVERIFY(!i.text("panInfo").isEmpty());
+            PointerEnters(background);
+            QVERIFY2(i.text("panInfo").isEmpty(), qPrintable(name));
+        }
+        PointerEnters(Control(i.editor(), "cmdNuovo"));
+        PointerEnters(i.editor());
+        QCOMPARE(i.text("panInfo"), QString());
+    }
+
     // Each command hands its dialog the caller tag and the prefill of its row.
     void openers_data()
     {
