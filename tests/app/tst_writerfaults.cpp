@@ -17,6 +17,7 @@
 #include "common/registry.h"
 #include "common/widgets.h"
 #include "common/windownames.h"
+#include "invoices/fatture.h"
 #include "jobcards/lavoro.h"
 #include "quotes/preventivibrevi.h"
 #include "registries/clienti.h"
@@ -123,13 +124,16 @@ QWidget* OnNewJobCard(Desk& desk)
 }
 
 // A priced document typed anew, its totals calculated beforehand (the
-// save calculates again before it writes); a DDT on the year archive 2026.
+// save calculates again before it writes); the DDT and the invoice on their
+// year archives of 2026, the quote on its one archive.
 template <typename Editor>
 QWidget* OnNewPriced(Desk& desk)
 {
     auto* editor = desk.open(new Editor);
     if constexpr (std::is_same_v<Editor, TfrmDDT>)
         SetControlText(editor, QStringLiteral("lblFile"), desk.folder + QStringLiteral("2026.ddt"));
+    else if constexpr (std::is_same_v<Editor, TfrmFatture>)
+        SetControlText(editor, QStringLiteral("lblFile"), desk.folder + QStringLiteral("2026.fat"));
     Click(editor, QStringLiteral("cmdNuovo"));
     SetControlText(editor, QStringLiteral("txtCliente"), QStringLiteral("Rossi Nicolò"));
     Click(editor, QStringLiteral("cmdCalcola"));
@@ -199,6 +203,8 @@ const std::vector<Writer>& Writers()
         {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdSalva"), kRefusedWarning},
         {"DDT save", "2026.ddt", Writes::Appending, &OnNewPriced<TfrmDDT>, Clicking("cmdSalva"), kRefusedWarning},
+        {"invoice save", "2026.fat", Writes::Appending, &OnNewPriced<TfrmFatture>, Clicking("cmdSalva"),
+         kRefusedWarning},
         // Settings files.
         {"numbering", "Numerazione.ini", Writes::Settings,
          [](Desk& desk) {
