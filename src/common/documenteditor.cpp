@@ -618,6 +618,12 @@ QString DocumentEditor::archivePath() const
     return Trim(hiddenLabel(m_config.fileLabel)->text());
 }
 
+QString EditorArchivePath(const QWidget* owner)
+{
+    const auto* editor = qobject_cast<const DocumentEditor*>(owner);
+    return editor ? editor->archivePath() : QString();
+}
+
 QStringList DocumentEditor::hiddenBlock() const
 {
     QStringList texts;

@@ -31,6 +31,8 @@ constexpr NumberingKind Kinds[] = {
      .notes = "\u2022 La funzione consente di avviare la numerazione automatica dei documenti da un numero "
               "superiore a 1.\n\u2022 Per utilizzare la numerazione automatica, fare clic sul pulsante Nuovo "
               "prima di compilare il documento."},
+    {.tag = "ddt", .section = "Numerazione Documenti di Trasporto",
+     .caption = " Impostazione inizio numerazione Documenti di Trasporto", .form = "frmNumerazione"},
 };
 
 const QString kStartDefault = QStringLiteral("1");

@@ -25,13 +25,6 @@ const CriterionSpec SearchCriteria[] = {
 const PickTarget SearchTargets[] = {{"lavoro", kTfrmLavoro, {}, true}};
 const PickTarget ListTarget[] = {{"", kTfrmLavoro, {}, true}};
 
-// The cards of the year the editor works on, whichever year that is.
-QString EditorArchive(QWidget* owner)
-{
-    const auto* editor = qobject_cast<const DocumentEditor*>(owner);
-    return editor ? editor->archivePath() : QString();
-}
-
 bool NotHandedBack(const Record& record)
 {
     static const int flag = TSchedaLavoro().indexOf(QStringLiteral("Riconsegnato"));
@@ -50,7 +43,7 @@ const ListConfig& TfrmTrovaLavoro::Config()
         .line = JobCardLine,
         .printTitle = QStringLiteral("Riepilogo Schede di Lavoro emesse"),
         .targets = SearchTargets,
-        .archivePath = EditorArchive,
+        .archivePath = EditorArchivePath,
     };
     return config;
 }
@@ -67,7 +60,7 @@ const ListConfig& TfrmDaRiconsegnare::Config()
         .sorted = false,
         .filter = NotHandedBack,
         .targets = ListTarget,
-        .archivePath = EditorArchive,
+        .archivePath = EditorArchivePath,
     };
     return config;
 }

@@ -7,13 +7,20 @@
 
 namespace motrivo {
 
-// The quote line of the search and of the pending list.
-inline constexpr std::array<LinePart, 10> QuoteLine = {
-    LineLabel("Prev. n. "),   LineColumn("NumFatt", "Data", 25, " del "), LineLabel("  "),
-    LineColumn("Cliente", 35), LineLabel("  P.I. "),                    LineColumn("IvaCliente", 11),
-    LineLabel("  Rif. "),     LineColumn("Riferimenti", 35),             LineLabel("  Tot. \u20AC "),
-    LineTail("TotFattura"),
-};
+// The line of a priced document (quote, DDT) in its search and in its
+// pending list: the kind's number label, then number and date, customer,
+// VAT number, references and total.
+constexpr std::array<LinePart, 10> PricedDocumentLine(const char* numberLabel)
+{
+    return {
+        LineLabel(numberLabel),   LineColumn("NumFatt", "Data", 25, " del "), LineLabel("  "),
+        LineColumn("Cliente", 35), LineLabel("  P.I. "),                    LineColumn("IvaCliente", 11),
+        LineLabel("  Rif. "),     LineColumn("Riferimenti", 35),             LineLabel("  Tot. \u20AC "),
+        LineTail("TotFattura"),
+    };
+}
+
+inline constexpr std::array<LinePart, 10> QuoteLine = PricedDocumentLine("Prev. n. ");
 
 class TfrmTrovaPreventivi_PB : public ListWindow {
     Q_OBJECT

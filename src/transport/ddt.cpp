@@ -1,5 +1,12 @@
 #include "ddt.h"
 
+#include "datitrasporto.h"
+#include "expddt.h"
+#include "stampaddt.h"
+#include "trovaddt.h"
+
+#include "common/numerazionedoc.h"
+
 #include "common/priceddocument.h"
 #include "common/schedadocumento.h"
 
@@ -108,13 +115,44 @@ TfrmDDT::TfrmDDT(QWidget* parent) : PricedEditor(Config, parent)
         connect(button(c.name), &QAbstractButton::clicked, this, c.slot);
 }
 
-void TfrmDDT::cmdDatiTrasportoClick() {}
-void TfrmDDT::cmdNumerazioneClick() {}
-void TfrmDDT::cmdTrovaClick() {}
-void TfrmDDT::cmdSospeseClick() {}
-void TfrmDDT::cmdAnteprimaClick() {}
-void TfrmDDT::cmdStampaClick() {}
-void TfrmDDT::cmdPDFClick() {}
-void TfrmDDT::cmdEsportaClick() {}
+void TfrmDDT::cmdDatiTrasportoClick()
+{
+    OpenDatiTrasporto(this, QLatin1String(config().callerTag));
+}
+
+void TfrmDDT::cmdNumerazioneClick()
+{
+    OpenNumerazioneDoc(this, QLatin1String(config().callerTag));
+}
+
+void TfrmDDT::cmdTrovaClick()
+{
+    OpenTrovaDDT(this, QLatin1String(config().callerTag));
+}
+
+void TfrmDDT::cmdSospeseClick()
+{
+    OpenSospesiDDT(this);
+}
+
+void TfrmDDT::cmdAnteprimaClick()
+{
+    OpenDocumentPrint<TfrmAnteprimaDDT>(this);
+}
+
+void TfrmDDT::cmdStampaClick()
+{
+    OpenDocumentPrint<TfrmStampaDDT>(this);
+}
+
+void TfrmDDT::cmdPDFClick()
+{
+    OpenDocumentPrint<TfrmCrea_PDF_DDT>(this);
+}
+
+void TfrmDDT::cmdEsportaClick()
+{
+    RunExport(this, DDTExport(this));
+}
 
 }  // namespace motrivo

@@ -12,9 +12,6 @@ class TfrmDDT : public PricedEditor {
 public:
     explicit TfrmDDT(QWidget* parent = nullptr);
 
-    // The DDT dialogs these open (transport data, numbering, search,
-    // undelivered list, preview, print, PDF, export) are still to come: the
-    // commands are wired and do nothing yet.
     void cmdDatiTrasportoClick();
     void cmdNumerazioneClick();
     void cmdTrovaClick();

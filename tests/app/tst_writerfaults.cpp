@@ -251,6 +251,8 @@ const std::vector<Writer>& Writers()
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"quote export", "Preventivi_30_Voci.xls", Writes::WholeFile, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"DDT export", "DDT.xls", Writes::WholeFile, &OnNewPriced<TfrmDDT>, Clicking("cmdEsporta", "cmdEsporta"),
+         kExportFailed},
         // PDFs.
         {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
         {"supplier PDF", "Fornitore.pdf", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdPDF"), kPdfFailed},
@@ -260,6 +262,7 @@ const std::vector<Writer>& Writers()
          kPdfFailed},
         {"quote PDF", "Preventivo.pdf", Writes::WholeFile, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdPDF", "btnStampa"), kPdfFailed},
+        {"DDT PDF", "DDT.pdf", Writes::WholeFile, &OnNewPriced<TfrmDDT>, Clicking("cmdPDF", "btnStampa"), kPdfFailed},
         // Copies of files the user chose.
         {"attachment copy",
          "Documenti_Allegati/foto.jpg",

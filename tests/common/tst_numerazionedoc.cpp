@@ -198,7 +198,8 @@ void TestNumerazioneDoc::tagOfNoKindIsInert()
     WriteFile(ini(), before);
     QString shown;
     int result = -1;
-    open(QStringLiteral("ddt"), [&](QDialog* d) {
+    // The DDT's tag in capitals names no kind: the case counts.
+    open(QStringLiteral("DDT"), [&](QDialog* d) {
         shown = ControlText(d, "txtInizio");
         result = apply(d);
         return result;

@@ -1,0 +1,11 @@
+#pragma once
+// The DDT export: the year archive the DDT editor works on into "DDT.xls".
+#include "common/exportwindow.h"
+
+namespace motrivo {
+
+class DocumentEditor;
+
+ExportDefinition DDTExport(const DocumentEditor* editor);
+
+}  // namespace motrivo

@@ -1,0 +1,95 @@
+#include "trovaddt.h"
+
+#include "common/controls.h"
+#include "common/documenteditor.h"
+#include "common/schedadocumento.h"
+#include "common/text.h"
+#include "common/windownames.h"
+#include "quotes/trovapreventivi.h"
+
+namespace motrivo {
+namespace {
+
+inline constexpr std::array<LinePart, 10> TransportLine = PricedDocumentLine("DDT n. ");
+
+// Two to a row in this order, the references and the note across the window.
+const CriterionSpec SearchCriteria[] = {
+    {"NumFatt", "Documento di Trasporto n."},
+    {"Data", "Data emissione (gg/mm/aaaa):"},
+    {"Cliente", "Cliente:"},
+    {"ViaCliente", "Via e numero civico:"},
+    {"CittaCliente", "Citt\u00E0:"},
+    {"Pagamento", "Pagamento:"},
+    {"IvaCliente", "Partita IVA:"},
+    {"CodFiscCliente", "Codice fiscale:"},
+    {"Riferimenti", "Riferimenti:"},
+    {"Note", "Note:"},
+};
+
+const PickTarget SearchTargets[] = {{"ddt", kTfrmDDT, {}, true}};
+// The undelivered list loads whatever tag it was given.
+const PickTarget ListTarget[] = {{"", kTfrmDDT, {}, true}};
+
+// Only a flag stored as "No" is a load still on its way; a blank or any
+// other text is not listed.
+bool Undelivered(const Record& record)
+{
+    static const int flag = TSchedaDDT().indexOf(QStringLiteral("Saldata"));
+    return Trim(record.value(flag)) == kNo;
+}
+
+}  // namespace
+
+const ListConfig& TfrmTrovaDDT::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmTrovaDDT"),
+        .caption = QStringLiteral(" Trova Documenti di Trasporto in archivio"),
+        .layout = &TSchedaDDT(),
+        .criteria = SearchCriteria,
+        .line = TransportLine,
+        .printTitle = QStringLiteral("Riepilogo Documenti di Trasporto emessi"),
+        .targets = SearchTargets,
+        .archivePath = EditorArchivePath,
+    };
+    return config;
+}
+
+const ListConfig& TfrmSospesiDDT::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmSospesiDDT"),
+        .caption = QStringLiteral(" Riepilogo carichi non consegnati"),
+        .layout = &TSchedaDDT(),
+        .line = TransportLine,
+        .countLabel = false,
+        .printTitle = QStringLiteral("Riepilogo DDT relativi a carichi non consegnati"),
+        .sorted = false,
+        .filter = Undelivered,
+        .targets = ListTarget,
+        .archivePath = EditorArchivePath,
+    };
+    return config;
+}
+
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+TfrmSospesiDDT::TfrmSospesiDDT(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+void OpenTrovaDDT(QWidget* editor, const QString& callerTag)
+{
+    OpenListWindow<TfrmTrovaDDT>(editor, callerTag);
+}
+
+void OpenSospesiDDT(QWidget* editor)
+{
+    OpenListWindow<TfrmSospesiDDT>(editor);
+}
+
+}  // namespace motrivo
