@@ -8,19 +8,7 @@
 namespace motrivo {
 namespace {
 
-// Two to a row in this order, the references and the note across the window.
-const CriterionSpec SearchCriteria[] = {
-    {"NumFatt", "Preventivo n."},
-    {"Data", "Data emissione (gg/mm/aaaa):"},
-    {"Cliente", "Cliente:"},
-    {"ViaCliente", "Via e numero civico:"},
-    {"CittaCliente", "Citt\u00E0:"},
-    {"Pagamento", "Pagamento:"},
-    {"IvaCliente", "Partita IVA:"},
-    {"CodFiscCliente", "Codice fiscale:"},
-    {"Riferimenti", "Riferimenti:"},
-    {"Note", "Note:"},
-};
+constexpr std::array<CriterionSpec, 10> SearchCriteria = PricedCriteria("Preventivo n.");
 
 const PickTarget SearchTargets[] = {{"preventivi_pb", kTfrmPreventiviBrevi, {}, true}};
 // The pending list loads whatever tag it was given.

@@ -22,6 +22,25 @@ constexpr std::array<LinePart, 10> PricedDocumentLine(const char* numberLabel)
 
 inline constexpr std::array<LinePart, 10> QuoteLine = PricedDocumentLine("Prev. n. ");
 
+// The ten criteria of a priced document's search, two to a row in this
+// order, the references and the note across the window; only the number's
+// caption is the kind's own.
+constexpr std::array<CriterionSpec, 10> PricedCriteria(const char* numberCaption)
+{
+    return {{
+        {"NumFatt", numberCaption},
+        {"Data", "Data emissione (gg/mm/aaaa):"},
+        {"Cliente", "Cliente:"},
+        {"ViaCliente", "Via e numero civico:"},
+        {"CittaCliente", "Citt\u00E0:"},
+        {"Pagamento", "Pagamento:"},
+        {"IvaCliente", "Partita IVA:"},
+        {"CodFiscCliente", "Codice fiscale:"},
+        {"Riferimenti", "Riferimenti:"},
+        {"Note", "Note:"},
+    }};
+}
+
 class TfrmTrovaPreventivi_PB : public ListWindow {
     Q_OBJECT
 public:

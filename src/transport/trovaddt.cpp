@@ -12,19 +12,7 @@ namespace {
 
 inline constexpr std::array<LinePart, 10> TransportLine = PricedDocumentLine("DDT n. ");
 
-// Two to a row in this order, the references and the note across the window.
-const CriterionSpec SearchCriteria[] = {
-    {"NumFatt", "Documento di Trasporto n."},
-    {"Data", "Data emissione (gg/mm/aaaa):"},
-    {"Cliente", "Cliente:"},
-    {"ViaCliente", "Via e numero civico:"},
-    {"CittaCliente", "Citt\u00E0:"},
-    {"Pagamento", "Pagamento:"},
-    {"IvaCliente", "Partita IVA:"},
-    {"CodFiscCliente", "Codice fiscale:"},
-    {"Riferimenti", "Riferimenti:"},
-    {"Note", "Note:"},
-};
+constexpr std::array<CriterionSpec, 10> SearchCriteria = PricedCriteria("Documento di Trasporto n.");
 
 const PickTarget SearchTargets[] = {{"ddt", kTfrmDDT, {}, true}};
 // The undelivered list loads whatever tag it was given.

@@ -30,14 +30,11 @@ using namespace motrivo::test;
 
 namespace {
 
-using Fields = QList<std::pair<QString, QString>>;
+using Fields = FieldTexts;
 
 QByteArray Quote(const Fields& fields)
 {
-    Record r(TSchedaDocumento());
-    for (const auto& [field, text] : fields)
-        r.set(field, text);
-    return TSchedaDocumento().encode(r);
+    return EncodedRecord(TSchedaDocumento(), fields);
 }
 
 // A quote with what its line shows, pending or not.
@@ -79,19 +76,10 @@ class TestQuoteLists : public QObject {
     }
     void pending(std::function<void(ListWindow*)> session) { m_lists->list(std::move(session)); }
 
-    // Esporta in the editor, then the Excel picture with the given answers.
     QByteArray exported(std::deque<MsgAnswer> answers = {MsgAnswer::Yes, MsgAnswer::No},
                         std::function<void(TfrmExport*)> look = {})
     {
-        m_seam->answers = std::move(answers);
-        m_seam->onModal([&](QDialog* d) {
-            if (look)
-                look(qobject_cast<TfrmExport*>(d));
-            Click(d, QStringLiteral("cmdEsporta"));
-            return 0;
-        });
-        Click(m_editor.get(), QStringLiteral("cmdEsporta"));
-        return ReadFile(path("Preventivi_30_Voci.xls"));
+        return m_lists->exported(QStringLiteral("Preventivi_30_Voci.xls"), std::move(answers), std::move(look));
     }
 
 private slots:
@@ -371,35 +359,10 @@ private slots:
     void exportRefusals()
     {
         writeArchive({Quote("1", "Rossi")});
-        WriteFile(path("Preventivi_30_Voci.xls"), "vecchio");
-        QCOMPARE(exported({MsgAnswer::No}), QByteArray("vecchio"));
-        QCOMPARE(m_seam->messages.size(), 1);
-        m_seam->messages.clear();
-
-        QFile::remove(path("Preventivi_30_Voci.xls"));
-        QDir().mkpath(path("Preventivi_30_Voci.xls"));
-        WriteFile(path("Preventivi_30_Voci.xls/dentro.txt"), "resta");
-        exported({MsgAnswer::Yes});
-        QCOMPARE(m_seam->lastMessage().text, MsgExportFailed);
-        QCOMPARE(m_seam->messages.size(), 2);
-        QCOMPARE(ReadFile(path("Preventivi_30_Voci.xls/dentro.txt")), QByteArray("resta"));
-        QDir(path("Preventivi_30_Voci.xls")).removeRecursively();
+        m_lists->checkExportRefusals(QStringLiteral("Preventivi_30_Voci.xls"));
     }
 
-    void exportHelp()
-    {
-        QString title;
-        m_seam->onModal([&](QDialog* d) {
-            m_seam->onModal([&title](QDialog* help) {
-                title = ControlText(help, "lblTitolo");
-                return 0;
-            });
-            Click(d, QStringLiteral("cmdGuida"));
-            return 0;
-        });
-        Click(m_editor.get(), QStringLiteral("cmdEsporta"));
-        QCOMPARE(title, QStringLiteral("Esportazione archivio preventivi in Microsoft Excel."));
-    }
+    void exportHelp() { m_lists->checkExportHelp(QStringLiteral("Esportazione archivio preventivi in Microsoft Excel.")); }
 };
 
 QTEST_MAIN(TestQuoteLists)

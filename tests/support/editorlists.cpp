@@ -4,14 +4,71 @@
 #include "listsession.h"
 
 #include "common/controls.h"
+#include "common/exportwindow.h"
 #include "common/listwindow.h"
 #include "common/messages.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 namespace motrivo::test {
+
+QByteArray EncodedRecord(const RecordLayout& layout, const FieldTexts& fields)
+{
+    Record r(layout);
+    for (const auto& [field, text] : fields)
+        r.set(field, text);
+    return layout.encode(r);
+}
+
+QByteArray EditorLists::exported(const QString& file, std::deque<MsgAnswer> answers,
+                                 std::function<void(TfrmExport*)> look)
+{
+    m.seam->answers = std::move(answers);
+    m.seam->onModal([&](QDialog* d) {
+        if (look)
+            look(qobject_cast<TfrmExport*>(d));
+        Click(d, QStringLiteral("cmdEsporta"));
+        return 0;
+    });
+    Click(m.editor, QStringLiteral("cmdEsporta"));
+    return ReadFile(m.seam->folder + file);
+}
+
+void EditorLists::checkExportRefusals(const QString& file)
+{
+    const QString path = m.seam->folder + file;
+    WriteFile(path, "vecchio");
+    QCOMPARE(exported(file, {MsgAnswer::No}), QByteArray("vecchio"));
+    QCOMPARE(m.seam->messages.size(), 1);
+    m.seam->messages.clear();
+
+    QFile::remove(path);
+    QDir().mkpath(path);
+    WriteFile(path + QStringLiteral("/dentro.txt"), "resta");
+    exported(file, {MsgAnswer::Yes});
+    QCOMPARE(m.seam->lastMessage().text, MsgExportFailed);
+    QCOMPARE(m.seam->messages.size(), 2);
+    QCOMPARE(ReadFile(path + QStringLiteral("/dentro.txt")), QByteArray("resta"));
+    QDir(path).removeRecursively();
+}
+
+void EditorLists::checkExportHelp(const QString& title)
+{
+    QString shown;
+    m.seam->onModal([&](QDialog* d) {
+        m.seam->onModal([&shown](QDialog* help) {
+            shown = ControlText(help, "lblTitolo");
+            return 0;
+        });
+        Click(d, QStringLiteral("cmdGuida"));
+        return 0;
+    });
+    Click(m.editor, QStringLiteral("cmdEsporta"));
+    QCOMPARE(shown, title);
+}
 
 void EditorLists::search(const TypedCriteria& criteria, std::function<void(ListWindow*)> then, const QString& tag)
 {

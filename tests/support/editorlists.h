@@ -5,8 +5,13 @@
 // titles), so that each document's tests state only its own data.
 #include "printingseam.h"
 
+#include "common/messages.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <deque>
 
 #include <functional>
 #include <utility>
@@ -15,11 +20,17 @@ class QWidget;
 
 namespace motrivo {
 class ListWindow;
+class RecordLayout;
+class TfrmExport;
 }
 
 namespace motrivo::test {
 
 using TypedCriteria = QList<std::pair<QString, QString>>;
+using FieldTexts = QList<std::pair<QString, QString>>;
+
+// One record of the layout holding these texts, the others blank.
+QByteArray EncodedRecord(const RecordLayout& layout, const FieldTexts& fields);
 
 class EditorLists {
 public:
@@ -50,6 +61,16 @@ public:
     // The list print's title first, then the archive's one document whose
     // line starts so.
     void checkPrintTitle(bool searchForm, const QString& title, const QString& line);
+
+    // Esporta in the editor, then the Excel picture with the given answers;
+    // `look` sees the grid first. What the file in the program folder holds after.
+    QByteArray exported(const QString& file, std::deque<MsgAnswer> answers = {MsgAnswer::Yes, MsgAnswer::No},
+                        std::function<void(TfrmExport*)> look = {});
+    // No to the first question writes nothing; a failed write keeps the old
+    // file and tells so, never the success question. The archive holds a record.
+    void checkExportRefusals(const QString& file);
+    // The export's help window has this title.
+    void checkExportHelp(const QString& title);
 
 private:
     Setup m;

@@ -30,14 +30,11 @@ using namespace motrivo::test;
 
 namespace {
 
-using Fields = QList<std::pair<QString, QString>>;
+using Fields = FieldTexts;
 
 QByteArray Transport(const Fields& fields)
 {
-    Record r(TSchedaDDT());
-    for (const auto& [field, text] : fields)
-        r.set(field, text);
-    return TSchedaDDT().encode(r);
+    return EncodedRecord(TSchedaDDT(), fields);
 }
 
 // A DDT with what its line shows, delivered or not.
@@ -78,19 +75,10 @@ class TestDdtLists : public QObject {
     }
     void undelivered(std::function<void(ListWindow*)> session) { m_lists->list(std::move(session)); }
 
-    // Esporta in the editor, then the Excel picture with the given answers.
     QByteArray exported(std::deque<MsgAnswer> answers = {MsgAnswer::Yes, MsgAnswer::No},
                         std::function<void(TfrmExport*)> look = {})
     {
-        m_seam->answers = std::move(answers);
-        m_seam->onModal([&](QDialog* d) {
-            if (look)
-                look(qobject_cast<TfrmExport*>(d));
-            Click(d, QStringLiteral("cmdEsporta"));
-            return 0;
-        });
-        Click(m_editor.get(), QStringLiteral("cmdEsporta"));
-        return ReadFile(path("DDT.xls"));
+        return m_lists->exported(QStringLiteral("DDT.xls"), std::move(answers), std::move(look));
     }
 
 private slots:
@@ -361,19 +349,7 @@ private slots:
     void exportRefusals()
     {
         writeArchive({Transport("1", "Rossi")});
-        WriteFile(path("DDT.xls"), "vecchio");
-        QCOMPARE(exported({MsgAnswer::No}), QByteArray("vecchio"));
-        QCOMPARE(m_seam->messages.size(), 1);
-        m_seam->messages.clear();
-
-        QFile::remove(path("DDT.xls"));
-        QDir().mkpath(path("DDT.xls"));
-        WriteFile(path("DDT.xls/dentro.txt"), "resta");
-        exported({MsgAnswer::Yes});
-        QCOMPARE(m_seam->lastMessage().text, MsgExportFailed);
-        QCOMPARE(m_seam->messages.size(), 2);
-        QCOMPARE(ReadFile(path("DDT.xls/dentro.txt")), QByteArray("resta"));
-        QDir(path("DDT.xls")).removeRecursively();
+        m_lists->checkExportRefusals(QStringLiteral("DDT.xls"));
     }
 
     // An archive that cannot be read: the message, no grid at all.
@@ -386,20 +362,7 @@ private slots:
         QDir(archive()).removeRecursively();
     }
 
-    void exportHelp()
-    {
-        QString title;
-        m_seam->onModal([&](QDialog* d) {
-            m_seam->onModal([&title](QDialog* help) {
-                title = ControlText(help, "lblTitolo");
-                return 0;
-            });
-            Click(d, QStringLiteral("cmdGuida"));
-            return 0;
-        });
-        Click(m_editor.get(), QStringLiteral("cmdEsporta"));
-        QCOMPARE(title, QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel."));
-    }
+    void exportHelp() { m_lists->checkExportHelp(QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.")); }
 };
 
 QTEST_MAIN(TestDdtLists)
