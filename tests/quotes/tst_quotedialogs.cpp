@@ -86,17 +86,7 @@ class TestQuoteDialogs : public QObject {
         if (!quantity.isNull())
             TypeOver(w, "txtQuant", quantity);
     }
-    // The next modal dialog, activated as the user's would be; `user` plays the user.
-    void onDialog(std::function<void(QDialog*)> user)
-    {
-        m_seam->onModal([user = std::move(user)](QDialog* d) {
-            d->activateWindow();
-            if (!QTest::qWaitForWindowActive(d))
-                qWarning("the dialog did not become active");
-            user(d);
-            return d->result();
-        });
-    }
+    void onDialog(std::function<void(QDialog*)> user) { OnActiveDialog(m_seam, std::move(user)); }
     QString storedStart() const
     {
         return IniRead(path("Numerazione.ini"), "Numerazione Preventivi Brevi", "Inizio");

@@ -325,25 +325,7 @@ private slots:
         Session s;
         s.set(kFixture);
         const QString file = s.path("Preventivo.pdf");
-        WriteFile(file, "%PDF vecchio");
-        s.seam()->answers = {MsgAnswer::No, MsgAnswer::Yes};
-        bool openAfterNo = false;
-        bool rewritten = false;
-        bool closed = false;
-        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            openAfterNo = d->isVisible();
-            QFile::remove(file);
-            Click(d, "btnStampa");
-            rewritten = QFileInfo::exists(file);
-            closed = !d->isVisible();
-        });
-        QVERIFY(openAfterNo);
-        QVERIFY(rewritten);
-        QVERIFY(closed);
-        QCOMPARE(s.seam()->messages.size(), 2);
-        QCOMPARE(s.seam()->lastMessage().text, MsgPdfDone);
-        QCOMPARE(s.seam()->opened, QStringList{file});
+        CheckPdfWrittenAgain(s.seam(), file, [&s] { s.click("cmdPDF"); });
         const QString text = PdfText(file);
         for (const char* expected : {"Preventivo n. 12", "Data emissione: 05/03/2024", "C.F. BNCNNA80A41G478X",
                                      "Filtro olio", "Ultima riga", "TOT. PREVENTIVO", "Targa: AB123CD",
@@ -361,17 +343,7 @@ private slots:
     void pdfThatCannotBeWritten()
     {
         Session s;
-        QDir().mkpath(s.path("Preventivo.pdf"));
-        bool stayed = false;
-        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            stayed = d->isVisible();
-            Click(d, "btnAnnulla");
-        });
-        QVERIFY(stayed);
-        QCOMPARE(s.seam()->messages.size(), 1);
-        QCOMPARE(s.seam()->lastMessage().text, MsgPdfFailed);
-        QVERIFY(s.seam()->opened.isEmpty());
+        CheckPdfRefused(s.seam(), s.path("Preventivo.pdf"), [&s] { s.click("cmdPDF"); });
     }
 
     // The print dialog closes whether the user printed or cancelled.

@@ -8,6 +8,7 @@
 #include "common/windownames.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -73,6 +74,8 @@ void Retype(QWidget* window, const QString& control, const QString& text, std::s
 {
     QWidget* w = Reachable(window, control, where);
     auto* edit = qobject_cast<QLineEdit*>(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        edit = combo->lineEdit();
     if (!edit)
         return;
     edit->setFocus();

@@ -20,7 +20,8 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 bool Type(QWidget* window, const QString& control, const QString& text,
           std::source_location where = std::source_location::current());
 void TypeKeys(QWidget* field, const QString& text);
-// Empties the named edit with Backspace, as a user would, and types text.
+// Empties the named edit (or editable combo) with Backspace, as a user
+// would, and types text.
 void Retype(QWidget* window, const QString& control, const QString& text,
             std::source_location where = std::source_location::current());
 // Clicks the named control (button, picture, check box); a control the user

@@ -12,15 +12,20 @@
 
 namespace motrivo::test {
 
-void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session)
+void OnActiveDialog(RecordingSeam* seam, std::function<void(QDialog*)> session)
 {
     seam->onModal([session = std::move(session)](QDialog* d) {
         d->activateWindow();
         if (!QTest::qWaitForWindowActive(d))
-            qWarning("list window not active");
-        session(qobject_cast<ListWindow*>(d));
+            qWarning("the dialog did not become active");
+        session(d);
         return d->result();
     });
+}
+
+void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session)
+{
+    OnActiveDialog(seam, [session = std::move(session)](QDialog* d) { session(qobject_cast<ListWindow*>(d)); });
 }
 
 void ClickRow(QWidget* window, int row)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace motrivo {
@@ -16,6 +17,9 @@ class ListWindow;
 
 namespace motrivo::test {
 
+// The next modal dialog, activated as the user's would be; `session` plays
+// the user, and its result is returned.
+void OnActiveDialog(RecordingSeam* seam, std::function<void(QDialog*)> session);
 // The next modal dialog is a list window: it is activated as the user's
 // window would be, `session` plays the user, and its result is returned.
 void OnListWindow(RecordingSeam* seam, std::function<void(ListWindow*)> session);

@@ -4,7 +4,10 @@
 
 #include "common/companylogo.h"
 #include "common/documentprint.h"
+#include "common/messages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace motrivo::test {
@@ -20,6 +23,46 @@ void OnDocumentPrint(RecordingSeam* seam, std::function<void(DocumentPrintDialog
         use(dialog);
         return d->result();
     });
+}
+
+void CheckPdfWrittenAgain(RecordingSeam* seam, const QString& file, const std::function<void()>& command)
+{
+    WriteFile(file, "%PDF vecchio");
+    seam->answers = {MsgAnswer::No, MsgAnswer::Yes};
+    bool openAfterNo = false;
+    bool rewritten = false;
+    bool closed = false;
+    OnDocumentPrint(seam, [&](DocumentPrintDialog* d) {
+        Click(d, "btnStampa");
+        openAfterNo = d->isVisible();
+        QFile::remove(file);
+        Click(d, "btnStampa");
+        rewritten = QFileInfo::exists(file);
+        closed = !d->isVisible();
+    });
+    command();
+    QVERIFY(openAfterNo);
+    QVERIFY(rewritten);
+    QVERIFY(closed);
+    QCOMPARE(seam->messages.size(), 2);
+    QCOMPARE(seam->lastMessage().text, MsgPdfDone);
+    QCOMPARE(seam->opened, QStringList{file});
+}
+
+void CheckPdfRefused(RecordingSeam* seam, const QString& file, const std::function<void()>& command)
+{
+    QDir().mkpath(file);
+    bool stayed = false;
+    OnDocumentPrint(seam, [&](DocumentPrintDialog* d) {
+        Click(d, "btnStampa");
+        stayed = d->isVisible();
+        Click(d, "btnAnnulla");
+    });
+    command();
+    QVERIFY(stayed);
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->lastMessage().text, MsgPdfFailed);
+    QVERIFY(seam->opened.isEmpty());
 }
 
 void AddLogoCases()

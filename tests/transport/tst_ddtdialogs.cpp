@@ -29,17 +29,6 @@ using namespace motrivo::test;
 
 namespace {
 
-void TypeOver(QWidget* window, const QString& control, const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(Control(window, control));
-    if (!edit)
-        edit = ControlAs<QComboBox>(window, control)->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    TypeKeys(edit, text);
-}
-
 const QStringList kLabels = {"memVettore", "memDestinazione", "memCausale", "memAspetto",
                              "memOraPartenza", "memOraConsegna", "memPorto"};
 const QStringList kEdits = {"txtVettore", "txtDestinazione", "txtCausale", "txtAspetto",
@@ -58,17 +47,7 @@ class TestDdtDialogs : public QObject {
     QString archive() const { return path("2025.ddt"); }
     QString text(const QString& control) const { return ControlText(m_editor.get(), control); }
     void set(const QString& control, const QString& value) { SetControlText(m_editor.get(), control, value); }
-    // The next modal dialog, activated as the user's would be; `user` plays the user.
-    void onDialog(std::function<void(QDialog*)> user)
-    {
-        m_seam->onModal([user = std::move(user)](QDialog* d) {
-            d->activateWindow();
-            if (!QTest::qWaitForWindowActive(d))
-                qWarning("the dialog did not become active");
-            user(d);
-            return d->result();
-        });
-    }
+    void onDialog(std::function<void(QDialog*)> user) { OnActiveDialog(m_seam, std::move(user)); }
     QString storedStart() const { return IniRead(path("Numerazione.ini"), kSection, "Inizio"); }
 
 private slots:
@@ -115,7 +94,7 @@ private slots:
 
         WriteFile(path("Numerazione.ini"), "[Numerazione Preventivi Brevi]\r\nInizio=7\r\n");
         onDialog([&](QDialog* d) {
-            TypeOver(d, "txtInizio", "40");
+            Retype(d, "txtInizio", "40");
             Click(d, "btnApplica");
         });
         Click(m_editor.get(), "cmdNumerazione");
@@ -163,7 +142,7 @@ private slots:
                 edit->insert(typed);
                 QTest::keyClick(edit, Qt::Key_Tab);  // leaving normalises
             } else {
-                TypeOver(d, "txtInizio", typed);
+                Retype(d, "txtInizio", typed);
                 edit->setFocus();
             }
             if (!paste) {
@@ -187,7 +166,7 @@ private slots:
         QString shown;
         onDialog([&](QDialog* d) {
             shown = ControlText(d, "txtInizio");
-            TypeOver(d, "txtInizio", "8");
+            Retype(d, "txtInizio", "8");
             Click(d, "btnApplica");
         });
         OpenNumerazioneDoc(m_editor.get(), "DDT");
@@ -228,12 +207,12 @@ private slots:
                     f = f->parentWidget();  // the combo's own edit
                 ring << (f ? f->objectName() : QString());
             }
-            TypeOver(d, "txtVettore", "  Corriere Espresso  ");
-            TypeOver(d, "txtOraPartenza", "prima");
+            Retype(d, "txtVettore", "  Corriere Espresso  ");
+            Retype(d, "txtOraPartenza", "prima");
             Click(d, "impOraPartenza");
             clock = ControlText(d, "txtOraPartenza");
-            TypeOver(d, "txtPorto", " Porto franco ");
-            TypeOver(d, "txtCausale", "");
+            Retype(d, "txtPorto", " Porto franco ");
+            Retype(d, "txtCausale", "");
             Click(d, "btnApplica");
         });
         Click(m_editor.get(), "cmdDatiTrasporto");
@@ -286,7 +265,7 @@ private slots:
         set("memPorto", "Assegnato");
         set("memOraConsegna", "domani");
         onDialog([&](QDialog* d) {
-            TypeOver(d, "txtPorto", "Franco");
+            Retype(d, "txtPorto", "Franco");
             Click(d, "impOraConsegna");
             Click(d, button);
         });

@@ -17,8 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,10 +53,11 @@ public:
         for (const auto& [control, text] : texts)
             SetControlText(m_editor.get(), control, text);
     }
+    bool click(const QString& control) { return Click(m_editor.get(), control); }
     void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
     {
         OnDocumentPrint(m_seam, use);
-        Click(m_editor.get(), command);
+        click(command);
     }
     PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
     {
@@ -253,37 +252,16 @@ private slots:
         Session s;
         s.set(kFixture);
         const QString file = s.path("DDT.pdf");
-        WriteFile(file, "%PDF vecchio");
-        s.seam()->answers = {MsgAnswer::No, MsgAnswer::Yes};
-        bool openAfterNo = false;
-        bool rewritten = false;
-        bool closed = false;
-        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            openAfterNo = d->isVisible();
-            QFile::remove(file);
-            Click(d, "btnStampa");
-            rewritten = QFileInfo::exists(file);
-            closed = !d->isVisible();
-        });
-        QVERIFY(openAfterNo);
-        QVERIFY(rewritten);
-        QVERIFY(closed);
-        QCOMPARE(s.seam()->messages.size(), 2);
-        QCOMPARE(s.seam()->lastMessage().text, MsgPdfDone);
-        QCOMPARE(s.seam()->opened, QStringList{file});
+        CheckPdfWrittenAgain(s.seam(), file, [&s] { s.click("cmdPDF"); });
         const QString text = PdfText(file);
         for (const char* expected : {"Documento di Trasporto n. A12", "C.F. BNCNNA80A41G478X", "Pneumatico [usato]",
                                      "TOT. DDT", "Vettore: Mittente", "Porto: Franco", "CONTRIBUTI CONAI",
                                      "FIRMA DI CHI RITIRA LA MERCE:", "I dati del Cliente"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(text.count(u'\f'), 1);
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        info.waitForFinished(30000);
-        const QString meta = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY(meta.contains(QRegularExpression("Title: +DDT\n")));
-        QVERIFY(meta.contains(QRegularExpression("Creator: +Verdanel Software\n")));
+        const QMap<QString, QString> info = ReadPdfInfo(file);
+        QCOMPARE(info.value("Title"), QStringLiteral("DDT"));
+        QCOMPARE(info.value("Creator"), QStringLiteral("Verdanel Software"));
     }
 
     // A folder where the PDF must go: the failure is told, never the
@@ -291,17 +269,7 @@ private slots:
     void pdfThatCannotBeWritten()
     {
         Session s;
-        QDir().mkpath(s.path("DDT.pdf"));
-        bool stayed = false;
-        s.open("cmdPDF", [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            stayed = d->isVisible();
-            Click(d, "btnAnnulla");
-        });
-        QVERIFY(stayed);
-        QCOMPARE(s.seam()->messages.size(), 1);
-        QCOMPARE(s.seam()->lastMessage().text, MsgPdfFailed);
-        QVERIFY(s.seam()->opened.isEmpty());
+        CheckPdfRefused(s.seam(), s.path("DDT.pdf"), [&s] { s.click("cmdPDF"); });
     }
 
     void printAndPreview()
