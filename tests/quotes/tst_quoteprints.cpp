@@ -30,64 +30,13 @@ using namespace motrivo::test;
 
 namespace {
 
-using Texts = QList<std::pair<QString, QString>>;
+using Texts = ControlTexts;
 
 // The editor on its own program folder, printing into PDF files.
-class Session {
+class Session : public DocumentPrintSession {
 public:
-    Session()
-    {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_editor = std::make_unique<TfrmPreventiviBrevi>();
-        windows().put(QLatin1String(kTfrmPreventiviBrevi), m_editor.get());
-        m_editor->show();
-    }
-    ~Session()
-    {
-        ExpectScriptUsed();
-        windows().put(QLatin1String(kTfrmPreventiviBrevi), nullptr);
-    }
-
-    PrintingSeam* seam() const { return m_seam; }
-    QString path(const QString& name) const { return m_seam->folder + name; }
-    void set(const Texts& texts)
-    {
-        for (const auto& [control, text] : texts)
-            SetControlText(m_editor.get(), control, text);
-    }
-    bool click(const QString& control) { return Click(m_editor.get(), control); }
-    // Opens the dialog through the command and lets `use` act on it.
-    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
-    {
-        OnDocumentPrint(m_seam, use);
-        click(command);
-    }
-    PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
-    {
-        PreparedReport out;
-        open(command, [&](DocumentPrintDialog* d) {
-            out = d->prepare();
-            Click(d, "btnAnnulla");
-        });
-        return out;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam;
-    std::unique_ptr<TfrmPreventiviBrevi> m_editor;
+    Session() : DocumentPrintSession(kTfrmPreventiviBrevi, [] { return new TfrmPreventiviBrevi; }) {}
 };
-
-const PreparedObject* Find(const PreparedReport& r, const QString& name)
-{
-    return r.pages.isEmpty() ? nullptr : r.pages.first().find(name);
-}
-
-QString TextOf(const PreparedReport& r, const QString& name)
-{
-    const PreparedObject* o = Find(r, name);
-    return o ? o->text() : QStringLiteral("<missing %1>").arg(name);
-}
 
 // A quote as the user leaves it on screen, not saved.
 const Texts kFixture = {
@@ -181,7 +130,7 @@ private slots:
         s.set(kFixture);
         const PreparedReport r = s.model();
         QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(TextOf(r, object), text);
+        QCOMPARE(PreparedText(r, object), text);
     }
 
     // Name, place and size of the page's objects as the print copy has them.
@@ -236,7 +185,7 @@ private slots:
             {"txtDesc15", ""},
         };
         for (const auto& [object, text] : expected)
-            QCOMPARE(TextOf(r, object), text);
+            QCOMPARE(PreparedText(r, object), text);
     }
 
     void copies_data()
@@ -292,12 +241,12 @@ private slots:
         QCOMPARE(shownAction, action);
         QCOMPARE(shownSize, size);
         QVERIFY(hiddenPictures);
-        QCOMPARE(Find(r, "txtData")->rect.width(), numberWidth);
-        QCOMPARE(Find(r, "txtLibero01")->rect.width(), issuerWidth);
-        QCOMPARE(Find(r, "titPrivacy")->rect.width(), privacyWidth);
-        QVERIFY(TextOf(r, "titPrivacy").startsWith(privacy));
-        QCOMPARE(Find(r, "titTotIva")->style.bold, boldTitles);
-        QVERIFY(Find(r, "titTotFattura")->style.bold);
+        QCOMPARE(FindPrepared(r, "txtData")->rect.width(), numberWidth);
+        QCOMPARE(FindPrepared(r, "txtLibero01")->rect.width(), issuerWidth);
+        QCOMPARE(FindPrepared(r, "titPrivacy")->rect.width(), privacyWidth);
+        QVERIFY(PreparedText(r, "titPrivacy").startsWith(privacy));
+        QCOMPARE(FindPrepared(r, "titTotIva")->style.bold, boldTitles);
+        QVERIFY(FindPrepared(r, "titTotFattura")->style.bold);
         // Annulla: no output of any kind.
         QVERIFY(s.seam()->messages.isEmpty());
         QCOMPARE(s.seam()->previews, 0);
@@ -313,7 +262,7 @@ private slots:
         QFETCH(bool, own);
         Session s;
         const QImage expected = PlaceLogo(file, own);
-        const QImage printed = Find(s.model("cmdPDF"), "imgLogo")->picture;
+        const QImage printed = FindPrepared(s.model("cmdPDF"), "imgLogo")->picture;
         QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QVERIFY(s.seam()->messages.isEmpty());
     }

@@ -3,14 +3,68 @@
 #include "fixtures.h"
 
 #include "common/companylogo.h"
+#include "common/controls.h"
 #include "common/documentprint.h"
 #include "common/messages.h"
+#include "common/registry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
 namespace motrivo::test {
+
+DocumentPrintSession::DocumentPrintSession(const char* window, const std::function<QWidget*()>& make)
+    : m_seam(PrintingSeam::install(m_dir.path())), m_window(window)
+{
+    m_editor.reset(make());
+    windows().put(QLatin1String(m_window), m_editor.get());
+    m_editor->show();
+}
+
+DocumentPrintSession::~DocumentPrintSession()
+{
+    ExpectScriptUsed();
+    windows().put(QLatin1String(m_window), nullptr);
+}
+
+void DocumentPrintSession::set(const ControlTexts& texts)
+{
+    for (const auto& [control, text] : texts)
+        SetControlText(m_editor.get(), control, text);
+}
+
+bool DocumentPrintSession::click(const QString& control)
+{
+    return Click(m_editor.get(), control);
+}
+
+void DocumentPrintSession::open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
+{
+    OnDocumentPrint(m_seam, use);
+    click(command);
+}
+
+PreparedReport DocumentPrintSession::model(const QString& command)
+{
+    PreparedReport out;
+    open(command, [&](DocumentPrintDialog* d) {
+        out = d->prepare();
+        Click(d, "btnAnnulla");
+    });
+    return out;
+}
+
+const PreparedObject* FindPrepared(const PreparedReport& r, const QString& name)
+{
+    return r.pages.isEmpty() ? nullptr : r.pages.first().find(name);
+}
+
+QString PreparedText(const PreparedReport& r, const QString& name)
+{
+    const PreparedObject* o = FindPrepared(r, name);
+    return o ? o->text() : QStringLiteral("<missing %1>").arg(name);
+}
 
 void OnDocumentPrint(RecordingSeam* seam, std::function<void(DocumentPrintDialog*)> use)
 {

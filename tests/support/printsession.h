@@ -1,17 +1,53 @@
 #pragma once
 // Driving the document print dialogs in tests: the next modal dialog is a
 // print, preview or PDF dialog, played by the test.
+#include "printingseam.h"
 #include "recordingseam.h"
 
+#include "common/report.h"
+
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace motrivo {
 class DocumentPrintDialog;
 }
 
 namespace motrivo::test {
+
+using ControlTexts = QList<std::pair<QString, QString>>;
+
+// A document editor on its own program folder, registered under its window
+// name and printing into PDF files, for the tests of its print dialogs.
+class DocumentPrintSession {
+public:
+    DocumentPrintSession(const char* window, const std::function<QWidget*()>& make);
+    ~DocumentPrintSession();
+
+    PrintingSeam* seam() const { return m_seam; }
+    QString path(const QString& name) const { return m_seam->folder + name; }
+    void set(const ControlTexts& texts);
+    bool click(const QString& control);
+    // Opens the dialog through the command and lets `use` act on it.
+    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use);
+    // The page the command's dialog prepares, the dialog then cancelled.
+    PreparedReport model(const QString& command = QStringLiteral("cmdStampa"));
+
+private:
+    QTemporaryDir m_dir;
+    PrintingSeam* m_seam;
+    const char* m_window;
+    std::unique_ptr<QWidget> m_editor;
+};
+
+// An object of a prepared report's first page, none when missing.
+const PreparedObject* FindPrepared(const PreparedReport& r, const QString& name);
+// Its text, or "<missing name>".
+QString PreparedText(const PreparedReport& r, const QString& name);
 
 // `use` acts on the dialog as the user would; the dialog's result is
 // returned (Rejected unless it closed). Any other dialog fails the test.

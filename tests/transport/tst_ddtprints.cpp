@@ -28,63 +28,13 @@ using namespace motrivo::test;
 
 namespace {
 
-using Texts = QList<std::pair<QString, QString>>;
+using Texts = ControlTexts;
 
 // The editor on its own program folder, printing into PDF files.
-class Session {
+class Session : public DocumentPrintSession {
 public:
-    Session()
-    {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_editor = std::make_unique<TfrmDDT>();
-        windows().put(QLatin1String(kTfrmDDT), m_editor.get());
-        m_editor->show();
-    }
-    ~Session()
-    {
-        ExpectScriptUsed();
-        windows().put(QLatin1String(kTfrmDDT), nullptr);
-    }
-
-    PrintingSeam* seam() const { return m_seam; }
-    QString path(const QString& name) const { return m_seam->folder + name; }
-    void set(const Texts& texts)
-    {
-        for (const auto& [control, text] : texts)
-            SetControlText(m_editor.get(), control, text);
-    }
-    bool click(const QString& control) { return Click(m_editor.get(), control); }
-    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
-    {
-        OnDocumentPrint(m_seam, use);
-        click(command);
-    }
-    PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
-    {
-        PreparedReport out;
-        open(command, [&](DocumentPrintDialog* d) {
-            out = d->prepare();
-            Click(d, "btnAnnulla");
-        });
-        return out;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam;
-    std::unique_ptr<TfrmDDT> m_editor;
+    Session() : DocumentPrintSession(kTfrmDDT, [] { return new TfrmDDT; }) {}
 };
-
-const PreparedObject* Find(const PreparedReport& r, const QString& name)
-{
-    return r.pages.isEmpty() ? nullptr : r.pages.first().find(name);
-}
-
-QString TextOf(const PreparedReport& r, const QString& name)
-{
-    const PreparedObject* o = Find(r, name);
-    return o ? o->text() : QStringLiteral("<missing %1>").arg(name);
-}
 
 // A DDT as the user leaves it on screen, not saved: no customer VAT number,
 // no customer postcode, line 12 after empty lines, two transport values blank.
@@ -162,7 +112,7 @@ private slots:
         s.set(kFixture);
         const PreparedReport r = s.model();
         QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(TextOf(r, object), text);
+        QCOMPARE(PreparedText(r, object), text);
     }
 
     // The transport box and the footer in their places.
@@ -240,7 +190,7 @@ private slots:
         QFETCH(bool, own);
         Session s;
         const QImage expected = PlaceLogo(file, own);
-        const QImage printed = Find(s.model("cmdPDF"), "imgLogo")->picture;
+        const QImage printed = FindPrepared(s.model("cmdPDF"), "imgLogo")->picture;
         QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QVERIFY(s.seam()->messages.isEmpty());
     }
