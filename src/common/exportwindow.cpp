@@ -94,13 +94,14 @@ void ExportGridModel::fill()
         int first;
         int second;
         QString joiner;
+        QString lead;
     };
     QVector<Source> sources;
     for (const ExportColumn& c : m_definition.columns) {
         const int first = layout.indexOf(QLatin1String(c.field));
         const int second = c.field2 ? layout.indexOf(QLatin1String(c.field2)) : -1;
         Q_ASSERT(first >= 0 && (!c.field2 || second >= 0));
-        sources.append({first, second, QString::fromUtf8(c.joiner)});
+        sources.append({first, second, QString::fromUtf8(c.joiner), QString::fromUtf8(c.lead)});
     }
     // Read in slices, as every list reads, and only the exported fields
     // decoded.
@@ -111,7 +112,7 @@ void ExportGridModel::fill()
             return;
         const auto text = [&record](int field) { return Trim(record.value(field)); };
         for (const Source& s : sources)
-            cells.append(s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first));
+            cells.append(s.lead + (s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first)));
         ++rows;
     });
     beginResetModel();

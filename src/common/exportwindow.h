@@ -29,6 +29,9 @@ struct ExportColumn {
     const char* field2 = nullptr;
     const char* joiner = " ";
     bool alignRight = false;
+    // A label written before the first field, also when the fields are empty:
+    // "Data: " + date + "  Prezzo: " + price is lead, field, joiner, field2.
+    const char* lead = "";
 };
 
 struct ExportDefinition {
@@ -40,14 +43,14 @@ struct ExportDefinition {
     QString archiveFile;  // in ProgramFolder, "Clienti.pro"
     // Where the archive is when it is not ProgramFolder + archiveFile (a year
     // archive named by an editor's lblFile).
-    std::function<QString()> archivePath;
+    std::function<QString()> archivePath = {};
     QString fileName;   // "Clienti.xls"
     QString sheetName;
     QString helpTitle;
     QString helpIntro;  // the first paragraph; the other two are shared
     QVector<ExportColumn> columns;
     // Only the records it accepts are listed; none: every record.
-    std::function<bool(const Record&)> filter;
+    std::function<bool(const Record&)> filter = {};
     // An archive with nothing to list shows ten blank rows (and writes them),
     // or no row at all.
     bool blankRowsWhenEmpty = true;

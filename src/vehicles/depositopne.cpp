@@ -1,5 +1,6 @@
 #include "depositopne.h"
 
+#include "expflotta.h"
 #include "scadenzepne.h"
 #include "schedapneumatico.h"
 #include "stampapne.h"
@@ -213,6 +214,11 @@ void TfrmDepositoPne::impProprietarioClick()
 void TfrmDepositoPne::btnCodFiscClick()
 {
     OpenFiscalCodeCheck(this, Trim(field<QLineEdit>("txtCodFisc")->text()));
+}
+
+void TfrmDepositoPne::exportArchive()
+{
+    RunExport(this, PneumaticiExport());
 }
 
 void TfrmDepositoPne::search()

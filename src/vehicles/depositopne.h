@@ -22,6 +22,7 @@ public:
 
 protected:
     void search() override;
+    void exportArchive() override;
 };
 
 }  // namespace motrivo

@@ -1,6 +1,7 @@
 #include "flotta.h"
 
 #include "disponibili.h"
+#include "expflotta.h"
 #include "schedaautomezzo.h"
 #include "trovaflotta.h"
 
@@ -191,6 +192,11 @@ void TfrmFlotta::impAutomezzoClick()
 void TfrmFlotta::btnCodFiscClick()
 {
     OpenFiscalCodeCheck(this, Trim(field<QLineEdit>("txtCodFisc")->text()));
+}
+
+void TfrmFlotta::exportArchive()
+{
+    RunExport(this, FlottaExport());
 }
 
 void TfrmFlotta::search()

@@ -16,6 +16,7 @@ public:
 
 protected:
     void search() override;
+    void exportArchive() override;
     const RecordPrintConfig* recordPrint() const override;
 };
 

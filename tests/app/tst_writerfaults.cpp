@@ -253,6 +253,10 @@ const std::vector<Writer>& Writers()
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"DDT export", "DDT.xls", Writes::WholeFile, &OnNewPriced<TfrmDDT>, Clicking("cmdEsporta", "cmdEsporta"),
          kExportFailed},
+        {"fleet export", "Flotta_Automezzi.xls", Writes::WholeFile, &OnFirst<TfrmFlotta>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"tyre export", "Pneumatici_in_Deposito.xls", Writes::WholeFile, &OnFirst<TfrmDepositoPne>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         // PDFs.
         {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
         {"supplier PDF", "Fornitore.pdf", Writes::WholeFile, &OnFirst<TfrmFornitori>, Clicking("cmdPDF"), kPdfFailed},
