@@ -1,6 +1,6 @@
 // Speed of the export and of the record PDF on a large archive:
-// 20 000 customers read into the export grid and written as "Clienti.xls"
-// (target: under 1 s together), and one record sheet written as PDF
+// 20 000 customers, vehicles or stored tyres read into the export grid and
+// written as the export's file (target: under 1 s together), and one record sheet written as PDF
 // (target: under 200 ms). Run on demand: ./bench_export
 #include "recordingseam.h"
 #include "registries/schede.h"
@@ -9,6 +9,7 @@
 #include "common/exportwindow.h"
 #include "common/recordprint.h"
 #include "registries/registryoutputs.h"
+#include "vehicles/expflotta.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,28 +38,44 @@ private slots:
     void initTestCase()
     {
         m_seam = RecordingSeam::install(m_dir.path());
-        Archive archive(m_seam->folder + QStringLiteral("Clienti.pro"), kCustomer);
-        for (int i = 1; i <= 20000; ++i) {
-            Record r(kCustomer);
-            for (int f = 0; f < kCustomer.fieldCount(); ++f) {
-                const int width = kCustomer.field(f).width;
-                r.set(f, QStringLiteral("%1 %2 città").arg(kCustomer.field(f).name).arg(i).left(width));
+        for (const ExportDefinition* d : {static_cast<const ExportDefinition*>(&m_definition), &FlottaExport(),
+                                          &PneumaticiExport()}) {
+            const RecordLayout& layout = *d->layout;
+            Archive archive(d->path(), layout);
+            for (int i = 1; i <= 20000; ++i) {
+                Record r(layout);
+                for (int f = 0; f < layout.fieldCount(); ++f) {
+                    const int width = layout.field(f).width;
+                    r.set(f, QStringLiteral("%1 %2 città").arg(layout.field(f).name).arg(i).left(width));
+                }
+                r.set(QStringLiteral("Note"),
+                      QStringLiteral("Cliente dal 2019 & <preferisce> il \"sabato\"; ") + QString(80, u'x'));
+                archive.append(r);
             }
-            r.set(QStringLiteral("Note"), QStringLiteral("Cliente dal 2019 & <preferisce> il \"sabato\"; ") + QString(80, u'x'));
-            archive.append(r);
         }
+    }
+
+    void fillTheGridAndWriteTheFile_data()
+    {
+        QTest::addColumn<const ExportDefinition*>("definition");
+        QTest::newRow("customers") << static_cast<const ExportDefinition*>(&m_definition);
+        QTest::newRow("fleet") << &FlottaExport();
+        QTest::newRow("tyres") << &PneumaticiExport();
     }
 
     void fillTheGridAndWriteTheFile()
     {
+        QFETCH(const ExportDefinition*, definition);
         QBENCHMARK {
+            m_seam->answers = {MsgAnswer::Yes, MsgAnswer::No};
             m_seam->onModal([](QDialog* d) {
                 QMetaObject::invokeMethod(d->findChild<QObject*>(QStringLiteral("cmdEsporta")), "click");
                 return 0;
             });
-            RunExport(nullptr, m_definition);
+            RunExport(nullptr, *definition);
         }
-        QVERIFY(QFileInfo(m_seam->folder + QStringLiteral("Clienti.xls")).size() > 20000 * 25 * 34);
+        QVERIFY(QFileInfo(m_seam->folder + definition->fileName).size()
+                > 20000 * qint64(definition->columns.size()) * 34);
     }
 
     void recordPdf()
