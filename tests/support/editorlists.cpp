@@ -1,5 +1,7 @@
 #include "editorlists.h"
 
+#include "exporttests.h"
+
 #include "fixtures.h"
 #include "listsession.h"
 
@@ -26,15 +28,7 @@ QByteArray EncodedRecord(const RecordLayout& layout, const FieldTexts& fields)
 QByteArray EditorLists::exported(const QString& file, std::deque<MsgAnswer> answers,
                                  std::function<void(TfrmExport*)> look)
 {
-    m.seam->answers = std::move(answers);
-    m.seam->onModal([&](QDialog* d) {
-        if (look)
-            look(qobject_cast<TfrmExport*>(d));
-        Click(d, QStringLiteral("cmdEsporta"));
-        return 0;
-    });
-    Click(m.editor, QStringLiteral("cmdEsporta"));
-    return ReadFile(m.seam->folder + file);
+    return ExportFromEditor(m.seam, m.editor, file, std::move(answers), look);
 }
 
 void EditorLists::checkExportRefusals(const QString& file)
