@@ -152,8 +152,11 @@ void TfrmFatture::impMagClick(int line)
             open(o, line);
 }
 
-std::unique_ptr<QDialog> TfrmFatture::makeDialog(const QString&)
+std::unique_ptr<QDialog> TfrmFatture::makeDialog(const QString& dialog)
 {
+    for (const InvoiceOpener& o : Openers)
+        if (dialog == QLatin1String(o.dialog) && o.make)
+            return o.make(*this);
     return nullptr;
 }
 

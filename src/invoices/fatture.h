@@ -24,14 +24,18 @@ enum class InvoicePrefill {
     LineQuantity,      // the line's quantity, trimmed, into txtQuant unless blank; the line tag as caller tag
 };
 
+class TfrmFatture;
+
 // A command of the invoice that opens a dialog: its control (impMag for
 // every line's picture), the dialog's class, the caller tag written into
-// its lblMemory (nullptr: none) and the prefill.
+// its lblMemory (nullptr: none), the prefill and the dialog's maker
+// (nullptr: the command does nothing).
 struct InvoiceOpener {
     const char* control;
     const char* dialog;
     const char* tag;
     InvoicePrefill prefill = InvoicePrefill::None;
+    std::unique_ptr<QDialog> (*make)(TfrmFatture& editor) = nullptr;
 };
 
 class TfrmFatture : public PricedEditor {
@@ -49,8 +53,8 @@ public:
     void impMagClick(int line) override;
 
 protected:
-    // The dialog an opener names, owned by the editor; nullptr for one not
-    // built yet, whose command then does nothing.
+    // The dialog an opener names, made by its row's maker; nullptr for a row
+    // without one, whose command then does nothing.
     virtual std::unique_ptr<QDialog> makeDialog(const QString& dialog);
 
 private:
