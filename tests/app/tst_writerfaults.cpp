@@ -28,6 +28,7 @@
 #include "transport/ddt.h"
 #include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
+#include "vehicles/scadenzario.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/magazzino.h"
@@ -123,6 +124,27 @@ QWidget* OnNewJobCard(Desk& desk)
     return editor;
 }
 
+// The schedule of 2026 opened from its start panel, on its first record
+// duplicated and given its day and time again: the save appends.
+QWidget* OnDuplicateAppointment(Desk& desk)
+{
+    auto* editor = desk.open(new TfrmScadenzario);
+    SetControlText(editor, QStringLiteral("txtAnno"), QStringLiteral("2026"));
+    Click(editor, QStringLiteral("btnApri"));
+    Click(editor, QStringLiteral("cmdPrimo"));
+    const QDate date = QDate::fromString(ControlText(editor, QStringLiteral("lblData")), QStringLiteral("dd/MM/yyyy"));
+    const QTime time = QTime::fromString(ControlText(editor, QStringLiteral("lblOra")), QStringLiteral("hh:mm"));
+    Click(editor, QStringLiteral("cmdDuplica"));
+    const auto choose = [editor](const char* combo, int index) {
+        ControlAs<QComboBox>(editor, QLatin1String(combo))->setCurrentIndex(index);
+    };
+    choose("txtGiorno", date.day() - 1);
+    choose("txtMese", date.month() - 1);
+    choose("txtOreApp", time.hour());
+    choose("txtMinutiApp", time.minute());
+    return editor;
+}
+
 // A priced document typed anew, its totals calculated beforehand (the
 // save calculates again before it writes); the DDT and the invoice on their
 // year archives of 2026, the quote on its one archive.
@@ -199,6 +221,7 @@ const std::vector<Writer>& Writers()
          kRefused},
         {"tyre save", "Pneumatici_in_Deposito.pro", Writes::Appending, &OnDuplicate<TfrmDepositoPne>,
          Clicking("cmdSalva"), kRefused},
+        {"schedule save", "2026.sca", Writes::Appending, &OnDuplicateAppointment, Clicking("cmdSalva"), kRefused},
         {"job-card save", "2026.lav", Writes::Appending, &OnNewJobCard, Clicking("cmdSalva"), kRefusedWarning},
         {"quote save", "Preventivi_30_Voci.pro", Writes::Appending, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdSalva"), kRefusedWarning},
