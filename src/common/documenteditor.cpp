@@ -5,6 +5,7 @@
 #include "calendario.h"
 #include "documenttotals.h"
 #include "issuerblock.h"
+#include "recordeditor.h"
 #include "controls.h"
 #include "help.h"
 #include "hints.h"
@@ -620,8 +621,11 @@ QString DocumentEditor::archivePath() const
 
 QString EditorArchivePath(const QWidget* owner)
 {
-    const auto* editor = qobject_cast<const DocumentEditor*>(owner);
-    return editor ? editor->archivePath() : QString();
+    if (const auto* document = qobject_cast<const DocumentEditor*>(owner))
+        return document->archivePath();
+    if (const auto* editor = qobject_cast<const RecordEditor*>(owner))
+        return editor->archivePath();
+    return QString();
 }
 
 QStringList DocumentEditor::hiddenBlock() const

@@ -318,8 +318,8 @@ private:
     mutable QVector<QWidget*> m_fieldControls;  // the control of each record field, by its index
 };
 
-// The archive of the document editor that owns a list or an export,
-// whichever year it works on; empty for any other owner.
+// The archive of the document or record editor that owns a list or an
+// export, whichever year it works on; empty for any other owner.
 QString EditorArchivePath(const QWidget* owner);
 
 }  // namespace motrivo

@@ -2,6 +2,7 @@
 
 #include "schedascadenza.h"
 #include "trovaflotta.h"
+#include "trovascadenzario.h"
 
 #include "common/controls.h"
 #include "common/messages.h"
@@ -247,8 +248,31 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
 
     connect(button("cmdImporta"), &QAbstractButton::clicked, this, &TfrmScadenzario::cmdImportaClick);
     connect(button("btnCodFisc"), &QAbstractButton::clicked, this, &TfrmScadenzario::btnCodFiscClick);
-    for (const char* toCome : {"cmdDaConfermare", "cmdDaEffettuare", "cmdEffettuate"})
-        connect(button(toCome), &QAbstractButton::clicked, this, &TfrmScadenzario::dialogToCome);
+    connect(button("cmdDaConfermare"), &QAbstractButton::clicked, this, &TfrmScadenzario::cmdDaConfermareClick);
+    connect(button("cmdDaEffettuare"), &QAbstractButton::clicked, this, &TfrmScadenzario::cmdDaEffettuareClick);
+    connect(button("cmdEffettuate"), &QAbstractButton::clicked, this, &TfrmScadenzario::cmdEffettuateClick);
+}
+
+// The search answers "Scadenzario" with a capital S, not the tag the
+// editor gives the vehicle picker.
+void TfrmScadenzario::search()
+{
+    OpenTrovaScadenzario(this, QStringLiteral("Scadenzario"));
+}
+
+void TfrmScadenzario::cmdDaConfermareClick()
+{
+    OpenListWindow<TfrmDaConfermare>(this);
+}
+
+void TfrmScadenzario::cmdDaEffettuareClick()
+{
+    OpenListWindow<TfrmConfermati>(this);
+}
+
+void TfrmScadenzario::cmdEffettuateClick()
+{
+    OpenListWindow<TfrmNonConfermati>(this);
 }
 
 // The day and month stand in grpData beside the archive's year, the time in

@@ -23,8 +23,12 @@ public:
     void btnApriClick();
     void cmdImportaClick();
     void btnCodFiscClick();
+    void cmdDaConfermareClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
 
 protected:
+    void search() override;
     void startSave() override;
     bool prepareSave() override;
     void startPanelShown() override;

@@ -149,7 +149,8 @@ void EditorLists::checkPrintTitle(bool searchForm, const QString& title, const Q
     QCOMPARE(m.seam->lastMessage().kind, MessageKind::PrintDialog);
     const QStringList printed = PdfText(m.seam->printTo).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(printed.size() >= 3);
-    QCOMPARE(printed.first().trimmed(), title);
+    // The PDF's text may hold a title's "ff" as one ligature.
+    QCOMPARE(printed.first().trimmed().normalized(QString::NormalizationForm_KC), title);
     QVERIFY2(printed.at(1).contains(line), qPrintable(printed.at(1)));
 }
 
