@@ -1,16 +1,20 @@
 // Speed of the schedule's alert on a year of 5 000 appointments, none of
 // them imminent, so that every record is read: the rule alone, the window
 // shown by the main menu, and beside them a plain sequential read and decode
-// of the same archive.
+// of the same archive. The search and a list over the same year (target
+// < 150 ms, within three times the plain read).
 #include "vehicles/scadenzario.h"
 #include "vehicles/schedascadenza.h"
+#include "vehicles/trovascadenzario.h"
 
 #include "common/archive.h"
+#include "common/controls.h"
 #include "common/text.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +91,40 @@ private slots:
             window.hide();
         }
         QVERIFY(m_seam->sounds.isEmpty());
+    }
+
+    // Owner and year: every appointment matches, the most to list and sort.
+    void searchWithTwoCriteria()
+    {
+        TfrmScadenzario editor;
+        openYear(editor);
+        TfrmTrovaScadenzario window(&editor);
+        ControlAs<QLineEdit>(&window, "txtData")->setText("/2026");
+        ControlAs<QLineEdit>(&window, "txtConducente")->setText("rossi");
+        QBENCHMARK {
+            window.search();
+        }
+        qInfo("listed %d", int(window.lines().size()));
+    }
+
+    // Two thirds of the year are still to be done.
+    void toDoListFill()
+    {
+        TfrmScadenzario editor;
+        openYear(editor);
+        TfrmConfermati window(&editor);
+        QBENCHMARK {
+            window.fill();
+        }
+        qInfo("listed %d", int(window.lines().size()));
+    }
+
+private:
+    void openYear(TfrmScadenzario& editor)
+    {
+        SetControlText(&editor, "txtAnno", "2026");
+        editor.btnApriClick();
+        QCOMPARE(editor.archivePath(), m_path);
     }
 };
 
