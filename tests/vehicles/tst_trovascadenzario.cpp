@@ -426,6 +426,21 @@ private slots:
         QCOMPARE(shown("txtConducente"), QStringLiteral("Rossi Mario"));
     }
 
+    // The loaded record is the one on screen: Save writes over it.
+    void saveAfterAPickOverwrites()
+    {
+        write({Appointment({{"Note", "uno"}}), Appointment({{"Marca", "alfa"}, {"Note", "due"}})});
+        lists().search({}, [](ListWindow* w) { DoubleClickRow(w, 0); });
+        QCOMPARE(shown("lblPosizione"), QStringLiteral("2"));
+        Retype(m_editor.get(), "txtNote", "cambiata");
+        Click(m_editor.get(), "cmdSalva");
+        const QByteArray bytes = ReadFile(archive());
+        QCOMPARE(bytes.size(), 2 * TSchedaScadenza().size());
+        const Record second = TSchedaScadenza().decode(bytes.mid(TSchedaScadenza().size()));
+        QCOMPARE(second.value(QStringLiteral("Note")), QStringLiteral("cambiata"));
+        QCOMPARE(second.value(QStringLiteral("Marca")), QStringLiteral("alfa"));
+    }
+
     void pickByTag_data()
     {
         QTest::addColumn<QString>("tag");
