@@ -12,6 +12,8 @@
 #include "seam.h"
 #include "text.h"
 #include "widgets.h"
+#include "yearmenu.h"
+#include "yearrule.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -62,6 +65,7 @@ const FixedText kCriteriaHelp[] = {
     {"lblRigo06", "Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."},
 };
 constexpr int kFullRowCriteriaFrom = 8;  // the first eight stand two to a row
+const char* const kYearPrompt = "Indicare l'anno solare e premere Apri.";
 
 // The row of the selected line, -1 for none: the current row alone may be a
 // line that is not selected.
@@ -117,11 +121,18 @@ ListWindow::ListWindow(const ListConfig& config, QWidget* owner)
     auto* root = new QVBoxLayout(this);
     m_lblMemory = Named<QLabel>(this, QStringLiteral("lblMemory"));
     m_lblMemory->hide();
+    if (config.yearPanel) {
+        m_panAnno = new QWidget(this);
+        m_panAnno->setObjectName(QStringLiteral("panAnno"));
+        buildYearPanel(m_panAnno);
+        root->addWidget(m_panAnno);
+    }
     if (isSearchForm()) {
         m_panAvvio = new QWidget(this);
         m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
         buildCriteriaPanel(m_panAvvio);
         root->addWidget(m_panAvvio);
+        m_panAvvio->setVisible(!m_panAnno);
     }
     m_panContainer = new QWidget(this);
     m_panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -171,6 +182,67 @@ void ListWindow::buildCriteriaPanel(QWidget* panel)
     connect(cerca, &QPushButton::pressed, m_lblAttendere, &QWidget::show);
     connect(cerca, &QPushButton::clicked, this, &ListWindow::search);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindow::buildYearPanel(QWidget* panel)
+{
+    const YearPanel& spec = *m_config.yearPanel;
+    auto* box = new QVBoxLayout(panel);
+    QLabel* title = Named<QLabel>(panel, QStringLiteral("lblTitolo"), QString::fromUtf8(spec.title));
+    title->setFont(MappedFont(QStringLiteral("Verdana"), 24, true));
+    title->setAutoFillBackground(true);
+    QPalette band = title->palette();
+    band.setColor(QPalette::Window, QColor(0x5B, 0x73, 0x8B));
+    band.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(band);
+    box->addWidget(title);
+    const FixedText texts[] = {{"lblInfo01", spec.information}, {"lblInfoAnno", kYearPrompt}};
+    addHelp(panel, box, texts);
+    auto* yearRow = new QHBoxLayout;
+    m_txtAnno = MakeYearField(panel, QStringLiteral("txtAnno"));
+    m_txtAnno->setFont(MappedFont(QStringLiteral("Verdana"), 28, true));
+    m_txtAnno->setMaximumWidth(160);
+    QPushButton* apri = CommandButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    PressOnEnter(apri);
+    SetEnterNext(m_txtAnno, apri);
+    yearRow->addWidget(m_txtAnno);
+    yearRow->addWidget(apri);
+    yearRow->addStretch();
+    box->addLayout(yearRow);
+    const FixedText note[] = {{"lblInfo02", spec.note}};
+    addHelp(panel, box, note);
+    m_lblFile = Named<QLabel>(panel, QStringLiteral("lblFile"));
+    m_lblFile->hide();
+    auto* commands = new QHBoxLayout;
+    QPushButton* close = CommandButton(panel, QStringLiteral("btnClose"), QStringLiteral("Chiudi"));
+    // Where the criteria's Cerca will stand; nothing to search before a year.
+    QPushButton* noCerca = CommandButton(panel, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"));
+    noCerca->setEnabled(false);
+    commands->addWidget(close);
+    commands->addStretch();
+    commands->addWidget(noCerca);
+    box->addStretch();
+    box->addLayout(commands);
+    connect(apri, &QPushButton::clicked, this, &ListWindow::btnApriClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindow::btnApriClick()
+{
+    // The field lets only digits in; the check stands before the file name
+    // is built all the same.
+    const QString year = m_txtAnno->text();
+    if (!IsYearText(year)) {
+        MessageDlg(MsgType::Warning, MsgYearFourDigits);
+        m_txtAnno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The archive is not opened here: the search creates it when missing.
+    m_lblFile->setText(YearArchivePath(ProgramFolder(), year, QLatin1String(m_config.yearPanel->extension)));
+    m_panAvvio->show();
+    m_panContainer->hide();
+    m_panAnno->hide();
+    m_criteria.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void ListWindow::buildResultPanel(QWidget* panel)
@@ -239,6 +311,8 @@ int ListWindow::selectedRow() const
 
 QString ListWindow::archivePath() const
 {
+    if (m_lblFile)
+        return Trim(m_lblFile->text());
     if (m_config.archivePath)
         return m_config.archivePath(parentWidget());
     return ProgramFolder() + m_config.fileName;
@@ -376,7 +450,11 @@ void ListWindow::showEvent(QShowEvent* event)
     m_lastSearch.clear();
     m_list->setCurrentRow(0);
     m_txtTrova->clear();
-    if (isSearchForm()) {
+    if (m_txtAnno) {
+        // Every showing proposes the current year.
+        m_txtAnno->setText(QStringLiteral("%1").arg(Today().year(), 4, 10, QLatin1Char('0')));
+        m_txtAnno->setFocus(Qt::OtherFocusReason);
+    } else if (isSearchForm()) {
         if (!m_criteria.isEmpty())
             m_criteria.front()->setFocus();
     } else {

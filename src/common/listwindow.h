@@ -62,6 +62,17 @@ void WritePick(QWidget* target, const PickTarget& row, const Record& record, int
 // typed text (FindNext) and scrolls to it. The caller handles an empty list.
 void SelectNextMatch(QListWidget* list, const QStringList& lines, const QString& typed, QString& lastSearch);
 
+// A year panel in front of the criteria, for a search over one year's
+// archive: the dialog asks for the year first, and "Apri" names the archive
+// in the hidden lblFile (ProgramFolder + year + extension) and turns to the
+// criteria. Its "Cerca" stands where the criteria's will be, always disabled.
+struct YearPanel {
+    const char* title;        // lblTitolo, on its band
+    const char* information;  // lblInfo01, above the year
+    const char* note;         // lblInfo02, under it
+    const char* extension;    // ".ddt"
+};
+
 struct ListConfig {
     QString formName = {};  // "frmTrovaClienti"
     QString caption = {};
@@ -94,6 +105,8 @@ struct ListConfig {
     // The archive's full path when it is not a fixed name (year archives);
     // gets the window's owner.
     std::function<QString(QWidget*)> archivePath = {};
+    // A search form over the archive of a year the user types first.
+    const YearPanel* yearPanel = nullptr;
 };
 
 class ListWindow : public FixedDialog {
@@ -139,9 +152,14 @@ private:
     void showEntries(const QVector<ListEntry>& entries);
     void buildCriteriaPanel(QWidget* panel);
     void buildResultPanel(QWidget* panel);
+    void buildYearPanel(QWidget* panel);
+    void btnApriClick();
 
     ListConfig m_config;
     LineBuilder m_line;
+    QWidget* m_panAnno = nullptr;
+    QLineEdit* m_txtAnno = nullptr;
+    QLabel* m_lblFile = nullptr;
     QWidget* m_panAvvio = nullptr;
     QWidget* m_panContainer = nullptr;
     QList<QLineEdit*> m_criteria;

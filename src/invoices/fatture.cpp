@@ -1,5 +1,7 @@
 #include "fatture.h"
 
+#include "importadocumenti.h"
+
 #include "common/controls.h"
 #include "common/priceddocument.h"
 #include "common/record.h"
@@ -108,8 +110,8 @@ constexpr const char* kLineImport = "impMag";
 constexpr InvoiceOpener OpenerTable[] = {
     {"cmdNumerazione", "TfrmNumerazioneFat", kTag, InvoicePrefill::NumberingCaption},
     {"cmdDatiComputer", "TfrmDatiFattura", kTag, InvoicePrefill::TransportData},
-    {"cmdImpOrdine", "TfrmImportaPreventivi", kTag},
-    {"cmdImpDDT", "TfrmImportaDDT", kTag},
+    {"cmdImpOrdine", "TfrmImportaPreventivi", kTag, InvoicePrefill::None, MakeImportaPreventivi},
+    {"cmdImpDDT", "TfrmImportaDDT", kTag, InvoicePrefill::None, MakeImportaDDT},
     {kLineImport, "TfrmImportaMagazzino", nullptr, InvoicePrefill::LineQuantity},
     {"cmdTrova", "TfrmTrovaFatture", kTag},
     {"cmdSospese", "TfrmSospese", nullptr},

@@ -623,7 +623,8 @@ private slots:
     {
         Invoice i;
         for (const InvoiceOpener& o : TfrmFatture::Openers)
-            QVERIFY(i.click(QLatin1String(o.control) + (qstrcmp(o.control, "impMag") == 0 ? "01" : "")));
+            if (!o.make)
+                QVERIFY(i.click(QLatin1String(o.control) + (qstrcmp(o.control, "impMag") == 0 ? "01" : "")));
         QCOMPARE(i.seam()->modals.size(), 0);
         QCOMPARE(i.takeMessage(), QString());
     }
