@@ -317,6 +317,20 @@ private slots:
         QCOMPARE(text("txtTotImponibile"), QStringLiteral("10,00"));
     }
 
+    // References longer than the invoice keeps stay whole on screen and are
+    // cut to their first 50 characters by the save.
+    void longReferencesCutOnSave()
+    {
+        const QByteArray number = "2014/ABCDEFGHIJKLMNOPQRSTUVWXY";  // the full 30 characters
+        writeDocuments(true, {Document(QuoteAt, number, "Neri")});
+        QVERIFY(Click(m_editor.get(), "cmdNuovo"));
+        importQuote({}, [](ListWindow* w) { DoubleClickRow(w, 0); });
+        const QString references = "Preventivo n. " + Text(number) + " del 05/03/2014";
+        QCOMPARE(text("txtRiferimenti"), references);
+        QVERIFY(Click(m_editor.get(), "cmdSalva"));
+        QCOMPARE(ReadFile(path("2026.fat")).mid(616, 51), char(50) + references.left(50).toLatin1());
+    }
+
     // Two documents with the same list line: the line double clicked loads
     // its own record, never the last equal one.
     void equalLinesLoadThePickedRecord_data()
