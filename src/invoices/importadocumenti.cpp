@@ -151,6 +151,11 @@ bool ApplyDocumentImport(QWidget* invoice, const DocumentImport& import, const R
     return true;
 }
 
+QStringList DocumentImportTargetWindows()
+{
+    return TargetWindows(std::span<const PickTarget>(Targets));
+}
+
 // The quote search itself, with the import as its pick.
 const ListConfig& TfrmImportaPreventivi::Config()
 {

@@ -9,6 +9,7 @@
 #include "common/record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <span>
@@ -42,6 +43,8 @@ extern const DocumentImport TransportImport;
 // before the first is written: a window lacking one is left as it was and
 // false is returned.
 bool ApplyDocumentImport(QWidget* invoice, const DocumentImport& import, const Record& record);
+// The windows the imports' caller tags name.
+QStringList DocumentImportTargetWindows();
 
 class TfrmImportaPreventivi : public ListWindow {
     Q_OBJECT

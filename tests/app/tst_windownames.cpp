@@ -11,6 +11,7 @@
 #include "shell/avvio.h"
 #include "common/calendario.h"
 #include "jobcards/menulavoro.h"
+#include "invoices/importadocumenti.h"
 #include "invoices/menufatture.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("frmScadenzePne") << picks(TfrmScadenzePne::Config());
         QTest::newRow("frmScadutiPne") << picks(TfrmScadutiPne::Config());
         QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
+        QTest::newRow("frmImportaPreventivi, frmImportaDDT") << DocumentImportTargetWindows();
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();
         QTest::newRow("frmMenuLavoro") << TargetWindows(TfrmMenuLavoro::Config.boxes);
