@@ -2,7 +2,11 @@
 // plain read and decode of the whole archive: the search with two criteria
 // and the pending list (target: at most three times the plain read each),
 // the export filling its grid and writing its file (target: under 4 s) and
-// one quote written to "Preventivo.pdf" (target: under 200 ms).
+// one quote written to "Preventivo.pdf" (target: under 200 ms). The
+// invoice's quote import searches the same archive (target: under 150 ms)
+// and copies one quote into the invoice editor.
+#include "invoices/fatture.h"
+#include "invoices/importadocumenti.h"
 #include "quotes/exppreventivi.h"
 #include "quotes/preventivibrevi.h"
 #include "quotes/stampapreventivi.h"
@@ -77,16 +81,40 @@ private slots:
         }
     }
 
-    // Two criteria, three quotes in four listed, sorted.
+    // Two criteria, three quotes in four listed, sorted: the quote editor's
+    // search and the invoice's quote import.
+    void searchTwoCriteria_data()
+    {
+        QTest::addColumn<bool>("invoiceImport");
+        QTest::newRow("quote search") << false;
+        QTest::newRow("invoice's quote import") << true;
+    }
     void searchTwoCriteria()
     {
-        TfrmTrovaPreventivi_PB search(m_editor.get());
-        SetControlText(&search, QStringLiteral("txtCliente"), QStringLiteral("rossi"));
-        SetControlText(&search, QStringLiteral("txtCittaCliente"), QStringLiteral("perugia"));
+        QFETCH(bool, invoiceImport);
+        std::unique_ptr<ListWindow> search;
+        if (invoiceImport)
+            search = std::make_unique<TfrmImportaPreventivi>(m_editor.get());
+        else
+            search = std::make_unique<TfrmTrovaPreventivi_PB>(m_editor.get());
+        SetControlText(search.get(), QStringLiteral("txtCliente"), QStringLiteral("rossi"));
+        SetControlText(search.get(), QStringLiteral("txtCittaCliente"), QStringLiteral("perugia"));
         QBENCHMARK {
-            search.search();
+            search->search();
         }
-        QCOMPARE(search.lines().size(), 15000);
+        QCOMPARE(search->lines().size(), 15000);
+    }
+
+    // One quote of thirty lines into the invoice's controls.
+    void copyIntoTheInvoice()
+    {
+        TfrmFatture invoice;
+        invoice.show();
+        const Record quote = Archive(path(), TSchedaDocumento()).read(20000);
+        QBENCHMARK {
+            QVERIFY(ApplyDocumentImport(&invoice, QuoteImport, quote));
+        }
+        QCOMPARE(ControlText(&invoice, QStringLiteral("txtDesc30")), QStringLiteral("Ricambio 30"));
     }
 
     void pendingList()
