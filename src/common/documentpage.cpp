@@ -141,7 +141,7 @@ ReportTemplate DocumentPage(const DocumentPageConfig& config, const DocumentPage
     t.objects.append(ReportObject::Picture(QStringLiteral("imgLogo"), QRectF(3, 4, 77, 38), DefaultLogo()));
 
     AddText(t, {"txtNumFatt", {87, 4.5, variant.numberWidth, 4}, 9, true});
-    AddText(t, {"txtData", {87, 9.5, variant.numberWidth, 4}, 9, true});
+    AddText(t, {"txtData", {87, 9.5, variant.numberWidth, 4}, 9, config.boldDate});
     for (const PageText& p : CustomerTexts)
         AddText(t, p);
     for (const IssuerText& i : IssuerTexts)
@@ -160,10 +160,14 @@ ReportTemplate DocumentPage(const DocumentPageConfig& config, const DocumentPage
     }
 
     AddRules(t, TotalRules);
-    for (const TotalCell& c : TotalCells) {
+    Q_ASSERT(config.totalTitles.empty() || config.totalTitles.size() == std::size(TotalCells));
+    for (std::size_t i = 0; i < std::size(TotalCells); ++i) {
+        const TotalCell& c = TotalCells[i];
         const bool last = !c.heading;
+        const QRectF title = config.totalTitles.empty() ? QRectF(c.titleLeft, kTotalsTop + 0.1, c.titleWidth, 4.2)
+                                                        : config.totalTitles[i];
         t.objects.append(ReportObject::Text(
-            QLatin1String(c.title), QRectF(c.titleLeft, kTotalsTop + 0.1, c.titleWidth, 4.2),
+            QLatin1String(c.title), title,
             QString::fromUtf8(last ? config.totalTitle : c.heading),
             Style(8, last || variant.boldTotalTitles, Qt::AlignHCenter, last ? kOrange : kLavender)));
         t.objects.append(ReportObject::Text(QLatin1String(c.value), QRectF(c.valueLeft, c.valueTop, c.valueWidth, 3.8),

@@ -3,7 +3,8 @@
 // every object at a fixed place, from the logo and the number box down to
 // thirty item rows, the totals strip, a box of the document's own and the
 // footer texts. The kinds differ only in the number's prefix, the last
-// totals title, that box and the footer; the copies of one kind (print,
+// totals title, that box, the footer and a few styles and places of the
+// date and the totals titles; the copies of one kind (print,
 // preview, PDF) in a few widths and styles, which a variant gives.
 #include "documentprint.h"
 
@@ -52,6 +53,11 @@ struct DocumentPageConfig {
     const char* pdfTitle;    // the PDF's title
     const char* totalTitle;  // the last totals title, "TOT. PREVENTIVO"
     PageBox box;
+    bool boldDate = true;  // txtData as bold as the number above it
+    // The six totals titles' places, left to right, for a kind that draws
+    // them otherwise than just inside the strip's lines (the invoice's fill
+    // their cells and stand a little higher); empty: the common places.
+    std::span<const QRectF> totalTitles = {};
 };
 
 // The template repDocumento with its page Page1.

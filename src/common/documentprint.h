@@ -14,6 +14,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -139,12 +140,19 @@ private:
     QLabel* m_imgLogo;
 };
 
+// A print dialog of the editor, owned by it, for an opener that runs it
+// itself (the invoice's table of openers takes it as a row's maker).
+template <class Dialog, class Editor>
+std::unique_ptr<QDialog> MakeDocumentPrint(Editor& editor)
+{
+    return std::make_unique<Dialog>(&editor);
+}
+
 // The editors' print commands: the dialog, modal, destroyed on return.
 template <class Dialog>
 void OpenDocumentPrint(QWidget* editor)
 {
-    Dialog dialog(editor);
-    RunModal(&dialog);
+    RunModal(MakeDocumentPrint<Dialog>(*editor).get());
 }
 
 }  // namespace motrivo

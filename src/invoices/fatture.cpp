@@ -1,6 +1,7 @@
 #include "fatture.h"
 
 #include "importadocumenti.h"
+#include "stampafatture.h"
 
 #include "common/controls.h"
 #include "common/priceddocument.h"
@@ -119,9 +120,9 @@ constexpr InvoiceOpener OpenerTable[] = {
     {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", nullptr, InvoicePrefill::Year},
     {"cmdRiepAnnuale", "TfrmRiepAnnuale", nullptr},
     {"cmdEsporta", "TfrmExpFatture", nullptr},
-    {"cmdStampa", "TfrmStampaFat", nullptr},
-    {"cmdAnteprima", "TfrmAnteprimaFat", nullptr},
-    {"cmdPDF", "TfrmCrea_PDF_Fat", nullptr},
+    {"cmdStampa", "TfrmStampaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmStampaFat>},
+    {"cmdAnteprima", "TfrmAnteprimaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmAnteprimaFat>},
+    {"cmdPDF", "TfrmCrea_PDF_Fat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmCrea_PDF_Fat>},
 };
 
 // The transport-data dialog's edits, in the order of the hidden labels.

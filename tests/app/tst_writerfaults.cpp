@@ -290,6 +290,8 @@ const std::vector<Writer>& Writers()
         {"quote PDF", "Preventivo.pdf", Writes::WholeFile, &OnNewPriced<TfrmPreventiviBrevi>,
          Clicking("cmdPDF", "btnStampa"), kPdfFailed},
         {"DDT PDF", "DDT.pdf", Writes::WholeFile, &OnNewPriced<TfrmDDT>, Clicking("cmdPDF", "btnStampa"), kPdfFailed},
+        {"invoice PDF", "Fattura.pdf", Writes::WholeFile, &OnNewPriced<TfrmFatture>, Clicking("cmdPDF", "btnStampa"),
+         kPdfFailed},
         // Copies of files the user chose.
         {"attachment copy",
          "Documenti_Allegati/foto.jpg",

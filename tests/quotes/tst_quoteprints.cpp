@@ -6,7 +6,6 @@
 #include "printingseam.h"
 #include "printsession.h"
 
-#include "common/companylogo.h"
 #include "common/controls.h"
 #include "common/documentprint.h"
 #include "common/messages.h"
@@ -22,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace motrivo;
@@ -162,15 +160,8 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(QRectF, rect);
-        static const ReportTemplate print = Preventivo(QuoteCopy::Print);
-        const ReportObject* o = const_cast<ReportTemplate&>(print).find(object);
-        QVERIFY2(o, qPrintable(object));
-        const QRectF r = o->rect;
-        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-        QVERIFY2(near(r.left(), rect.left()) && near(r.top(), rect.top()) && near(r.width(), rect.width())
-                     && near(r.height(), rect.height()),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(object).arg(r.left()).arg(r.top())
-                                .arg(r.width()).arg(r.height())));
+        static ReportTemplate print = Preventivo(QuoteCopy::Print);
+        CheckPlace(print, object, rect);
     }
 
     // A new, empty quote: the prefixes alone, no customer codes at all.
@@ -258,13 +249,8 @@ private slots:
 
     void logo()
     {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, own);
         Session s;
-        const QImage expected = PlaceLogo(file, own);
-        const QImage printed = FindPrepared(s.model("cmdPDF"), "imgLogo")->picture;
-        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
-        QVERIFY(s.seam()->messages.isEmpty());
+        CheckLogoPrinted(s);
     }
 
     // Crea PDF writes "Preventivo.pdf" over any old one; No keeps the dialog
@@ -273,16 +259,13 @@ private slots:
     {
         Session s;
         s.set(kFixture);
-        const QString file = s.path("Preventivo.pdf");
-        CheckPdfWrittenAgain(s.seam(), file, [&s] { s.click("cmdPDF"); });
-        const QString text = PdfText(file);
+        const QString text = PdfWrittenAgain(s, "Preventivo.pdf");
         for (const char* expected : {"Preventivo n. 12", "Data emissione: 05/03/2024", "C.F. BNCNNA80A41G478X",
                                      "Filtro olio", "Ultima riga", "TOT. PREVENTIVO", "Targa: AB123CD",
                                      "I dati del Cliente"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        QCOMPARE(text.count(u'\f'), 1);
         QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
+        info.start(QStringLiteral("pdfinfo"), {s.path("Preventivo.pdf")});
         info.waitForFinished(30000);
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title: +Preventivo\n")));
     }
@@ -300,16 +283,7 @@ private slots:
     {
         Session s;
         s.set(kFixture);
-        s.seam()->printAnswers = {false, true};
-        int cancelled = -1;
-        s.open("cmdStampa", [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            cancelled = d->result();
-        });
-        QCOMPARE(cancelled, int(QDialog::Accepted));
-        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
-        s.open("cmdStampa", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        const QString printed = PdfText(s.seam()->printTo);
+        const QString printed = PrintedAfterCancel(s);
         QVERIFY2(printed.contains(QStringLiteral("Preventivo n. 12")), qPrintable(printed));
         QVERIFY(printed.contains(QStringLiteral("I dati personali del Cliente")));
     }

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cmath>
+
 namespace motrivo::test {
 
 DocumentPrintSession::DocumentPrintSession(const char* window, const std::function<QWidget*()>& make)
@@ -141,6 +143,54 @@ QImage PlaceLogo(const QByteArray& file, bool own)
     if (!file.isEmpty())
         WriteFile(LogoPath(), file);
     return DefaultLogo();
+}
+
+void CheckLogoPrinted(DocumentPrintSession& session)
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, own);
+    const QImage expected = PlaceLogo(file, own);
+    const PreparedReport report = session.model(QStringLiteral("cmdPDF"));
+    const PreparedObject* printed = FindPrepared(report, QStringLiteral("imgLogo"));
+    QVERIFY(printed);
+    QCOMPARE(printed->picture.convertToFormat(QImage::Format_RGB32), expected);
+    QVERIFY(session.seam()->messages.isEmpty());
+}
+
+QString PdfWrittenAgain(DocumentPrintSession& session, const QString& file)
+{
+    CheckPdfWrittenAgain(session.seam(), session.path(file), [&session] { session.click(QStringLiteral("cmdPDF")); });
+    const QString text = PdfText(session.path(file));
+    [&] { QCOMPARE(text.count(u'\f'), 1); }();
+    return text;
+}
+
+void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect)
+{
+    const ReportObject* o = page.find(object);
+    QVERIFY2(o, qPrintable(object));
+    const QRectF r = o->rect;
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    QVERIFY2(near(r.left(), rect.left()) && near(r.top(), rect.top()) && near(r.width(), rect.width())
+                 && near(r.height(), rect.height()),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(object).arg(r.left()).arg(r.top()).arg(r.width())
+                            .arg(r.height())));
+}
+
+QString PrintedAfterCancel(DocumentPrintSession& session)
+{
+    session.seam()->printAnswers = {false, true};
+    int cancelled = -1;
+    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) {
+        Click(d, QStringLiteral("btnStampa"));
+        cancelled = d->result();
+    });
+    [&] {
+        QCOMPARE(cancelled, int(QDialog::Accepted));
+        QVERIFY(!QFileInfo::exists(session.seam()->printTo));
+    }();
+    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) { Click(d, QStringLiteral("btnStampa")); });
+    return PdfText(session.seam()->printTo);
 }
 
 }  // namespace motrivo::test

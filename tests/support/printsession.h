@@ -29,6 +29,7 @@ public:
     ~DocumentPrintSession();
 
     PrintingSeam* seam() const { return m_seam; }
+    QWidget* editor() const { return m_editor.get(); }
     QString path(const QString& name) const { return m_seam->folder + name; }
     void set(const ControlTexts& texts);
     bool click(const QString& control);
@@ -67,5 +68,19 @@ void AddLogoCases();
 // Lays "Logo.bmp" in the program folder as the case has it and returns the
 // picture the print must carry: the company's, or the default logo.
 QImage PlaceLogo(const QByteArray& file, bool own);
+// For the row of AddLogoCases the test runs: the PDF dialog's page carries
+// the picture PlaceLogo says, without a message.
+void CheckLogoPrinted(DocumentPrintSession& session);
+
+// Crea PDF through cmdPDF as CheckPdfWrittenAgain plays it: the text of the
+// one page written to the file of that name.
+QString PdfWrittenAgain(DocumentPrintSession& session, const QString& file);
+
+// The object stands at rect (millimetres) on the template's page.
+void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect);
+
+// Stampa first cancelled in the print dialog (the dialog still closes,
+// nothing printed), then printed: the text of the printed page.
+QString PrintedAfterCancel(DocumentPrintSession& session);
 
 }  // namespace motrivo::test

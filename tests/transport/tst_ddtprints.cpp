@@ -6,7 +6,6 @@
 #include "printingseam.h"
 #include "printsession.h"
 
-#include "common/companylogo.h"
 #include "common/controls.h"
 #include "common/documentprint.h"
 #include "common/messages.h"
@@ -20,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace motrivo;
@@ -136,14 +134,7 @@ private slots:
         QFETCH(QString, object);
         QFETCH(QRectF, rect);
         static ReportTemplate page = DocumentoDiTrasporto();
-        const ReportObject* o = page.find(object);
-        QVERIFY2(o, qPrintable(object));
-        const QRectF r = o->rect;
-        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-        QVERIFY2(near(r.left(), rect.left()) && near(r.top(), rect.top()) && near(r.width(), rect.width())
-                     && near(r.height(), rect.height()),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(object).arg(r.left()).arg(r.top())
-                                .arg(r.width()).arg(r.height())));
+        CheckPlace(page, object, rect);
     }
 
     void copies_data()
@@ -186,13 +177,8 @@ private slots:
 
     void logo()
     {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, own);
         Session s;
-        const QImage expected = PlaceLogo(file, own);
-        const QImage printed = FindPrepared(s.model("cmdPDF"), "imgLogo")->picture;
-        QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
-        QVERIFY(s.seam()->messages.isEmpty());
+        CheckLogoPrinted(s);
     }
 
     // Crea PDF writes "DDT.pdf" over any old one; No keeps the dialog and a
@@ -201,15 +187,12 @@ private slots:
     {
         Session s;
         s.set(kFixture);
-        const QString file = s.path("DDT.pdf");
-        CheckPdfWrittenAgain(s.seam(), file, [&s] { s.click("cmdPDF"); });
-        const QString text = PdfText(file);
+        const QString text = PdfWrittenAgain(s, "DDT.pdf");
         for (const char* expected : {"Documento di Trasporto n. A12", "C.F. BNCNNA80A41G478X", "Pneumatico [usato]",
                                      "TOT. DDT", "Vettore: Mittente", "Porto: Franco", "CONTRIBUTI CONAI",
                                      "FIRMA DI CHI RITIRA LA MERCE:", "I dati del Cliente"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        QCOMPARE(text.count(u'\f'), 1);
-        const QMap<QString, QString> info = ReadPdfInfo(file);
+        const QMap<QString, QString> info = ReadPdfInfo(s.path("DDT.pdf"));
         QCOMPARE(info.value("Title"), QStringLiteral("DDT"));
         QCOMPARE(info.value("Creator"), QStringLiteral("Verdanel Software"));
     }
