@@ -1,5 +1,5 @@
-// The list and search windows, the exports, the period summaries, a job
-// card's PDF, the editors' navigation and the peak memory on twenty years of
+// The list and search windows, the exports, the period summaries, the documents'
+// PDFs, the editors' navigation and the peak memory on twenty years of
 // generated data, each list beside a plain sequential read and decode of the
 // same archive in the same run. MOTRIVO_BENCH_SCALE (default 1) shrinks the folder;
 // MOTRIVO_BENCH_FOLDER names a folder to generate into and keep, and to
@@ -16,6 +16,8 @@
 #include "common/controls.h"
 #include "common/exportwindow.h"
 #include "common/listwindow.h"
+#include "invoices/fatture.h"
+#include "invoices/stampafatture.h"
 #include "jobcards/explavoro.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menurieplavoro.h"
@@ -373,34 +375,46 @@ private slots:
         QTest::addColumn<int>("document");
         QTest::newRow("job card") << 0;
         QTest::newRow("quote") << 1;
+        QTest::newRow("invoice") << 2;
     }
 
-    // "Crea PDF" of the last document of its archive (the job cards' last
-    // year), loaded in its editor.
+    // "Crea PDF" of the last document of its archive (the job cards' and the
+    // invoices' last year), loaded in its editor.
     void documentPdfs()
     {
         QFETCH(int, document);
+        const struct {
+            const char* window;
+            const char* pdf;
+        } documents[] = {{kTfrmLavoro, "Scheda_di_Lavoro.pdf"}, {kTfrmPreventiviBrevi, "Preventivo.pdf"},
+                         {kTfrmFatture, "Fattura.pdf"}};
+        const auto& [name, pdf] = documents[document];
         std::unique_ptr<DocumentEditor> editor;
         std::unique_ptr<DocumentPrintDialog> dialog;
-        const char* name = document == 0 ? kTfrmLavoro : kTfrmPreventiviBrevi;
-        if (document == 0)
+        switch (document) {
+        case 0:
             editor = JobCardEditor(pathOf("%1.lav"));
-        else
+            dialog = std::make_unique<TfrmCrea_PDF_Lav>(editor.get());
+            break;
+        case 1:
             editor = std::make_unique<TfrmPreventiviBrevi>();
+            dialog = std::make_unique<TfrmCrea_PDF_Prev_PB>(editor.get());
+            break;
+        default:
+            editor = std::make_unique<TfrmFatture>();
+            SetControlText(editor.get(), QStringLiteral("lblFile"), pathOf("%1.fat"));
+            dialog = std::make_unique<TfrmCrea_PDF_Fat>(editor.get());
+            break;
+        }
         windows().put(QLatin1String(name), editor.get());
         editor->show();
         editor->cmdUltimoClick();
-        if (document == 0)
-            dialog = std::make_unique<TfrmCrea_PDF_Lav>(editor.get());
-        else
-            dialog = std::make_unique<TfrmCrea_PDF_Prev_PB>(editor.get());
         dialog->show();
         const double took = BestOf(5, [&] {
             m_seam->answers.push_back(MsgAnswer::No);
             dialog->btnStampaClick();
         });
-        const QString pdf = document == 0 ? QStringLiteral("/Scheda_di_Lavoro.pdf") : QStringLiteral("/Preventivo.pdf");
-        QVERIFY(QFileInfo(m_options.folder + pdf).size() > 0);
+        QVERIFY(QFileInfo(m_options.folder + u'/' + QLatin1String(pdf)).size() > 0);
         qInfo("%s PDF %8.1f ms (target 200 ms)", QTest::currentDataTag(), took);
         dialog.reset();
         windows().put(QLatin1String(name), nullptr);
