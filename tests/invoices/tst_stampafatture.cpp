@@ -418,6 +418,7 @@ private slots:
         for (const auto& m : s.seam()->messages)
             QCOMPARE(m.kind, MessageKind::PrintDialog);
         QVERIFY(!QFileInfo::exists(s.path("Fattura.pdf")));
+        CheckPrintRefused(s.seam(), [&s] { s.click("cmdStampa"); });
     }
 
     void preview()

@@ -410,17 +410,7 @@ private slots:
         QCOMPARE(printed.count(u'\f'), 1);
 
         // A printer that cannot start: the failure is told, the dialog stays.
-        WriteFile(s.path("file"), "x");
-        s.seam()->printTo = s.path("file/stampa.pdf");
-        bool stayed = false;
-        s.open(command, [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            stayed = d->isVisible() && d->result() == QDialog::Rejected;
-            Click(d, "btnAnnulla");
-        });
-        QVERIFY(stayed);
-        QCOMPARE(s.seam()->lastMessage().kind, MessageKind::Error);
-        QCOMPARE(s.seam()->lastMessage().text, MsgPrintFailed);
+        CheckPrintRefused(s.seam(), [&] { s.click(command); });
     }
 
     void preview()

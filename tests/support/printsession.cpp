@@ -177,6 +177,22 @@ void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect)
                             .arg(r.height())));
 }
 
+void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command)
+{
+    WriteFile(seam->folder + QStringLiteral("file"), "x");
+    seam->printTo = seam->folder + QStringLiteral("file/stampa.pdf");
+    bool stayed = false;
+    OnDocumentPrint(seam, [&](DocumentPrintDialog* d) {
+        Click(d, QStringLiteral("btnStampa"));
+        stayed = d->isVisible() && d->result() == QDialog::Rejected;
+        Click(d, QStringLiteral("btnAnnulla"));
+    });
+    command();
+    QVERIFY(stayed);
+    QCOMPARE(seam->lastMessage().kind, MessageKind::Error);
+    QCOMPARE(seam->lastMessage().text, MsgPrintFailed);
+}
+
 QString PrintedAfterCancel(DocumentPrintSession& session)
 {
     session.seam()->printAnswers = {false, true};

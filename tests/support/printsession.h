@@ -79,6 +79,10 @@ QString PdfWrittenAgain(DocumentPrintSession& session, const QString& file);
 // The object stands at rect (millimetres) on the template's page.
 void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect);
 
+// A printer that cannot start (its output a name under a plain file): the
+// failure is told and the print dialog that `command` opens stays.
+void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command);
+
 // Stampa first cancelled in the print dialog (the dialog still closes,
 // nothing printed), then printed: the text of the printed page.
 QString PrintedAfterCancel(DocumentPrintSession& session);
