@@ -15,21 +15,22 @@
 namespace motrivo {
 namespace {
 
+constexpr SummaryTotal Totals[] = {
+    {"TotFattura", "infTotKmPercorsi", "Totale importi fatturati:", "lblTotCosti",
+     "TOTALE IMPORTI FATTURATI:  \u20AC "},
+};
+
 const SummaryConfig Config{
     .formName = "frmRiepLavoro",
     .title = "Riepilogo Schede di Lavoro",
     .layout = TSchedaLavoro,
     .line = JobCardLine,
-    .amountField = "TotFattura",
+    .totals = Totals,
     .criterionCaption = "Cliente selezionato:",
     .noCriterion = "- - -",
-    .totalInfo = "infTotKmPercorsi",
-    .totalCaption = "Totale importi fatturati:",
-    .totalLabel = "lblTotCosti",
     .printButton = "Stampa riepilogo",
     .printTitle = "Riepilogo Schede di Lavoro - Cliente: ",
     .separator = "- - - - - - - - - - - - - - - -",
-    .totalLine = "TOTALE IMPORTI FATTURATI:  \u20AC ",
     .printEmpty = "Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.",
     .printConfirm = "Si vuole stampare il presente riepilogo?",
 };

@@ -6,10 +6,6 @@
 #include "common/controls.h"
 #include "common/seam.h"
 #include "common/text.h"
-#include "common/widgets.h"
-
-#include <QGridLayout>
-#include <QLabel>
 
 #include <array>
 
@@ -22,34 +18,31 @@ constexpr std::array<LinePart, 9> InventoryLine = {
     LineColumn("Giacenza", 12), LineLabel("  Valore: \u20AC "), LineTail("Valore"),
 };
 
+constexpr SummaryTotal Totals[] = {{"Valore", "infValore", "Valore totale:", "lblTotale", "VALORE TOTALE: "}};
+
 const SummaryConfig Config{
     .formName = "frmRiepilogo",
     .title = "Inventario Merce",
     .layout = TSchedaArticolo,
     .line = InventoryLine,
-    .amountField = "Valore",
+    .totals = Totals,
     .criterionCaption = "Tipologia selezionata:",
     .noCriterion = "Tutti gli articoli in magazzino.",
-    .totalInfo = "infValore",
-    .totalCaption = "Valore totale:",
-    .totalLabel = "lblTotale",
     .totalPrefix = "\u20AC ",
     .printButton = "Stampa inventario",
     .printTitle = "Inventario merce - Tipologia: ",
     .separator = "--------------------------",
-    .totalLine = "VALORE TOTALE: ",
+    .countDesign = "Il presente inventario contiene 0 articoli.",
+    .countPrefix = "Il presente inventario contiene ",
+    .countSuffix = " articoli.",
 };
-
-const QString kEmptyInfo = QStringLiteral("Il presente inventario contiene 0 articoli.");
 
 }  // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner)
     : SummaryWindow(Config, owner),
-      m_panInfo(Named<QLabel>(this, "panInfo", kEmptyInfo)),
       m_tipologia(TSchedaArticolo().indexOf(QStringLiteral("Tipologia")))
 {
-    grid()->addWidget(m_panInfo, 6, 0, 1, 4);
 }
 
 QString TfrmRiepilogo::criterion() const
@@ -70,13 +63,6 @@ void TfrmRiepilogo::prepare()
 bool TfrmRiepilogo::accepts(const Record& record)
 {
     return m_lowered.isEmpty() || ContainsFolded(Trim(record.value(m_tipologia)), m_lowered);
-}
-
-void TfrmRiepilogo::filled(bool complete)
-{
-    if (complete)
-        m_panInfo->setText(QStringLiteral("Il presente inventario contiene ") + QString::number(listedCount())
-                           + QStringLiteral(" articoli."));
 }
 
 void TfrmRiepilogo::showHelp()

@@ -17,11 +17,9 @@ protected:
     QString archivePath() const override;
     void prepare() override;
     bool accepts(const Record& record) override;
-    void filled(bool complete) override;
     void showHelp() override;
 
 private:
-    QLabel* m_panInfo;
     int m_tipologia;
     QString m_lowered;
 };
