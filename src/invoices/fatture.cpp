@@ -1,6 +1,7 @@
 #include "fatture.h"
 
 #include "importadocumenti.h"
+#include "riepiloghi.h"
 #include "stampafatture.h"
 
 #include "common/controls.h"
@@ -116,9 +117,9 @@ constexpr InvoiceOpener OpenerTable[] = {
     {kLineImport, "TfrmImportaMagazzino", nullptr, InvoicePrefill::LineQuantity},
     {"cmdTrova", "TfrmTrovaFatture", kTag},
     {"cmdSospese", "TfrmSospese", nullptr},
-    {"cmdRiepMensile", "TfrmRiepMensile", nullptr, InvoicePrefill::Year},
-    {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", nullptr, InvoicePrefill::Year},
-    {"cmdRiepAnnuale", "TfrmRiepAnnuale", nullptr},
+    {"cmdRiepMensile", "TfrmRiepMensile", nullptr, InvoicePrefill::Year, MakeRiepMensile},
+    {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", nullptr, InvoicePrefill::Year, MakeRiepTrimestrale},
+    {"cmdRiepAnnuale", "TfrmRiepAnnuale", nullptr, InvoicePrefill::None, MakeRiepAnnuale},
     {"cmdEsporta", "TfrmExpFatture", nullptr},
     {"cmdStampa", "TfrmStampaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmStampaFat>},
     {"cmdAnteprima", "TfrmAnteprimaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmAnteprimaFat>},

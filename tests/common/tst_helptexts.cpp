@@ -14,10 +14,12 @@ namespace {
 // The topics the windows open: the four editors, the inventory with its
 // menu, the job cards with their menu and period summary, the main menu, the
 // fleet, the tyre storage, the quote editor, the maintenance schedule, the
-// invoice section, the revenue chart and the DDT menu with its editor.
+// invoice section with its period summaries, the revenue chart and the DDT
+// menu with its editor.
 const char* const ProgramTopics[] = {"clienti",     "fornitori",   "magazzino",  "attrezzature", "menuriepilogo",
                                      "menulavoro",  "rieplavoro",  "avvio",      "flotta",       "depositopne",
-                                     "preventivi",  "scadenzario", "fatture",    "statistiche",  "ddt"};
+                                     "preventivi",  "scadenzario", "fatture",    "riepfatture",  "statistiche",
+                                     "ddt"};
 
 }  // namespace
 
