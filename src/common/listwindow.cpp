@@ -24,7 +24,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,20 +33,6 @@ namespace motrivo {
 namespace {
 
 constexpr int kItemWidth = 1600;  // wider than the box: lines scroll sideways
-
-// Every line has the same size, said once here rather than by each of many
-// thousand items.
-class LineDelegate : public QStyledItemDelegate {
-public:
-    explicit LineDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return QSize(kItemWidth, m_list->fontMetrics().height() + 2);
-    }
-
-private:
-    QListWidget* m_list;
-};
 
 struct FixedText {
     const char* name;
@@ -248,13 +233,7 @@ void ListWindow::btnApriClick()
 void ListWindow::buildResultPanel(QWidget* panel)
 {
     auto* box = new QVBoxLayout(panel);
-    m_list = new QListWidget(panel);
-    m_list->setObjectName(QStringLiteral("lstRecords"));
-    m_list->setFont(FixedFont(12));
-    m_list->setUniformItemSizes(true);
-    m_list->setItemDelegate(new LineDelegate(m_list));
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list = MakeLineList(panel, kItemWidth);
     box->addWidget(m_list);
     if (m_config.countLabel) {
         m_lblTrovate =

@@ -41,13 +41,7 @@ SummaryWindow::SummaryWindow(const SummaryConfig& config, QWidget* owner)
     panels->addWidget(m_panContainer);
 
     m_grid = new QGridLayout(m_panContainer);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("lstRecords"));
-    m_list->setFont(FixedFont(12));
-    m_list->setSortingEnabled(false);  // the lines come sorted by the list order
-    m_list->setUniformItemSizes(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list = MakeLineList(this, config.itemWidth);
     m_grid->addWidget(m_list, 0, 0, 1, 4);
 
     m_grid->addWidget(Named<QLabel>(this, "lblTipologia", QString::fromUtf8(config.criterionCaption)), 1, 0);

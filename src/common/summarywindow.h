@@ -68,6 +68,7 @@ struct SummaryConfig {
     const char* countSuffix = nullptr;
     const SummarySelection* selection = nullptr;  // none: filled when shown
     bool markedTotals = false;  // the figures in Verdana 12 bold, maroon
+    int itemWidth = 1600;
 };
 
 class SummaryWindow : public QDialog {

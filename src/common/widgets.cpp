@@ -1,10 +1,14 @@
 #include "widgets.h"
 
+#include "fonts.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 
 namespace motrivo {
@@ -87,6 +91,37 @@ QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSiz
     image->setPixmap(SvgPixmap(svg, size));
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+namespace {
+
+// Every line has the same size, said once here rather than by each of many
+// thousand items.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    LineDelegate(QListWidget* list, int width) : QStyledItemDelegate(list), m_list(list), m_width(width) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(m_width, m_list->fontMetrics().height() + 2);
+    }
+
+private:
+    QListWidget* m_list;
+    int m_width;
+};
+
+}  // namespace
+
+QListWidget* MakeLineList(QWidget* parent, int itemWidth)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("lstRecords"));
+    list->setFont(FixedFont(12));
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new LineDelegate(list, itemWidth));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
 }
 
 }  // namespace motrivo

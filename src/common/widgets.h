@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QListWidget;
+
 namespace motrivo {
 
 // A widget of type W made with its text and objectName (labels, edits).
@@ -35,5 +37,10 @@ QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& ic
 QPixmap SvgPixmap(const QString& path, QSize size);
 // A picture that does nothing when clicked (logos, banners, badges).
 QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size);
+
+// The list lstRecords of a list or summary window: lines in the fixed-pitch
+// font, every line one size, itemWidth wide (wider than the box, so that
+// lines scroll sideways), both scroll bars shown.
+QListWidget* MakeLineList(QWidget* parent, int itemWidth);
 
 }  // namespace motrivo

@@ -52,6 +52,7 @@ constexpr SummaryConfig Summary(const char* form, const char* title, const char*
         .countSuffix = " fatture proforma.",
         .selection = selection,
         .markedTotals = true,
+        .itemWidth = 1400,
     };
 }
 

@@ -67,6 +67,7 @@ struct Shown {
     QString count;
     bool onList = false;  // the list panel in place of the selection panel
     QString focus;
+    int itemWidth = 0;  // of the first line
 };
 
 QStringList Numbers(const QStringList& lines)
@@ -101,6 +102,8 @@ class TestRiepiloghi : public QObject {
         auto* list = ControlAs<QListWidget>(d, "lstRecords");
         for (int i = 0; i < list->count(); ++i)
             seen.lines << list->item(i)->text();
+        if (list->count() > 0)
+            seen.itemWidth = list->visualItemRect(list->item(0)).width();
         for (const QString& t : kTotals)
             seen.totals << ControlText(d, t);
         seen.heading = ControlText(d, "titTipologia");
@@ -255,7 +258,8 @@ private slots:
         QTest::newRow("annual") << "cmdRiepAnnuale" << ""
                                 << " Motrivo 3.0 - Riepilogo annuale fatture proforma emesse";
     }
-    // Every piece trimmed and cut to its column; the total as stored, whole.
+    // Every piece trimmed and cut to its column; the total as stored, whole;
+    // the lines 1400 wide, narrower than those of the other lists.
     void captionsAndLine()
     {
         QFETCH(QString, command);
@@ -269,6 +273,7 @@ private slots:
                  QStringList{"Fatt. n. 12/2024 del 05/03/2024     Autotrasporti Lombardi Bergamaschi   P.I. "
                              "01234567890  Rif. Ordine 5                             Tot. \u20AC 1234,5"});
         QCOMPARE(seen.totals.last(), QStringLiteral("\u20AC 1234,50"));
+        QCOMPARE(seen.itemWidth, 1400);
     }
 
     // Four sums, each rounded to four decimals and completed to two, after
