@@ -368,7 +368,8 @@ private slots:
         QStringList printed;
         for (const QString& l : PdfText(m_seam->printTo).split(u'\n', Qt::SkipEmptyParts))
             printed << l.simplified();
-        QCOMPARE(printed.first(), QStringLiteral("Tipologia riepilogo: Fatture proforma emesse nel mese di marzo 2024"));
+        QCOMPARE(printed.first(),
+                 QStringLiteral("Tipologia riepilogo: Fatture proforma emesse nel mese di marzo 2024"));
         QCOMPARE(Numbers(printed.mid(1, 2)), (QStringList{"9", "8"}));
         QCOMPARE(printed.mid(3, 5), (QStringList{"--------------------------", "Imponibile: \u20AC 110,00",
                                                  "Imposta: \u20AC 24,20", "Esente: \u20AC 5,00",
