@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "help.h"
 #include "hints.h"
+#include "listrules.h"
 #include "messages.h"
 #include "seam.h"
 #include "text.h"
@@ -19,11 +20,7 @@ namespace motrivo {
 
 namespace {
 
-const QString kHelpShared = QStringLiteral(
-    "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
-    "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potr\u00E0 essere "
-    "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\r\n\r\n"
-    "A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
+const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 
 struct Command {
     const char* name;
@@ -95,36 +92,76 @@ void ExportGridModel::fill()
         int second;
         QString joiner;
         QString lead;
+        QString (*computed)(const Record&);
     };
     QVector<Source> sources;
     for (const ExportColumn& c : m_definition.columns) {
-        const int first = layout.indexOf(QLatin1String(c.field));
+        const int first = c.computed ? -1 : layout.indexOf(QLatin1String(c.field));
         const int second = c.field2 ? layout.indexOf(QLatin1String(c.field2)) : -1;
-        Q_ASSERT(first >= 0 && (!c.field2 || second >= 0));
-        sources.append({first, second, QString::fromUtf8(c.joiner), QString::fromUtf8(c.lead)});
+        Q_ASSERT(c.computed || (first >= 0 && (!c.field2 || second >= 0)));
+        sources.append({first, second, QString::fromUtf8(c.joiner), QString::fromUtf8(c.lead), c.computed});
     }
     // Read in slices, as every list reads, and only the exported fields
     // decoded.
     QVector<QString> cells;
-    int rows = 0;
+    QVector<int> numbers;
     Archive(m_definition.path(), layout).forEach([&](int, const Record& record) {
         if (m_definition.filter && !m_definition.filter(record))
             return;
         const auto text = [&record](int field) { return Trim(record.value(field)); };
-        for (const Source& s : sources)
-            cells.append(s.lead + (s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first)));
-        ++rows;
+        for (const Source& s : sources) {
+            if (s.computed)
+                cells.append(s.computed(record));
+            else
+                cells.append(s.lead + (s.second >= 0 ? text(s.first) + s.joiner + text(s.second) : text(s.first)));
+        }
+        numbers.append(int(numbers.size()) + 1);
     });
     beginResetModel();
-    m_numbered = rows > 0;
-    m_rows = m_numbered ? rows : emptyRows();
-    m_cells = m_numbered ? cells : QVector<QString>(qsizetype(m_rows) * sources.size());
+    m_numbers = numbers;
+    m_rows = numbers.isEmpty() ? emptyRows() : int(numbers.size());
+    m_cells = numbers.isEmpty() ? QVector<QString>(qsizetype(m_rows) * sources.size()) : cells;
     endResetModel();
 }
 
 QString ExportGridModel::cell(int row, int column) const
 {
     return m_cells.at(qsizetype(row) * m_definition.columns.size() + column - 1);
+}
+
+void ExportGridModel::reorderRows(const QVector<int>& from)
+{
+    Q_ASSERT(from.size() == m_rows);
+    const qsizetype width = m_definition.columns.size();
+    QVector<QString> cells;
+    cells.reserve(m_cells.size());
+    QVector<int> numbers;
+    numbers.reserve(m_numbers.size());
+    for (const int r : from) {
+        for (qsizetype c = 0; c < width; ++c)
+            cells.append(m_cells.at(r * width + c));
+        if (r < m_numbers.size())
+            numbers.append(m_numbers.at(r));
+    }
+    // One change for the view: it repaints once, whatever the number of rows.
+    emit layoutAboutToBeChanged();
+    m_cells = cells;
+    m_numbers = numbers;
+    emit layoutChanged();
+}
+
+void SortGridByColumn(ExportGridModel& grid, int column)
+{
+    QVector<ListEntry> keys;
+    keys.reserve(grid.rowCount());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        keys.append({grid.cell(r, column), r});
+    SortEntries(keys);
+    QVector<int> from;
+    from.reserve(keys.size());
+    for (const ListEntry& k : keys)
+        from.append(k.record);
+    grid.reorderRows(from);
 }
 
 int ExportGridModel::rowCount(const QModelIndex& parent) const
@@ -142,7 +179,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     if (index.column() == 0)
-        return m_numbered ? QString::number(index.row() + 1) : QString();
+        return index.row() < m_numbers.size() ? QString::number(m_numbers.at(index.row())) : QString();
     return cell(index.row(), index.column());
 }
 
@@ -246,6 +283,8 @@ bool TfrmExport::fill()
     } catch (const ArchiveError&) {
         return false;
     }
+    if (m_definition.sortColumn)
+        SortGridByColumn(*m_model, column(QLatin1String(m_definition.sortColumn)));
     return true;
 }
 
@@ -268,7 +307,22 @@ void TfrmExport::exportGrid()
 
 void TfrmExport::showHelp()
 {
-    ShowHelp(this, m_definition.helpTitle, m_definition.helpIntro + QStringLiteral("\r\n\r\n") + kHelpShared);
+    const QStringList paragraphs = m_definition.helpParagraphs.isEmpty()
+                                       ? QStringList{m_definition.helpIntro} + SharedExportHelp()
+                                       : m_definition.helpParagraphs;
+    ShowHelp(this, m_definition.helpTitle, paragraphs.join(kParagraphBreak));
+}
+
+QStringList SharedExportHelp()
+{
+    return {
+        QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+                       "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+                       "archivio, che potr\u00E0 essere aperto immediatamente rispondendo affermativamente al "
+                       "messaggio di domanda che appare."),
+        QStringLiteral(
+            "A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi."),
+    };
 }
 
 bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName)
@@ -285,14 +339,20 @@ bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell
     return true;
 }
 
+std::unique_ptr<TfrmExport> FilledExport(QWidget* owner, const ExportDefinition& definition)
+{
+    auto window = std::make_unique<TfrmExport>(definition, owner);
+    if (!window->fill()) {
+        MessageDlg(MsgType::Error, MsgArchiveAccess);
+        return nullptr;
+    }
+    return window;
+}
+
 void RunExport(QWidget* owner, const ExportDefinition& definition)
 {
-    TfrmExport window(definition, owner);
-    if (!window.fill()) {
-        MessageDlg(MsgType::Error, MsgArchiveAccess);
-        return;
-    }
-    RunModal(&window);
+    if (const std::unique_ptr<TfrmExport> window = FilledExport(owner, definition))
+        RunModal(window.get());
 }
 
 }  // namespace motrivo

@@ -8,10 +8,12 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -32,6 +34,9 @@ struct ExportColumn {
     // A label written before the first field, also when the fields are empty:
     // "Data: " + date + "  Prezzo: " + price is lead, field, joiner, field2.
     const char* lead = "";
+    // A column of the program's own making (a sort key) in place of the
+    // fields: its text for a record.
+    QString (*computed)(const Record&) = nullptr;
 };
 
 struct ExportDefinition {
@@ -54,6 +59,12 @@ struct ExportDefinition {
     // An archive with nothing to list shows ten blank rows (and writes them),
     // or no row at all.
     bool blankRowsWhenEmpty = true;
+    // The whole help after its title, where the export has its own: it
+    // replaces helpIntro and the shared paragraphs.
+    QStringList helpParagraphs = {};
+    // The grid column ("colCodice") that orders the rows once they are read
+    // (SortGridByColumn); none: they stay in file order.
+    const char* sortColumn = nullptr;
 
     QString windowName() const;  // "frmExpClienti"
     ExcelSheet sheet() const;
@@ -68,10 +79,14 @@ public:
 
     explicit ExportGridModel(const ExportDefinition& definition, QObject* parent = nullptr);
 
-    // Reads the whole archive; throws ArchiveError. An empty archive leaves
-    // ten empty rows without numbers, or none where the definition says so.
+    // Reads the whole archive; throws ArchiveError, and so may the
+    // definition's filter. An empty archive leaves ten empty rows without
+    // numbers, or none where the definition says so.
     void fill();
     QString cell(int row, int column) const;  // column 1..N
+    // Row r receives the row that stood at from[r], its number in "N."
+    // included; from holds every row once.
+    void reorderRows(const QVector<int>& from);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -85,9 +100,14 @@ private:
 
     const ExportDefinition& m_definition;
     int m_rows;
-    bool m_numbered = false;
+    QVector<int> m_numbers;    // the listing number of each row; none for blank rows
     QVector<QString> m_cells;  // row-major, N per row
 };
+
+// Orders the grid's rows by the text of column (1..N), compared with a-z as
+// A-Z. Whole rows move and keep their listing numbers; rows of equal text
+// keep their order.
+void SortGridByColumn(ExportGridModel& grid, int column);
 
 class ExportGrid : public QTableView {
     Q_OBJECT
@@ -102,7 +122,8 @@ class TfrmExport : public FixedDialog {
 public:
     TfrmExport(const ExportDefinition& definition, QWidget* owner);
 
-    // Fills the grid from the archive; false when the archive cannot be read.
+    // Fills the grid from the archive and orders it; false when the archive
+    // cannot be read.
     bool fill();
     ExportGridModel* model() const { return m_model; }
     ExportGrid* grid() const { return m_grid; }
@@ -113,7 +134,9 @@ private:
     void exportGrid();
     void showHelp();
 
-    const ExportDefinition& m_definition;
+    // A copy: a window made for its opener to show later outlives the
+    // definition it was made from.
+    const ExportDefinition m_definition;
     ExportGridModel* m_model;
     ExportGrid* m_grid;
     QLabel* m_info;
@@ -125,9 +148,16 @@ private:
 // Returns whether the file was written.
 bool WriteExcelHtml(const ExcelSheet& sheet, int rowCount, const ExcelCell& cell, const QString& fileName);
 
-// The editor's cmdEsporta: creates the export window, fills it and shows it
-// modally. An archive that cannot be read shows MsgArchiveAccess and no
-// window, so a partial grid is never exported as the whole archive.
+// The export window of owner, filled. An archive that cannot be read shows
+// MsgArchiveAccess and gives no window, so a partial grid is never exported
+// as the whole archive.
+std::unique_ptr<TfrmExport> FilledExport(QWidget* owner, const ExportDefinition& definition);
+
+// The editor's cmdEsporta: the filled export window, shown modally.
 void RunExport(QWidget* owner, const ExportDefinition& definition);
+
+// The shared help's paragraphs after an export's first one: how the file is
+// made, and where to keep it.
+QStringList SharedExportHelp();
 
 }  // namespace motrivo

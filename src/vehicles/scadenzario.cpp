@@ -1,5 +1,6 @@
 #include "scadenzario.h"
 
+#include "expscadenze.h"
 #include "schedascadenza.h"
 #include "trovaflotta.h"
 #include "trovascadenzario.h"
@@ -387,9 +388,9 @@ QWidget* TfrmScadenzario::buildStartPanel()
     connect(m_btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmScadenzario::cmdGuidaClick);
     connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
-    for (QAbstractButton* toCome : {static_cast<QAbstractButton*>(m_btnOK), static_cast<QAbstractButton*>(btnGiorno),
-                                    static_cast<QAbstractButton*>(btnMese)})
-        connect(toCome, &QAbstractButton::clicked, this, &TfrmScadenzario::dialogToCome);
+    connect(m_btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    connect(btnGiorno, &QToolButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(btnMese, &QToolButton::clicked, this, &TfrmScadenzario::btnMeseClick);
     return panAvvio;
 }
 
@@ -484,6 +485,28 @@ void TfrmScadenzario::cmdImportaClick()
 void TfrmScadenzario::btnCodFiscClick()
 {
     OpenFiscalCodeCheck(this, Trim(m_txtCodFisc->text()));
+}
+
+// The grids read the clock and the calendar as they are when clicked; the
+// day and month grids work before any year has been opened.
+void TfrmScadenzario::btnOKClick()
+{
+    RunExport(this, ImminentiExport(Today()));
+}
+
+void TfrmScadenzario::btnGiornoClick()
+{
+    RunExport(this, GiornaliereExport(m_calAppuntamenti->selectedDate()));
+}
+
+void TfrmScadenzario::btnMeseClick()
+{
+    RunExport(this, MensiliExport(m_calAppuntamenti->selectedDate()));
+}
+
+void TfrmScadenzario::exportArchive()
+{
+    RunExport(this, ScadenzarioExport(archivePath()));
 }
 
 const RecordPrintConfig* TfrmScadenzario::recordPrint() const

@@ -26,6 +26,10 @@ public:
     void cmdDaConfermareClick();
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
+    // The grids of the start panel and the editor's Esporta.
+    void btnOKClick();
+    void btnGiornoClick();
+    void btnMeseClick();
 
 protected:
     void search() override;
@@ -33,14 +37,13 @@ protected:
     bool prepareSave() override;
     void startPanelShown() override;
     const RecordPrintConfig* recordPrint() const override;
+    void exportArchive() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildStartPanel();
     void groupDateAndTime();
     void showAlert(bool imminent);
-    // The commands whose lists, views and exports are still to come.
-    void dialogToCome() {}
 
     QComboBox* m_txtGiorno;
     QComboBox* m_txtMese;

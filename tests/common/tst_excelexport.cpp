@@ -10,6 +10,7 @@
 #include "common/exportwindow.h"
 #include "common/help.h"
 #include "common/messages.h"
+#include "common/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -268,6 +269,45 @@ private slots:
         QCOMPARE(m_seam->modals.size(), 2);
         QCOMPARE(m_seam->modals.at(0).caption, QStringLiteral(" Esporta archivio prova in Microsoft Excel"));
         QVERIFY(m_seam->messages.isEmpty());
+    }
+
+    // A computed column orders the listed rows: letters in any case alike,
+    // equal texts in listing order, every row with its listing number; the
+    // file follows the grid. The export's own help replaces the shared one.
+    void sortedByAComputedColumn()
+    {
+        writeArchive({{QStringLiteral("Uno"), {}, QStringLiteral("roma")},
+                      {QStringLiteral("Escluso"), {}, QStringLiteral("Aosta")},
+                      {QStringLiteral("Due"), {}, QStringLiteral("Ancona")},
+                      {QStringLiteral("Tre"), {}, QStringLiteral(" ROMA")},
+                      {QStringLiteral("Quattro"), {}, QStringLiteral("bari")},
+                      {QStringLiteral("Cinque"), {}, QStringLiteral("Roma")}});
+        m_definition.columns = {
+            {"colCliente", "Cliente", 250, true, "Cliente", 250, "Cognome"},
+            {.grid = "colChiave", .header = "Chiave", .gridWidth = 100, .readOnly = true, .title = "Chiave",
+             .titleWidth = 100, .field = nullptr,
+             .computed = [](const Record& r) { return Trim(r.value(QStringLiteral("Comune"))) + u'.'; }},
+        };
+        m_definition.sortColumn = "colChiave";
+        m_definition.filter = [](const Record& r) { return r.value(QStringLiteral("Cognome")) != u"Escluso"; };
+        m_definition.helpParagraphs = {QStringLiteral("Uno."), QStringLiteral("Due.")};
+        QStringList numbers;
+        QStringList keys;
+        HelpShown help;
+        exportOnce([&](TfrmExport* w) {
+            for (int r = 0; r < w->model()->rowCount(); ++r) {
+                numbers << w->model()->index(r, 0).data().toString();
+                keys << w->model()->cell(r, 2);
+            }
+            help = ClickForHelp(w, QStringLiteral("cmdGuida"));
+        });
+        QCOMPARE(keys, QStringList({"Ancona.", "bari.", "roma.", "ROMA.", "Roma."}));
+        QCOMPARE(numbers, QStringList({"2", "4", "1", "3", "5"}));
+        QCOMPARE(help.paragraphs, QStringList({"Uno.", "Due."}));
+        const QByteArray bytes = ReadFile(path(QStringLiteral("Prova.xls")));
+        QVERIFY(bytes.contains(">Due</td><td style=\"text-align: left;\">Ancona.</td></tr><tr>"));
+        QVERIFY(bytes.indexOf(">Uno<") < bytes.indexOf(">Tre<"));
+        QVERIFY(bytes.indexOf(">Tre<") < bytes.indexOf(">Cinque<"));
     }
 
     void cellTexts_data()
