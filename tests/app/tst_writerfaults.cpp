@@ -9,12 +9,14 @@
 #include "recordingseam.h"
 
 #include "common/allegacartella.h"
+#include "common/archive.h"
 #include "common/controls.h"
 #include "common/fileaccess.h"
 #include "common/listwindow.h"
 #include "common/messages.h"
 #include "common/numerazionedoc.h"
 #include "common/registry.h"
+#include "common/text.h"
 #include "common/widgets.h"
 #include "common/windownames.h"
 #include "invoices/fatture.h"
@@ -29,6 +31,7 @@
 #include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
 #include "vehicles/scadenzario.h"
+#include "vehicles/schedascadenza.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/magazzino.h"
@@ -162,6 +165,28 @@ QWidget* OnNewPriced(Desk& desk)
     return editor;
 }
 
+// The schedule on its start panel, the current year's archive holding an
+// appointment due today so that OK is there to click.
+QWidget* OnScheduleStart(Desk& desk)
+{
+    Record due(TSchedaScadenza());
+    due.set(QStringLiteral("Data"), DateText(Today()));
+    due.set(QStringLiteral("Avviso"), QStringLiteral("0"));
+    Archive(desk.folder + Today().toString(QStringLiteral("yyyy")) + QLatin1String(ScadenzarioExtension),
+            TSchedaScadenza())
+        .append(due);
+    return desk.open(new TfrmScadenzario);
+}
+
+// The schedule's editor on the year 2026.
+QWidget* OnScheduleYear(Desk& desk)
+{
+    QWidget* schedule = OnScheduleStart(desk);
+    Retype(schedule, QStringLiteral("txtAnno"), QStringLiteral("2026"));
+    Click(schedule, QStringLiteral("btnApri"));
+    return schedule;
+}
+
 // Clicks command; a modal dialog it opens gets dialogCommand clicked.
 auto Clicking(const char* command, const char* dialogCommand = nullptr)
 {
@@ -279,6 +304,14 @@ const std::vector<Writer>& Writers()
         {"fleet export", "Flotta_Automezzi.xls", Writes::WholeFile, &OnFirst<TfrmFlotta>,
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"tyre export", "Pneumatici_in_Deposito.xls", Writes::WholeFile, &OnFirst<TfrmDepositoPne>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"imminent appointments export", "Scadenze_Imminenti.xls", Writes::WholeFile, &OnScheduleStart,
+         Clicking("btnOK", "cmdEsporta"), kExportFailed},
+        {"day's appointments export", "Scadenze_Giornaliere.xls", Writes::WholeFile, &OnScheduleStart,
+         Clicking("btnGiorno", "cmdEsporta"), kExportFailed},
+        {"month's appointments export", "Scadenze_Mensili.xls", Writes::WholeFile, &OnScheduleStart,
+         Clicking("btnMese", "cmdEsporta"), kExportFailed},
+        {"schedule export", "Scadenzario_Manutenzioni.xls", Writes::WholeFile, &OnScheduleYear,
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         // PDFs.
         {"customer PDF", "Cliente.pdf", Writes::WholeFile, &OnFirst<TfrmClienti>, Clicking("cmdPDF"), kPdfFailed},
