@@ -250,7 +250,7 @@ TfrmExport::TfrmExport(const ExportDefinition& definition, QWidget* owner)
         hints->add(b, QString::fromUtf8(c.hint));
     }
 
-    m_model = new ExportGridModel(definition, this);
+    m_model = new ExportGridModel(m_definition, this);
     m_grid = new ExportGrid(container);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setGeometry(8, 80, 821, 409);

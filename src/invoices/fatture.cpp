@@ -1,5 +1,6 @@
 #include "fatture.h"
 
+#include "expfatture.h"
 #include "importadocumenti.h"
 #include "riepiloghi.h"
 #include "stampafatture.h"
@@ -120,7 +121,7 @@ constexpr InvoiceOpener OpenerTable[] = {
     {"cmdRiepMensile", "TfrmRiepMensile", nullptr, InvoicePrefill::Year, MakeRiepMensile},
     {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", nullptr, InvoicePrefill::Year, MakeRiepTrimestrale},
     {"cmdRiepAnnuale", "TfrmRiepAnnuale", nullptr, InvoicePrefill::None, MakeRiepAnnuale},
-    {"cmdEsporta", "TfrmExpFatture", nullptr},
+    {"cmdEsporta", "TfrmExpFatture", nullptr, InvoicePrefill::None, MakeExpFatture},
     {"cmdStampa", "TfrmStampaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmStampaFat>},
     {"cmdAnteprima", "TfrmAnteprimaFat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmAnteprimaFat>},
     {"cmdPDF", "TfrmCrea_PDF_Fat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmCrea_PDF_Fat>},

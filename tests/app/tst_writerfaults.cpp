@@ -305,6 +305,8 @@ const std::vector<Writer>& Writers()
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"tyre export", "Pneumatici_in_Deposito.xls", Writes::WholeFile, &OnFirst<TfrmDepositoPne>,
          Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
+        {"invoice export", "Fatture.xls", Writes::WholeFile, &OnNewPriced<TfrmFatture>,
+         Clicking("cmdEsporta", "cmdEsporta"), kExportFailed},
         {"imminent appointments export", "Scadenze_Imminenti.xls", Writes::WholeFile, &OnScheduleStart,
          Clicking("btnOK", "cmdEsporta"), kExportFailed},
         {"day's appointments export", "Scadenze_Giornaliere.xls", Writes::WholeFile, &OnScheduleStart,
