@@ -4,14 +4,13 @@
 // each opened from its window, filled, sorted and written under 1 s.
 #include "invoices/fatture.h"
 #include "vehicles/scadenzario.h"
-#include "vehicles/schedascadenza.h"
 
-#include "common/archive.h"
 #include "common/controls.h"
 #include "common/messages.h"
 #include "common/schedadocumento.h"
 #include "common/text.h"
 
+#include "../vehicles/appointmentfixture.h"
 #include "editortests.h"
 #include "fixtures.h"
 #include "recordingseam.h"
@@ -50,33 +49,17 @@ private slots:
     {
         m_seam = RecordingSeam::install(m_dir.path());
         m_seam->clock = QDateTime(QDate(2026, 3, 10), QTime(8, 0));
-        const RecordLayout& layout = TSchedaScadenza();
+        using namespace test::appointment;
         QByteArray bytes;
         for (int i = 0; i < 5000; ++i) {
             // In file order the keys run backwards, so that the sort has work to do.
-            const QDate due(2026, 3, 31 - i % 31);
-            const QString hour = TwoDigits(18 - i % 10);
-            const QString minutes = TwoDigits(59 - i % 60);
-            Record r(layout);
-            r.set("Giorno", TwoDigits(due.day()));
-            r.set("Mese", "Marzo");
-            r.set("Anno", "2026");
-            r.set("Data", DateText(due));
-            r.set("OreApp", hour);
-            r.set("MinutiApp", minutes);
-            r.set("Ora", hour + u':' + minutes);
-            r.set("Avviso", "31");
-            r.set("Conducente", "Rossi Mario " + QString::number(i));
-            r.set("Veicolo", "Autovettura");
-            r.set("Marca", "Fiat");
-            r.set("Modello", "Panda");
-            r.set("Targa", "AB" + QString::number(100 + i % 900) + "CD");
-            r.set("Manutenzione", "Tagliando");
-            r.set("Dettagli", "Cambio olio e filtri, controllo freni e pneumatici");
-            r.set("Costo", "120,00");
-            r.set("DaConfermare", "No");
-            r.set("Effettuata", "No");
-            bytes += layout.encode(r);
+            const QString time = TwoDigits(18 - i % 10) + u':' + TwoDigits(59 - i % 60);
+            bytes += test::AppointmentImage(DateText(QDate(2026, 3, 31 - i % 31)), time, QStringLiteral("31"),
+                                            {{Conducente, "Rossi Mario " + QString::number(i)},
+                                             {Veicolo, "Autovettura"}, {Marca, "Fiat"}, {Modello, "Panda"},
+                                             {Targa, "AB" + QString::number(100 + i % 900) + "CD"},
+                                             {Manutenzione, "Tagliando"}, {Costo, "120,00"},
+                                             {Dettagli, "Cambio olio e filtri, controllo freni e pneumatici"}});
         }
         test::WriteFile(m_seam->folder + "2026.sca", bytes);
         test::WriteFile(m_seam->folder + "2026.fat",
