@@ -33,6 +33,10 @@ constexpr NumberingKind Kinds[] = {
               "prima di compilare il documento."},
     {.tag = "ddt", .section = "Numerazione Documenti di Trasporto",
      .caption = " Impostazione inizio numerazione Documenti di Trasporto", .form = "frmNumerazione"},
+    {.tag = "fatture", .section = "Numerazione Fatture", .caption = " Impostazione inizio numerazione fatture",
+     .flagEntry = "Indicazione Anno Solare",
+     .flagCaption = "Indica l'anno solare dopo il numero progressivo del documento", .form = "frmNumerazioneFat",
+     .size = {420, 373}},
 };
 
 const QString kStartDefault = QStringLiteral("1");
@@ -149,17 +153,23 @@ void TfrmNumerazioneDoc::btnApplicaClick()
     accept();
 }
 
+std::unique_ptr<TfrmNumerazioneDoc> MakeNumerazioneDoc(QWidget* owner, const QString& tag)
+{
+    auto dialog = std::make_unique<TfrmNumerazioneDoc>(owner);
+    if (const NumberingKind* k = ResolveTag(tag, NumberingKinds)) {
+        dialog->setObjectName(QLatin1String(k->form));
+        dialog->setWindowTitle(QString::fromUtf8(k->caption));
+        if (k->size.isValid())
+            dialog->setFixedSize(k->size);
+    }
+    return dialog;
+}
+
 void OpenNumerazioneDoc(QWidget* owner, const QString& tag)
 {
-    TfrmNumerazioneDoc dialog(owner);
-    SetControlText(&dialog, QStringLiteral("lblMemory"), tag);
-    if (const NumberingKind* k = ResolveTag(tag, NumberingKinds)) {
-        dialog.setObjectName(QLatin1String(k->form));
-        dialog.setWindowTitle(QString::fromUtf8(k->caption));
-        if (k->size.isValid())
-            dialog.setFixedSize(k->size);
-    }
-    RunModal(&dialog);
+    const std::unique_ptr<TfrmNumerazioneDoc> dialog = MakeNumerazioneDoc(owner, tag);
+    SetControlText(dialog.get(), QStringLiteral("lblMemory"), tag);
+    RunModal(dialog.get());
 }
 
 }  // namespace motrivo

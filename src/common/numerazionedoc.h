@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <span>
 
 class QCheckBox;
@@ -56,6 +57,10 @@ private:
     QLabel* m_notes;
 };
 
+// The dialog as it serves the kind of the tag: its window name, caption and
+// size. The tag itself is the opener's to write into lblMemory; the dialog
+// reads it when shown, so an opener may write it after this.
+std::unique_ptr<TfrmNumerazioneDoc> MakeNumerazioneDoc(QWidget* owner, const QString& tag);
 // The editors' numbering command: the dialog with the caller tag and the
 // kind's caption, modal, destroyed on return.
 void OpenNumerazioneDoc(QWidget* owner, const QString& tag);

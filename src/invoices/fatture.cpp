@@ -1,9 +1,11 @@
 #include "fatture.h"
 
+#include "datifattura.h"
 #include "expfatture.h"
 #include "importadocumenti.h"
 #include "riepiloghi.h"
 #include "stampafatture.h"
+#include "trovafatture.h"
 
 #include "common/controls.h"
 #include "common/priceddocument.h"
@@ -111,13 +113,13 @@ const DocumentConfig Config = Tables.configure({
 constexpr const char* kTag = "fatture";
 constexpr const char* kLineImport = "impMag";
 constexpr InvoiceOpener OpenerTable[] = {
-    {"cmdNumerazione", "TfrmNumerazioneFat", kTag, InvoicePrefill::NumberingCaption},
-    {"cmdDatiComputer", "TfrmDatiFattura", kTag, InvoicePrefill::TransportData},
+    {"cmdNumerazione", "TfrmNumerazioneFat", kTag, InvoicePrefill::NumberingCaption, MakeNumerazioneFat},
+    {"cmdDatiComputer", "TfrmDatiFattura", kTag, InvoicePrefill::TransportData, MakeDatiFattura},
     {"cmdImpOrdine", "TfrmImportaPreventivi", kTag, InvoicePrefill::None, MakeImportaPreventivi},
     {"cmdImpDDT", "TfrmImportaDDT", kTag, InvoicePrefill::None, MakeImportaDDT},
-    {kLineImport, "TfrmImportaMagazzino", nullptr, InvoicePrefill::LineQuantity},
-    {"cmdTrova", "TfrmTrovaFatture", kTag},
-    {"cmdSospese", "TfrmSospese", nullptr},
+    {kLineImport, "TfrmImportaMagazzino", nullptr, InvoicePrefill::LineQuantity, MakeImportaMagazzino},
+    {"cmdTrova", "TfrmTrovaFatture", kTag, InvoicePrefill::None, MakeTrovaFatture},
+    {"cmdSospese", "TfrmSospese", nullptr, InvoicePrefill::None, MakeSospese},
     {"cmdRiepMensile", "TfrmRiepMensile", nullptr, InvoicePrefill::Year, MakeRiepMensile},
     {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", nullptr, InvoicePrefill::Year, MakeRiepTrimestrale},
     {"cmdRiepAnnuale", "TfrmRiepAnnuale", nullptr, InvoicePrefill::None, MakeRiepAnnuale},

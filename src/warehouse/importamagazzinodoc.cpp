@@ -31,11 +31,11 @@
 namespace motrivo {
 namespace {
 
-// The invoice import adds its family here ("fat_art_").
 constexpr ImportLineFamily LineFamilies[] = {
     {"lav_art_", 20, kTfrmLavoro, "txtCodice", "txtDescrizione", "txtPrezzo"},
     {"ddt_art_", 30, kTfrmDDT, "txtCodice", "txtDesc", "txtPrezzo"},
     {"pre_art_", 30, kTfrmPreventiviBrevi, "txtCodice", "txtDesc", "txtPrezzo", "frmImportaMagazzino_PB"},
+    {"fat_art_", 30, kTfrmFatture, "txtCodice", "txtDesc", "txtPrezzo", "frmImportaMagazzino"},
 };
 
 // One row per tag of every family, so that tags resolve as every caller tag
@@ -332,15 +332,21 @@ void TfrmImportaMagazzinoDoc::btnValoreClick()
     m_valore->setText(StockValueText(m_costo->text(), m_giacenza->text()));
 }
 
+std::unique_ptr<TfrmImportaMagazzinoDoc> MakeImportaMagazzinoDoc(QWidget* owner, const QString& lineTag)
+{
+    auto dialog = std::make_unique<TfrmImportaMagazzinoDoc>(owner);
+    if (const std::optional<ImportLine> line = ResolveImportLine(lineTag))
+        dialog->setObjectName(line->form);
+    return dialog;
+}
+
 void OpenImportaMagazzinoDoc(QWidget* owner, const QString& lineTag, const QString& quantity)
 {
-    TfrmImportaMagazzinoDoc dialog(owner);
-    if (const std::optional<ImportLine> line = ResolveImportLine(lineTag))
-        dialog.setObjectName(line->form);
-    SetControlText(&dialog, QStringLiteral("lblMemory"), lineTag);
+    const std::unique_ptr<TfrmImportaMagazzinoDoc> dialog = MakeImportaMagazzinoDoc(owner, lineTag);
+    SetControlText(dialog.get(), QStringLiteral("lblMemory"), lineTag);
     if (const QString q = Trim(quantity); !q.isEmpty())
-        SetControlText(&dialog, QStringLiteral("txtQuant"), q);
-    RunModal(&dialog);
+        SetControlText(dialog.get(), QStringLiteral("txtQuant"), q);
+    RunModal(dialog.get());
 }
 
 }  // namespace motrivo

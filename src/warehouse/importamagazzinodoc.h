@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -90,6 +91,10 @@ private:
     QLineEdit* m_quant;
 };
 
+// The dialog named as it serves the family of the line tag. The line tag
+// and the quantity are the opener's to write; the dialog reads them when it
+// acts, so an opener may write them after this.
+std::unique_ptr<TfrmImportaMagazzinoDoc> MakeImportaMagazzinoDoc(QWidget* owner, const QString& lineTag);
 // impMagNN of the document editors: the line tag, and the line's own
 // quantity proposed when it is not blank.
 void OpenImportaMagazzinoDoc(QWidget* owner, const QString& lineTag, const QString& quantity);

@@ -264,6 +264,23 @@ const std::vector<Writer>& Writers()
              return dialog;
          },
          Clicking("btnApplica"), kRefused},
+        // The invoices' numbering: the start and the year flag in one save.
+        {"invoice numbering",
+         "Numerazione.ini",
+         Writes::Settings,
+         [](Desk& desk) { return desk.open(new TfrmFatture); },
+         [](QWidget* editor, Desk& desk, const std::function<void()>& arm) {
+             OnActiveDialog(desk.seam, [&arm](QDialog* d) {
+                 Type(d, QStringLiteral("txtInizio"), QStringLiteral("5"));
+                 Click(d, QStringLiteral("chkTipo"));
+                 arm();
+                 Click(d, QStringLiteral("btnApplica"));
+                 QVERIFY(d->isVisible());
+                 Click(d, QStringLiteral("btnAnnulla"));
+             });
+             Click(editor, QStringLiteral("cmdNumerazione"));
+         },
+         kRefused},
         {"issuer block on closing the quote editor",
          "Numerazione.ini",
          Writes::Settings,

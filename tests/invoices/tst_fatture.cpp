@@ -618,7 +618,7 @@ private slots:
         QCOMPARE(i.text("txtQuant07"), QStringLiteral(" 3,5 "));  // nothing done after the dialog
     }
 
-    // Until the invoice dialogs are built their commands open nothing.
+    // Until the rest of the invoice dialogs are built their commands open nothing.
     void dialogsStillToComeAreInert()
     {
         Invoice i;

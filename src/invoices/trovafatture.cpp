@@ -1,0 +1,88 @@
+#include "trovafatture.h"
+
+#include "fatture.h"
+
+#include "common/controls.h"
+#include "common/documenteditor.h"
+#include "common/schedadocumento.h"
+#include "common/text.h"
+#include "common/windownames.h"
+#include "quotes/trovapreventivi.h"
+
+namespace motrivo {
+namespace {
+
+inline constexpr std::array<LinePart, 10> InvoiceLine = PricedDocumentLine("Fatt. n. ");
+
+constexpr std::array<CriterionSpec, 10> SearchCriteria = PricedCriteria("Fattura Proforma n.");
+
+// A pick loads the invoice as the editor's arrows do, lblPosizione included,
+// so that the next save rewrites that record.
+const PickTarget SearchTargets[] = {{"fatture", kTfrmFatture, {}, true}};
+// The unpaid list is opened without a tag and loads whatever it is given.
+const PickTarget ListTarget[] = {{"", kTfrmFatture, {}, true}};
+
+// Only a flag stored as "No" is an invoice still to be paid; a blank or any
+// other text is not listed.
+bool Unpaid(const Record& record)
+{
+    static const int flag = TSchedaDocumento().indexOf(QStringLiteral("Saldata"));
+    return Trim(record.value(flag)) == kNo;
+}
+
+}  // namespace
+
+const ListConfig& TfrmTrovaFatture::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmTrovaFatture"),
+        .caption = QStringLiteral(" Trova fatture in archivio"),
+        .layout = &TSchedaDocumento(),
+        .criteria = SearchCriteria,
+        .line = InvoiceLine,
+        .printTitle = QStringLiteral("Riepilogo fatture emesse"),
+        .sorted = false,
+        .targets = SearchTargets,
+        .archivePath = EditorArchivePath,
+    };
+    return config;
+}
+
+const ListConfig& TfrmSospese::Config()
+{
+    static const ListConfig config{
+        .formName = QStringLiteral("frmSospese"),
+        .caption = QStringLiteral(" Riepilogo fatture non saldate"),
+        .layout = &TSchedaDocumento(),
+        .line = InvoiceLine,
+        .countLabel = false,
+        .printTitle = QStringLiteral("Riepilogo fatture non saldate"),
+        .sorted = false,
+        .filter = Unpaid,
+        .targets = ListTarget,
+        .archivePath = EditorArchivePath,
+    };
+    return config;
+}
+
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+TfrmSospese::TfrmSospese(QWidget* owner)
+    : ListWindow(Config(), owner)
+{
+}
+
+std::unique_ptr<QDialog> MakeTrovaFatture(TfrmFatture& editor)
+{
+    return std::make_unique<TfrmTrovaFatture>(&editor);
+}
+
+std::unique_ptr<QDialog> MakeSospese(TfrmFatture& editor)
+{
+    return std::make_unique<TfrmSospese>(&editor);
+}
+
+}  // namespace motrivo
