@@ -11,8 +11,10 @@
 #include "shell/avvio.h"
 #include "common/calendario.h"
 #include "jobcards/menulavoro.h"
+#include "invoices/datifattura.h"
 #include "invoices/importadocumenti.h"
 #include "invoices/menufatture.h"
+#include "invoices/trovafatture.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
 #include "warehouse/sottoscorta.h"
@@ -55,6 +57,9 @@ private slots:
         QTest::newRow("frmScadutiPne") << picks(TfrmScadutiPne::Config());
         QTest::newRow("frmImportaMagazzinoDoc") << ImportTargetWindows();
         QTest::newRow("frmImportaPreventivi, frmImportaDDT") << DocumentImportTargetWindows();
+        QTest::newRow("frmTrovaFatture") << picks(TfrmTrovaFatture::Config());
+        QTest::newRow("frmSospese") << picks(TfrmSospese::Config());
+        QTest::newRow("frmDatiFattura") << TargetWindows(std::span<const HiddenBlockConfig>(&DatiFattura, 1));
         QTest::newRow("frmAllegaCartella") << AttachmentTargetWindows();
         QTest::newRow("frmCalendario") << DateTargetWindows();
         QTest::newRow("frmMenuLavoro") << TargetWindows(TfrmMenuLavoro::Config.boxes);
