@@ -32,7 +32,10 @@ check() {
             case "$header" in
                 \"*\")
                     base=$(basename "${header//\"/}")
-                    if ! printf '%s\n' "${rules[@]}" | grep -qxF "$base"; then
+                    # A here-string, not a pipe: grep -q stops at the first match,
+                    # and under pipefail the writer's broken pipe would fail the
+                    # test now and then.
+                    if ! grep -qxF "$base" <<<"$(printf '%s\n' "${rules[@]}")"; then
                         echo "common/$r:$line: includes $base, which is not one of the QtCore-only rules"
                         failed=1
                     fi ;;
