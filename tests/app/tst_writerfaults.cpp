@@ -187,6 +187,15 @@ QWidget* OnScheduleYear(Desk& desk)
     return schedule;
 }
 
+// The invoice of 2026 that the archive holds first: its save writes over it.
+QWidget* OnFirstInvoice(Desk& desk)
+{
+    auto* editor = desk.open(new TfrmFatture);
+    SetControlText(editor, QStringLiteral("lblFile"), desk.folder + QStringLiteral("2026.fat"));
+    Click(editor, QStringLiteral("cmdPrimo"));
+    return editor;
+}
+
 // Clicks command; a modal dialog it opens gets dialogCommand clicked.
 auto Clicking(const char* command, const char* dialogCommand = nullptr)
 {
@@ -252,6 +261,10 @@ const std::vector<Writer>& Writers()
          Clicking("cmdSalva"), kRefusedWarning},
         {"DDT save", "2026.ddt", Writes::Appending, &OnNewPriced<TfrmDDT>, Clicking("cmdSalva"), kRefusedWarning},
         {"invoice save", "2026.fat", Writes::Appending, &OnNewPriced<TfrmFatture>, Clicking("cmdSalva"),
+         kRefusedWarning},
+        {"customer save over its record", "Clienti.pro", Writes::InPlace, &OnFirst<TfrmClienti>, Clicking("cmdSalva"),
+         kRefused},
+        {"invoice save over its record", "2026.fat", Writes::InPlace, &OnFirstInvoice, Clicking("cmdSalva"),
          kRefusedWarning},
         // Settings files.
         {"numbering", "Numerazione.ini", Writes::Settings,
