@@ -32,6 +32,7 @@ const DocumentPageConfig TransportPage{
     .pdfTitle = "DDT",
     .totalTitle = "TOT. DDT",
     .box = {"shpDatiVeicolo", {3, 251, 184, 20.4}, TransportRules, TransportTexts},
+    .boldDate = false,
 };
 
 const PageText Footer[] = {

@@ -137,6 +137,26 @@ private slots:
         CheckPlace(page, object, rect);
     }
 
+    // The title box: the number bold above its date in regular type.
+    void titleBox_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("number") << "txtNumFatt" << true;
+        QTest::newRow("date") << "txtData" << false;
+    }
+
+    void titleBox()
+    {
+        QFETCH(QString, object);
+        QFETCH(bool, bold);
+        static ReportTemplate page = DocumentoDiTrasporto();
+        const ReportObject* o = page.find(object);
+        QVERIFY2(o, qPrintable(object));
+        QCOMPARE(o->style.pointSize, 9.0);
+        QCOMPARE(o->style.bold, bold);
+    }
+
     void copies_data()
     {
         QTest::addColumn<QString>("command");
