@@ -129,11 +129,6 @@ constexpr InvoiceOpener OpenerTable[] = {
     {"cmdPDF", "TfrmCrea_PDF_Fat", nullptr, InvoicePrefill::None, &MakeDocumentPrint<TfrmCrea_PDF_Fat>},
 };
 
-// The transport-data dialog's edits, in the order of the hidden labels.
-constexpr const char* TransportEdits[] = {
-    "txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione", "txtAlimentazione", "txtTarga",
-};
-
 }  // namespace
 
 const std::span<const InvoiceOpener> TfrmFatture::Openers = OpenerTable;
@@ -185,8 +180,8 @@ void TfrmFatture::open(const InvoiceOpener& opener, int line)
         break;
     case InvoicePrefill::TransportData: {
         const QStringList texts = hiddenBlock();
-        for (std::size_t i = 0; i < std::size(TransportEdits); ++i)
-            SetControlText(dialog.get(), QLatin1String(TransportEdits[i]), texts.value(qsizetype(i)));
+        for (std::size_t i = 0; i < DatiFattura.fields.size(); ++i)
+            SetControlText(dialog.get(), QLatin1String(DatiFattura.fields[i].edit), texts.value(qsizetype(i)));
         break;
     }
     case InvoicePrefill::Year:

@@ -618,14 +618,21 @@ private slots:
         QCOMPARE(i.text("txtQuant07"), QStringLiteral(" 3,5 "));  // nothing done after the dialog
     }
 
-    // Until the rest of the invoice dialogs are built their commands open nothing.
-    void dialogsStillToComeAreInert()
+    // Every command opens the dialog its row names, and that dialog alone,
+    // with no message before it.
+    void everyCommandOpensItsDialog()
     {
         Invoice i;
-        for (const InvoiceOpener& o : TfrmFatture::Openers)
-            if (!o.make)
-                QVERIFY(i.click(QLatin1String(o.control) + (qstrcmp(o.control, "impMag") == 0 ? "01" : "")));
-        QCOMPARE(i.seam()->modals.size(), 0);
+        QStringList opened;
+        QStringList expected;
+        for (const InvoiceOpener& o : TfrmFatture::Openers) {
+            QVERIFY2(o.make, o.dialog);
+            QVERIFY(i.click(QLatin1String(o.control) + (qstrcmp(o.control, "impMag") == 0 ? "01" : "")));
+            expected << QString::fromLatin1(o.dialog).mid(1);  // TfrmSospese: frmSospese
+        }
+        for (const RecordingSeam::Modal& m : i.seam()->modals)
+            opened << m.name;
+        QCOMPARE(opened, expected);
         QCOMPARE(i.takeMessage(), QString());
     }
 
