@@ -3,6 +3,7 @@
 // combos, the cost, the save's checks and composed date, the duplicate, the
 // flags, the alert with its sound, the record print, the fiscal-code button
 // and the vehicle import through the real picker.
+#include "appointmentfixture.h"
 #include "editortests.h"
 #include "fleetfixture.h"
 #include "listsession.h"
@@ -36,15 +37,8 @@ using namespace motrivo::test;
 
 namespace {
 
-constexpr int kScheduleSize = 1328;
-
-// Offsets of the fields' length bytes, in file order.
-enum Offset {
-    Giorno = 0, Mese = 3, Anno = 14, Data = 19, OreApp = 30, MinutiApp = 33, Ora = 36, Avviso = 42, Conducente = 46,
-    CodFisc = 97, Recapito = 114, Veicolo = 165, Marca = 216, Modello = 267, Colore = 318, Alimentazione = 369,
-    Targa = 420, Manutenzione = 451, Dettagli = 502, Officina = 753, Costo = 1004, Contatto = 1020, Note = 1071,
-    DaConfermare = 1322, Effettuata = 1325,
-};
+constexpr int kScheduleSize = kAppointmentSize;
+using namespace appointment;
 
 const QStringList kChain = {
     "txtGiorno",  "txtMese",   "txtOreApp",  "txtMinutiApp",     "txtAvviso",       "txtConducente", "txtCodFisc",
