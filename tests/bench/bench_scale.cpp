@@ -16,8 +16,13 @@
 #include "common/controls.h"
 #include "common/exportwindow.h"
 #include "common/listwindow.h"
+#include "invoices/expfatture.h"
 #include "invoices/fatture.h"
+#include "invoices/importadocumenti.h"
+#include "invoices/riepiloghi.h"
 #include "invoices/stampafatture.h"
+#include "invoices/statistiche.h"
+#include "invoices/trovafatture.h"
 #include "jobcards/explavoro.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menurieplavoro.h"
@@ -36,10 +41,23 @@
 #include "registries/schede.h"
 #include "registries/trovaclienti.h"
 #include "registries/trovafornitori.h"
+#include "transport/ddt.h"
+#include "transport/expddt.h"
+#include "transport/stampaddt.h"
+#include "transport/trovaddt.h"
+#include "vehicles/depositopne.h"
 #include "vehicles/disponibili.h"
+#include "vehicles/expflotta.h"
+#include "vehicles/expscadenze.h"
 #include "vehicles/flotta.h"
+#include "vehicles/scadenzario.h"
+#include "vehicles/scadenzepne.h"
 #include "vehicles/schedaautomezzo.h"
+#include "vehicles/schedapneumatico.h"
+#include "vehicles/schedascadenza.h"
 #include "vehicles/trovaflotta.h"
+#include "vehicles/trovapneumatici.h"
+#include "vehicles/trovascadenzario.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/attrezzatureoutputs.h"
 #include "warehouse/menuriepilogo.h"
@@ -59,16 +77,19 @@
 #include "common/windownames.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 
@@ -99,11 +120,42 @@ double ReadFloor(const QString& path, const RecordLayout& layout)
     });
 }
 
+// The archive a table row names in the folder: "%1" stands for the last year.
+QString PathOf(const QString& folder, int year, const char* file)
+{
+    const QString name = QString::fromLatin1(file);
+    return folder + u'/' + (name.contains(u'%') ? name.arg(year) : name);
+}
+
+// The editors whose year archive (lblFile) their lists, exports and prints read.
+template <typename E>
+std::unique_ptr<E> EditorOn(const QString& archive)
+{
+    auto editor = std::make_unique<E>();
+    SetControlText(editor.get(), QStringLiteral("lblFile"), archive);
+    return editor;
+}
+
+using OwnerMaker = std::unique_ptr<QWidget> (*)(const QString& archive);
+
+template <typename E>
+std::unique_ptr<QWidget> OwnerOn(const QString& archive)
+{
+    return EditorOn<E>(archive);
+}
+
+// The windows of a fixed archive need no editor behind them.
+std::unique_ptr<QWidget> NoOwner(const QString&)
+{
+    return nullptr;
+}
+
 struct ListCase {
     const char* name;
-    const char* file;  // "%1" stands for the last year
+    const char* file;
     const RecordLayout& (*layout)();
     std::function<ListWindow*(QWidget* owner)> make;
+    OwnerMaker owner = &NoOwner;
 };
 
 template <typename W>
@@ -127,23 +179,101 @@ const QVector<ListCase>& ListCases()
         {"equipment value", AttrezzatureArchive, &TSchedaAttrezzatura, Make<TfrmValoreTotale>()},
         {"fleet search", FlottaArchive, &TSchedaAutomezzo, Make<TfrmTrovaFlotta>()},
         {"vehicles for sale", FlottaArchive, &TSchedaAutomezzo, Make<TfrmDisponibili>()},
-        {"job-card search", "%1.lav", &TSchedaLavoro, Make<TfrmTrovaLavoro>()},
-        {"job cards not returned", "%1.lav", &TSchedaLavoro, Make<TfrmDaRiconsegnare>()},
+        {"tyre search", PneumaticiArchive, &TSchedaPneumatico, Make<TfrmTrovaPneumatici>()},
+        {"tyres due", PneumaticiArchive, &TSchedaPneumatico, Make<TfrmScadenzePne>()},
+        {"tyres overdue", PneumaticiArchive, &TSchedaPneumatico, Make<TfrmScadutiPne>()},
+        {"job-card search", "%1.lav", &TSchedaLavoro, Make<TfrmTrovaLavoro>(), &OwnerOn<TfrmLavoro>},
+        {"job cards not returned", "%1.lav", &TSchedaLavoro, Make<TfrmDaRiconsegnare>(), &OwnerOn<TfrmLavoro>},
         {"quote search", kQuoteArchive, &TSchedaDocumento, Make<TfrmTrovaPreventivi_PB>()},
         {"pending quotes", kQuoteArchive, &TSchedaDocumento, Make<TfrmSospesi_PB>()},
+        {"DDT search", "%1.ddt", &TSchedaDDT, Make<TfrmTrovaDDT>(), &OwnerOn<TfrmDDT>},
+        {"DDT undelivered", "%1.ddt", &TSchedaDDT, Make<TfrmSospesiDDT>(), &OwnerOn<TfrmDDT>},
+        {"invoice search", "%1.fat", &TSchedaDocumento, Make<TfrmTrovaFatture>(), &OwnerOn<TfrmFatture>},
+        {"unpaid invoices", "%1.fat", &TSchedaDocumento, Make<TfrmSospese>(), &OwnerOn<TfrmFatture>},
+        {"invoice quote import", kQuoteArchive, &TSchedaDocumento, Make<TfrmImportaPreventivi>()},
+        {"invoice DDT import", "%1.ddt", &TSchedaDDT, Make<TfrmImportaDDT>()},
+        {"schedule search", "%1.sca", &TSchedaScadenza, Make<TfrmTrovaScadenzario>(), &OwnerOn<TfrmScadenzario>},
+        {"schedule still to do", "%1.sca", &TSchedaScadenza, Make<TfrmConfermati>(), &OwnerOn<TfrmScadenzario>},
+        {"schedule done", "%1.sca", &TSchedaScadenza, Make<TfrmNonConfermati>(), &OwnerOn<TfrmScadenzario>},
+        {"schedule to confirm", "%1.sca", &TSchedaScadenza, Make<TfrmDaConfermare>(), &OwnerOn<TfrmScadenzario>},
     };
     return cases;
 }
 
-const char* const kMemoryChild = "--memory-child";
-constexpr long kMemoryBudgetKb = 150 * 1024;
-
-// The job-card lists, summary and print read the year of an editor.
-std::unique_ptr<TfrmLavoro> JobCardEditor(const QString& archive)
+// The window of a list case on its owner; one that asks for its year first
+// has the year typed and opened, as the user does before searching.
+std::unique_ptr<ListWindow> OpenList(const ListCase& c, QWidget* owner, int year)
 {
-    auto editor = std::make_unique<TfrmLavoro>();
-    SetControlText(editor.get(), QStringLiteral("lblFile"), archive);
-    return editor;
+    std::unique_ptr<ListWindow> window(c.make(owner));
+    if (window->config().yearPanel) {
+        SetControlText(window.get(), QStringLiteral("txtAnno"), QString::number(year));
+        ControlAs<QPushButton>(window.get(), QStringLiteral("btnApri"))->click();
+    }
+    return window;
+}
+
+// A search with no criteria lists every record; a list form fills.
+void RunList(ListWindow& window)
+{
+    window.isSearchForm() ? window.search() : window.fill();
+}
+
+struct ExportCase {
+    const char* name;
+    const char* file;
+    const RecordLayout& (*layout)();
+    std::function<ExportDefinition(QWidget* owner, const QString& archive)> definition;
+    OwnerMaker owner = &NoOwner;
+};
+
+const QVector<ExportCase>& ExportCases()
+{
+    static const QVector<ExportCase> cases = {
+        {"customers", ClientiArchive, &TSchedaCliente,
+         [](QWidget*, const QString&) { return ClientiExport(TSchedaCliente()); }},
+        {"suppliers", FornitoriArchive, &TSchedaFornitore,
+         [](QWidget*, const QString&) { return FornitoriExport(TSchedaFornitore()); }},
+        {"articles", MagazzinoArchive, &TSchedaArticolo, [](QWidget*, const QString&) { return MagazzinoExport(); }},
+        {"equipment", AttrezzatureArchive, &TSchedaAttrezzatura,
+         [](QWidget*, const QString&) { return AttrezzatureExport(); }},
+        {"fleet", FlottaArchive, &TSchedaAutomezzo, [](QWidget*, const QString&) { return FlottaExport(); }},
+        {"tyres", PneumaticiArchive, &TSchedaPneumatico, [](QWidget*, const QString&) { return PneumaticiExport(); }},
+        {"quotes", kQuoteArchive, &TSchedaDocumento, [](QWidget*, const QString&) { return PreventiviExport(); }},
+        {"DDT, one year", "%1.ddt", &TSchedaDDT,
+         [](QWidget* editor, const QString&) { return DDTExport(qobject_cast<DocumentEditor*>(editor)); },
+         &OwnerOn<TfrmDDT>},
+        {"invoices, one year", "%1.fat", &TSchedaDocumento,
+         [](QWidget* editor, const QString&) { return FattureExport(*qobject_cast<TfrmFatture*>(editor)); },
+         &OwnerOn<TfrmFatture>},
+        // The schedule's grids of today, its day and its month read the
+        // clock's year, the last one of the folder.
+        {"schedule, imminent", "%1.sca", &TSchedaScadenza,
+         [](QWidget*, const QString&) { return ImminentiExport(Today()); }},
+        {"schedule, one day", "%1.sca", &TSchedaScadenza,
+         [](QWidget*, const QString&) { return GiornaliereExport(Today()); }},
+        {"schedule, one month", "%1.sca", &TSchedaScadenza,
+         [](QWidget*, const QString&) { return MensiliExport(Today()); }},
+        {"schedule, whole year", "%1.sca", &TSchedaScadenza,
+         [](QWidget*, const QString& archive) { return ScadenzarioExport(archive); }},
+    };
+    return cases;
+}
+
+// A summary window on its owner, and the fill that gives the lines it shows.
+// The window goes before its owner.
+struct OpenSummary {
+    std::unique_ptr<QWidget> owner;
+    std::unique_ptr<QWidget> window;
+    std::function<int()> fill;
+};
+
+template <typename W>
+std::function<int()> FillOf(W* window)
+{
+    return [window] {
+        window->fill();
+        return int(window->lines().size());
+    };
 }
 
 // The job-card period summary over the whole of a year, as its selection
@@ -156,6 +286,108 @@ std::unique_ptr<TfrmMenuRiepLavoro> JobCardSummaryMenu(const QString& archive, i
     SetControlText(menu.get(), QStringLiteral("lblDataFine"), QStringLiteral("31/12/%1").arg(year));
     return menu;
 }
+
+OpenSummary Inventory(const QString&, int)
+{
+    auto menu = std::make_unique<TfrmMenuRiepilogo>();
+    auto window = std::make_unique<TfrmRiepilogo>(menu.get());
+    auto fill = FillOf(window.get());
+    return {std::move(menu), std::move(window), fill};
+}
+
+OpenSummary JobCardSummary(const QString& archive, int year)
+{
+    auto menu = JobCardSummaryMenu(archive, year);
+    auto window = std::make_unique<TfrmRiepLavoro>(menu.get());
+    auto fill = FillOf(window.get());
+    return {std::move(menu), std::move(window), fill};
+}
+
+// An invoice summary of the editor's year, on the first month or quarter
+// of its choice.
+template <typename S>
+OpenSummary InvoiceSummaryOf(const QString& archive, int year)
+{
+    auto editor = EditorOn<TfrmFatture>(archive);
+    SetControlText(editor.get(), QStringLiteral("lblAnno"), QString::number(year));
+    auto window = std::make_unique<S>(*editor);
+    SetControlText(window.get(), QStringLiteral("lblAnno"), QString::number(year));
+    if (auto* choice = ControlAs<QComboBox>(window.get(), QStringLiteral("cboSelezione")))
+        choice->setCurrentIndex(0);
+    auto fill = FillOf(window.get());
+    return {std::move(editor), std::move(window), fill};
+}
+
+// The revenue chart's "Apri" on the year: twelve monthly sums.
+OpenSummary RevenueChart(const QString&, int year)
+{
+    auto window = std::make_unique<TfrmStatistiche>();
+    SetControlText(window.get(), QStringLiteral("txtAnno"), QString::number(year));
+    auto* apri = ControlAs<QPushButton>(window.get(), QStringLiteral("btnApri"));
+    return {nullptr, std::move(window), [apri] {
+                apri->click();
+                return 12;
+            }};
+}
+
+struct SummaryCase {
+    const char* name;
+    const char* file;
+    const RecordLayout& (*layout)();
+    OpenSummary (*open)(const QString& archive, int year);
+};
+
+const QVector<SummaryCase>& SummaryCases()
+{
+    static const QVector<SummaryCase> cases = {
+        {"inventory", MagazzinoArchive, &TSchedaArticolo, &Inventory},
+        {"job-card summary", "%1.lav", &TSchedaLavoro, &JobCardSummary},
+        {"invoices of a month", "%1.fat", &TSchedaDocumento, &InvoiceSummaryOf<TfrmRiepMensile>},
+        {"invoices of a quarter", "%1.fat", &TSchedaDocumento, &InvoiceSummaryOf<TfrmRiepTrimestrale>},
+        {"invoices of the year", "%1.fat", &TSchedaDocumento, &InvoiceSummaryOf<TfrmRiepAnnuale>},
+        {"revenue chart", "%1.fat", &TSchedaDocumento, &RevenueChart},
+    };
+    return cases;
+}
+
+struct PdfCase {
+    const char* name;
+    const char* window;  // its name in windows()
+    const char* pdf;
+    const char* file;  // the editor's year archive; none for a fixed one
+    std::unique_ptr<DocumentEditor> (*editor)(const QString& archive);
+    std::unique_ptr<DocumentPrintDialog> (*dialog)(QWidget* editor);
+};
+
+template <typename E>
+std::unique_ptr<DocumentEditor> DocumentOn(const QString& archive)
+{
+    if (archive.isEmpty())
+        return std::make_unique<E>();
+    return EditorOn<E>(archive);
+}
+
+template <typename D>
+std::unique_ptr<DocumentPrintDialog> DialogOn(QWidget* editor)
+{
+    return std::make_unique<D>(editor);
+}
+
+const QVector<PdfCase>& PdfCases()
+{
+    static const QVector<PdfCase> cases = {
+        {"job card", kTfrmLavoro, "Scheda_di_Lavoro.pdf", "%1.lav", &DocumentOn<TfrmLavoro>,
+         &DialogOn<TfrmCrea_PDF_Lav>},
+        {"quote", kTfrmPreventiviBrevi, "Preventivo.pdf", nullptr, &DocumentOn<TfrmPreventiviBrevi>,
+         &DialogOn<TfrmCrea_PDF_Prev_PB>},
+        {"invoice", kTfrmFatture, "Fattura.pdf", "%1.fat", &DocumentOn<TfrmFatture>, &DialogOn<TfrmCrea_PDF_Fat>},
+        {"DDT", kTfrmDDT, "DDT.pdf", "%1.ddt", &DocumentOn<TfrmDDT>, &DialogOn<TfrmCrea_PDF_DDT>},
+    };
+    return cases;
+}
+
+const char* const kMemoryChild = "--memory-child";
+constexpr long kMemoryBudgetKb = 150 * 1024;
 
 // The process's own high-water mark (VmHWM): getrusage's ru_maxrss would
 // carry over the parent's peak through fork and exec.
@@ -186,15 +418,18 @@ int MemoryChild(int argc, char** argv)
         QString lastYear;
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.lav")}, QDir::Files, QDir::Name))
             lastYear = name.left(4);
-        const QString cards = folder + u'/' + lastYear + QStringLiteral(".lav");
+        const int year = lastYear.toInt();
+        const auto path = [&](const char* file) { return file ? PathOf(folder, year, file) : QString(); };
         std::vector<std::unique_ptr<QWidget>> editors;
         editors.push_back(std::make_unique<TfrmClienti>());
         editors.push_back(std::make_unique<TfrmFornitori>());
         editors.push_back(std::make_unique<TfrmMagazzino>());
         editors.push_back(std::make_unique<TfrmAttrezzature>());
         editors.push_back(std::make_unique<TfrmFlotta>());
-        editors.push_back(std::make_unique<TfrmPreventiviBrevi>());
-        editors.push_back(JobCardEditor(cards));
+        editors.push_back(std::make_unique<TfrmDepositoPne>());
+        editors.push_back(EditorOn<TfrmScadenzario>(path("%1.sca")));
+        for (const PdfCase& c : PdfCases())
+            editors.push_back(c.editor(path(c.file)));
         for (const auto& e : editors) {
             e->show();
             if (auto* editor = qobject_cast<RecordEditor*>(e.get()))
@@ -203,18 +438,17 @@ int MemoryChild(int argc, char** argv)
                 document->cmdUltimoClick();
         }
         for (const ListCase& c : ListCases()) {
-            std::unique_ptr<ListWindow> list(c.make(editors.back().get()));
-            list->isSearchForm() ? list->search() : list->fill();
+            const std::unique_ptr<QWidget> owner = c.owner(path(c.file));
+            RunList(*OpenList(c, owner.get(), year));
         }
-        for (const ExportDefinition& d : {ClientiExport(TSchedaCliente()), FornitoriExport(TSchedaFornitore()),
-                                          MagazzinoExport(), AttrezzatureExport(), PreventiviExport()}) {
-            TfrmExport exportWindow(d, nullptr);
+        for (const ExportCase& c : ExportCases()) {
+            const std::unique_ptr<QWidget> owner = c.owner(path(c.file));
+            const ExportDefinition definition = c.definition(owner.get(), path(c.file));
+            TfrmExport exportWindow(definition, nullptr);
             exportWindow.fill();
         }
-        TfrmMenuRiepilogo inventoryMenu;
-        TfrmRiepilogo(&inventoryMenu).fill();
-        const auto summaryMenu = JobCardSummaryMenu(cards, lastYear.toInt());
-        TfrmRiepLavoro(summaryMenu.get()).fill();
+        for (const SummaryCase& c : SummaryCases())
+            c.open(path(c.file), year).fill();
     }
     std::printf("%ld\n", PeakKb());
     return 0;
@@ -242,13 +476,9 @@ class BenchScale : public QObject {
     DataGenOptions m_options;
     RecordingSeam* m_seam = nullptr;
 
-    // The job-card lists read the year of the editor that opens them.
-    std::unique_ptr<QWidget> jobCardEditor() const { return JobCardEditor(pathOf("%1.lav")); }
-
     QString pathOf(const char* file) const
     {
-        const QString name = QString::fromLatin1(file);
-        return m_options.folder + u'/' + (name.contains(u'%') ? name.arg(m_options.lastYear) : name);
+        return file ? PathOf(m_options.folder, m_options.lastYear, file) : QString();
     }
 
 private slots:
@@ -278,17 +508,17 @@ private slots:
             QTest::newRow(ListCases()[i].name) << i;
     }
 
-    // A search with no criteria lists every record; a list form fills.
     void lists()
     {
         QFETCH(int, index);
         const ListCase& c = ListCases()[index];
-        const std::unique_ptr<QWidget> owner = jobCardEditor();
-        std::unique_ptr<ListWindow> window(c.make(owner.get()));
+        const std::unique_ptr<QWidget> owner = c.owner(pathOf(c.file));
+        const std::unique_ptr<ListWindow> window = OpenList(c, owner.get(), m_options.lastYear);
         QBENCHMARK
         {
-            window->isSearchForm() ? window->search() : window->fill();
+            RunList(*window);
         }
+        QVERIFY(!window->lines().isEmpty());
         m_seam->messages.clear();
     }
 
@@ -297,10 +527,10 @@ private slots:
     {
         for (const ListCase& c : ListCases()) {
             const QString path = pathOf(c.file);
-            const std::unique_ptr<QWidget> owner = jobCardEditor();
-            std::unique_ptr<ListWindow> window(c.make(owner.get()));
+            const std::unique_ptr<QWidget> owner = c.owner(path);
+            const std::unique_ptr<ListWindow> window = OpenList(c, owner.get(), m_options.lastYear);
             const double floor = ReadFloor(path, c.layout());
-            const double took = BestOf(3, [&] { window->isSearchForm() ? window->search() : window->fill(); });
+            const double took = BestOf(3, [&] { RunList(*window); });
             qInfo("%-24s %6d lines  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, int(window->lines().size()), took,
                   floor, took / floor);
         }
@@ -309,115 +539,82 @@ private slots:
 
     void exports_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("which");
-        QTest::newRow("customers") << QString::fromLatin1(ClientiArchive) << 0;
-        QTest::newRow("suppliers") << QString::fromLatin1(FornitoriArchive) << 1;
-        QTest::newRow("articles") << QString::fromLatin1(MagazzinoArchive) << 2;
-        QTest::newRow("equipment") << QString::fromLatin1(AttrezzatureArchive) << 3;
-        QTest::newRow("quotes") << QString::fromLatin1(kQuoteArchive) << 4;
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < ExportCases().size(); ++i)
+            QTest::newRow(ExportCases()[i].name) << i;
     }
 
     // The export window filled from the archive and written, answered as
     // the user would.
     void exports()
     {
-        QFETCH(QString, file);
-        QFETCH(int, which);
-        const ExportDefinition definitions[] = {ClientiExport(TSchedaCliente()), FornitoriExport(TSchedaFornitore()),
-                                                MagazzinoExport(), AttrezzatureExport(), PreventiviExport()};
-        const RecordLayout* layouts[] = {&TSchedaCliente(), &TSchedaFornitore(), &TSchedaArticolo(),
-                                         &TSchedaAttrezzatura(), &TSchedaDocumento()};
+        QFETCH(int, index);
+        const ExportCase& c = ExportCases()[index];
+        const QString path = pathOf(c.file);
+        const std::unique_ptr<QWidget> owner = c.owner(path);
+        const ExportDefinition definition = c.definition(owner.get(), path);
+        int rows = 0;
         const auto run = [&] {
-            m_seam->onModal([](QDialog* d) {
+            m_seam->onModal([&rows](QDialog* d) {
+                if (const auto* window = qobject_cast<TfrmExport*>(d))
+                    rows = window->model()->rowCount();
                 test::Click(d, QStringLiteral("cmdEsporta"));
                 return 0;
             });
             m_seam->answers.push_back(MsgAnswer::Yes);
             m_seam->answers.push_back(MsgAnswer::No);
-            RunExport(nullptr, definitions[which]);
+            RunExport(owner.get(), definition);
         };
-        const double floor = ReadFloor(m_options.folder + u'/' + file, *layouts[which]);
+        const double floor = ReadFloor(path, c.layout());
         const double took = BestOf(3, run);
-        qInfo("%-24s %8.1f ms  floor %8.1f ms  ratio %.2f", qPrintable(file), took, floor, took / floor);
+        QVERIFY(QFileInfo(m_options.folder + u'/' + definition.fileName).size() > 0);
+        qInfo("%-24s %6d rows  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, rows, took, floor, took / floor);
         m_seam->messages.clear();
     }
 
-    // The inventory of every article and the job-card summary of the whole
+    // The period summaries and the revenue chart's sums over the whole
     // last year, beside the read floor of their archives.
     void summaries()
     {
-        TfrmMenuRiepilogo inventoryMenu;
-        TfrmRiepilogo inventory(&inventoryMenu);
-        const auto summaryMenu = JobCardSummaryMenu(pathOf("%1.lav"), m_options.lastYear);
-        TfrmRiepLavoro cards(summaryMenu.get());
-        const struct {
-            const char* name;
-            SummaryWindow* window;
-            QString file;
-            const RecordLayout& layout;
-        } cases[] = {
-            {"inventory", &inventory, pathOf(MagazzinoArchive), TSchedaArticolo()},
-            {"job-card summary", &cards, pathOf("%1.lav"), TSchedaLavoro()},
-        };
-        for (const auto& c : cases) {
-            const double floor = ReadFloor(c.file, c.layout);
-            const double took = BestOf(3, [&] { c.window->fill(); });
-            QVERIFY(!c.window->lines().isEmpty());
-            qInfo("%-24s %6d lines  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, int(c.window->lines().size()),
-                  took, floor, took / floor);
+        for (const SummaryCase& c : SummaryCases()) {
+            const QString path = pathOf(c.file);
+            const OpenSummary summary = c.open(path, m_options.lastYear);
+            int lines = 0;
+            const double floor = ReadFloor(path, c.layout());
+            const double took = BestOf(3, [&] { lines = summary.fill(); });
+            QVERIFY2(lines > 0, c.name);
+            qInfo("%-24s %6d lines  %8.1f ms  floor %8.1f ms  ratio %.2f", c.name, lines, took, floor, took / floor);
         }
         QVERIFY(m_seam->messages.isEmpty());
     }
 
     void documentPdfs_data()
     {
-        QTest::addColumn<int>("document");
-        QTest::newRow("job card") << 0;
-        QTest::newRow("quote") << 1;
-        QTest::newRow("invoice") << 2;
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < PdfCases().size(); ++i)
+            QTest::newRow(PdfCases()[i].name) << i;
     }
 
-    // "Crea PDF" of the last document of its archive (the job cards' and the
-    // invoices' last year), loaded in its editor.
+    // "Crea PDF" of the last document of its archive (the last year's for
+    // the year archives), loaded in its editor.
     void documentPdfs()
     {
-        QFETCH(int, document);
-        const struct {
-            const char* window;
-            const char* pdf;
-        } documents[] = {{kTfrmLavoro, "Scheda_di_Lavoro.pdf"}, {kTfrmPreventiviBrevi, "Preventivo.pdf"},
-                         {kTfrmFatture, "Fattura.pdf"}};
-        const auto& [name, pdf] = documents[document];
-        std::unique_ptr<DocumentEditor> editor;
-        std::unique_ptr<DocumentPrintDialog> dialog;
-        switch (document) {
-        case 0:
-            editor = JobCardEditor(pathOf("%1.lav"));
-            dialog = std::make_unique<TfrmCrea_PDF_Lav>(editor.get());
-            break;
-        case 1:
-            editor = std::make_unique<TfrmPreventiviBrevi>();
-            dialog = std::make_unique<TfrmCrea_PDF_Prev_PB>(editor.get());
-            break;
-        default:
-            editor = std::make_unique<TfrmFatture>();
-            SetControlText(editor.get(), QStringLiteral("lblFile"), pathOf("%1.fat"));
-            dialog = std::make_unique<TfrmCrea_PDF_Fat>(editor.get());
-            break;
-        }
-        windows().put(QLatin1String(name), editor.get());
+        QFETCH(int, index);
+        const PdfCase& c = PdfCases()[index];
+        const std::unique_ptr<DocumentEditor> editor = c.editor(pathOf(c.file));
+        windows().put(QLatin1String(c.window), editor.get());
         editor->show();
         editor->cmdUltimoClick();
+        std::unique_ptr<DocumentPrintDialog> dialog = c.dialog(editor.get());
         dialog->show();
         const double took = BestOf(5, [&] {
             m_seam->answers.push_back(MsgAnswer::No);
             dialog->btnStampaClick();
         });
-        QVERIFY(QFileInfo(m_options.folder + u'/' + QLatin1String(pdf)).size() > 0);
-        qInfo("%s PDF %8.1f ms (target 200 ms)", QTest::currentDataTag(), took);
+        QVERIFY(QFileInfo(m_options.folder + u'/' + QLatin1String(c.pdf)).size() > 0);
+        qInfo("%s PDF %8.1f ms (target 200 ms)", c.name, took);
         dialog.reset();
-        windows().put(QLatin1String(name), nullptr);
+        windows().put(QLatin1String(c.window), nullptr);
         m_seam->messages.clear();
     }
 
