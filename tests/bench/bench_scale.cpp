@@ -120,9 +120,12 @@ double ReadFloor(const QString& path, const RecordLayout& layout)
     });
 }
 
-// The archive a table row names in the folder: "%1" stands for the last year.
+// The archive a table row names in the folder: "%1" stands for the last
+// year; none for a row that names none.
 QString PathOf(const QString& folder, int year, const char* file)
 {
+    if (!file)
+        return QString();
     const QString name = QString::fromLatin1(file);
     return folder + u'/' + (name.contains(u'%') ? name.arg(year) : name);
 }
@@ -419,7 +422,7 @@ int MemoryChild(int argc, char** argv)
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.lav")}, QDir::Files, QDir::Name))
             lastYear = name.left(4);
         const int year = lastYear.toInt();
-        const auto path = [&](const char* file) { return file ? PathOf(folder, year, file) : QString(); };
+        const auto path = [&](const char* file) { return PathOf(folder, year, file); };
         std::vector<std::unique_ptr<QWidget>> editors;
         editors.push_back(std::make_unique<TfrmClienti>());
         editors.push_back(std::make_unique<TfrmFornitori>());
@@ -478,7 +481,7 @@ class BenchScale : public QObject {
 
     QString pathOf(const char* file) const
     {
-        return file ? PathOf(m_options.folder, m_options.lastYear, file) : QString();
+        return PathOf(m_options.folder, m_options.lastYear, file);
     }
 
 private slots:
