@@ -7,6 +7,8 @@
 #include "jobcards/schedalavoro.h"
 #include "registries/schede.h"
 #include "vehicles/schedaautomezzo.h"
+#include "vehicles/schedapneumatico.h"
+#include "vehicles/schedascadenza.h"
 #include "warehouse/schedaarticolo.h"
 #include "warehouse/schedaattrezzatura.h"
 
@@ -32,8 +34,10 @@ inline const std::vector<const RecordLayout*>& Layouts()
     static const RecordLayout lavoro(TSchedaLavoroFields);
     static const RecordLayout documento(TSchedaDocumentoFields);
     static const RecordLayout ddt(TSchedaDDTFields);
-    static const std::vector<const RecordLayout*> all = {&cliente,   &fornitore, &articolo,  &attrezzatura,
-                                                         &automezzo, &lavoro,    &documento, &ddt};
+    static const RecordLayout pneumatico(TSchedaPneumaticoFields);
+    static const RecordLayout scadenza(TSchedaScadenzaFields);
+    static const std::vector<const RecordLayout*> all = {&cliente, &fornitore, &articolo,   &attrezzatura, &automezzo,
+                                                         &lavoro,  &documento, &ddt,        &pneumatico,   &scadenza};
     return all;
 }
 
