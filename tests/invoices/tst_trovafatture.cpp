@@ -35,23 +35,7 @@ namespace {
 using Fields = FieldTexts;
 
 // An invoice with what its line shows, paid or not.
-QByteArray Invoice(const QString& number, const QString& cliente, const QString& saldata = QStringLiteral("No"),
-                   const Fields& more = {})
-{
-    Fields fields = {{"NumFatt", number}, {"Data", "05/03/2024"}, {"Cliente", cliente},
-                     {"IvaCliente", "01234567890"}, {"Riferimenti", "Ricambi marzo"}, {"TotFattura", " 1234,50 "},
-                     {"Saldata", saldata}};
-    fields += more;
-    return EncodedRecord(TSchedaDocumento(), fields);
-}
-
-QString Line(const QString& number, const QString& cliente)
-{
-    return QStringLiteral("Fatt. n. ") + (number + QStringLiteral(" del 05/03/2024")).leftJustified(25)
-           + QStringLiteral("  ") + cliente.leftJustified(35, u' ', true) + QStringLiteral("  P.I. 01234567890")
-           + QStringLiteral("  Rif. ") + QStringLiteral("Ricambi marzo").leftJustified(35)
-           + QStringLiteral("  Tot. \u20AC 1234,50");
-}
+const PricedListSample kInvoices{TSchedaDocumento, "Fatt. n. ", "05/03/2024", "Ricambi marzo", " 1234,50 "};
 
 // Opened as another editor than the invoice's would open it: another tag.
 void OpenWithTag(QWidget* editor, const QString& tag)
@@ -112,8 +96,9 @@ private slots:
     // what is paid and has no count under it.
     void linesInArchiveOrder()
     {
-        writeArchive({Invoice("2", "Rossi Mario"), Invoice("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
-                      Invoice("1", "Verdi", kYes)});
+        writeArchive({kInvoices.record("2", "Rossi Mario"),
+                      kInvoices.record("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                      kInvoices.record("1", "Verdi", kYes)});
         QStringList listed;
         search({}, [&](ListWindow* w) {
             QCOMPARE(w->objectName(), QStringLiteral("frmTrovaFatture"));
@@ -122,8 +107,10 @@ private slots:
             QCOMPARE(ControlText(w, "lblTrovate"), QStringLiteral("Il presente elenco contiene 3 schede."));
             listed = w->lines();
         });
-        QCOMPARE(listed, (QStringList{Line("2", "Rossi Mario"),
-                                      Line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"), Line("1", "Verdi")}));
+        QCOMPARE(listed,
+                 (QStringList{kInvoices.line("2", "Rossi Mario"),
+                              kInvoices.line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                              kInvoices.line("1", "Verdi")}));
         QVERIFY(listed[1].contains(QStringLiteral("  Bianchi Anna Maria Clotilde Ferrare  P.I. ")));
 
         QStringList shown;
@@ -140,21 +127,22 @@ private slots:
     // column but three, left blank.
     void numberWithTheYear()
     {
-        writeArchive({Invoice("12/2024", "Rossi")});
+        writeArchive({kInvoices.record("12/2024", "Rossi")});
         const QStringList lines = found({});
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Fatt. n. 12/2024 del 05/03/2024     Rossi")), qPrintable(lines[0]));
-        QCOMPARE(lines[0], Line("12/2024", "Rossi"));
+        QCOMPARE(lines[0], kInvoices.line("12/2024", "Rossi"));
     }
 
     // Only "No" is unpaid: any other text, a blank or another case is not.
     void onlyNoIsUnpaid()
     {
-        writeArchive({Invoice("1", "Uno", "No"), Invoice("2", "Due", kYes), Invoice("3", "Tre", ""),
-                      Invoice("4", "Quattro", "NO"), Invoice("5", "Cinque", "no"), Invoice("6", "Sei", "No")});
+        writeArchive({kInvoices.record("1", "Uno", "No"), kInvoices.record("2", "Due", kYes),
+                      kInvoices.record("3", "Tre", ""), kInvoices.record("4", "Quattro", "NO"),
+                      kInvoices.record("5", "Cinque", "no"), kInvoices.record("6", "Sei", "No")});
         QStringList shown;
         unpaid([&](ListWindow* w) { shown = w->lines(); });
-        QCOMPARE(shown, (QStringList{Line("1", "Uno"), Line("6", "Sei")}));
+        QCOMPARE(shown, (QStringList{kInvoices.line("1", "Uno"), kInvoices.line("6", "Sei")}));
     }
 
     // Each criterion searches its own field as a substring, A-Z folded: the
@@ -166,8 +154,10 @@ private slots:
                                  "IvaCliente", "CodFiscCliente", "Riferimenti", "Note"};
         QList<QByteArray> invoices;
         for (qsizetype k = 0; k < fields.size(); ++k)
-            invoices << Invoice("1", "Rossi", "No",
-                                {{fields[k], QStringLiteral("xx QUERCIA-") + QChar(char16_t(u'A' + k)) + QStringLiteral(" yy")}, {"TotFattura", QString::number(k)}});
+            invoices << kInvoices.record(
+                "1", "Rossi", "No",
+                {{fields[k], QStringLiteral("xx QUERCIA-") + QChar(char16_t(u'A' + k)) + QStringLiteral(" yy")},
+                 {"TotFattura", QString::number(k)}});
         writeArchive(invoices);
         for (qsizetype k = 0; k < fields.size(); ++k) {
             const QStringList lines = found({{"txt" + fields[k], QStringLiteral("quercia-") + QChar(char16_t(u'a' + k))}});
@@ -188,10 +178,10 @@ private slots:
     // lower case finds it stored in capitals.
     void criteriaAsTheUserTypesThem()
     {
-        writeArchive({Invoice("1", "TRASPORTI SUD", "No", {{"Data", "14/03/2024"}}),
-                      Invoice("2", "Rossi", "No", {{"Data", "03/04/2024"}}),
-                      Invoice("3", "Bianchi trasporti", "No", {{"Data", "31/03/2024"}}),
-                      Invoice("4", "Verdi", "No", {{"Data", "1/3/2024"}})});
+        writeArchive({kInvoices.record("1", "TRASPORTI SUD", "No", {{"Data", "14/03/2024"}}),
+                      kInvoices.record("2", "Rossi", "No", {{"Data", "03/04/2024"}}),
+                      kInvoices.record("3", "Bianchi trasporti", "No", {{"Data", "31/03/2024"}}),
+                      kInvoices.record("4", "Verdi", "No", {{"Data", "1/3/2024"}})});
         const auto numbers = [](const QStringList& lines) {
             QStringList n;
             for (const QString& l : lines)
@@ -219,10 +209,11 @@ private slots:
     {
         QFETCH(bool, searchForm);
         QFETCH(int, row);
-        writeArchive({Invoice("3", "Altro", kYes),
-                      Invoice("7", "Rossi", "No",
+        writeArchive(
+            {kInvoices.record("3", "Altro", kYes),
+             kInvoices.record("7", "Rossi", "No",
                               {{"Note", "primo"}, {"Desc05", "Filtro"}, {"Es05", kYes}, {"Veicolo", "Via Po 1"}}),
-                      Invoice("7", "Rossi", "No", {{"Note", " secondo "}, {"Targa", "3 colli"}})});
+             kInvoices.record("7", "Rossi", "No", {{"Note", " secondo "}, {"Targa", "3 colli"}})});
         Click(m_editor.get(), "imgAvanti_A");
         SetControlText(m_editor.get(), "txtNote", "sul video");
         ControlAs<QCheckBox>(m_editor.get(), "chkSaldata")->setChecked(true);
@@ -252,7 +243,7 @@ private slots:
     // Only the invoice editor's tag, trimmed, loads the picked invoice.
     void onlyTheInvoiceTagLoads()
     {
-        writeArchive({Invoice("5", "Rossi")});
+        writeArchive({kInvoices.record("5", "Rossi")});
         for (const char* other : {"Fatture", "ddt"})
             m_lists->checkTagPick(QLatin1String(other), false, QStringLiteral("Rossi"));
         m_lists->checkTagPick(QStringLiteral(" fatture "), true, QStringLiteral("Rossi"));
@@ -264,7 +255,7 @@ private slots:
 
     void printTitles()
     {
-        writeArchive({Invoice("12", "Rossi Mario")});
+        writeArchive({kInvoices.record("12", "Rossi Mario")});
         const QString line = QStringLiteral("Fatt. n. 12 del 05/03/2024");
         m_lists->checkPrintTitle(true, QStringLiteral("Riepilogo fatture emesse"), line);
         m_lists->checkPrintTitle(false, QStringLiteral("Riepilogo fatture non saldate"), line);

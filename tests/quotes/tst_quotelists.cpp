@@ -38,23 +38,7 @@ QByteArray Quote(const Fields& fields)
 }
 
 // A quote with what its line shows, pending or not.
-QByteArray Quote(const QString& number, const QString& cliente, const QString& saldata = QStringLiteral("No"),
-                 const Fields& more = {})
-{
-    Fields fields = {{"NumFatt", number}, {"Data", "05/03/2024"}, {"Cliente", cliente},
-                     {"IvaCliente", "01234567890"}, {"Riferimenti", "Tagliando"}, {"TotFattura", "122,00"},
-                     {"Saldata", saldata}};
-    fields += more;
-    return Quote(fields);
-}
-
-QString Line(const QString& number, const QString& cliente)
-{
-    return QStringLiteral("Prev. n. ") + (number + QStringLiteral(" del 05/03/2024")).leftJustified(25)
-           + QStringLiteral("  ") + cliente.leftJustified(35, u' ', true) + QStringLiteral("  P.I. 01234567890")
-           + QStringLiteral("  Rif. ") + QStringLiteral("Tagliando").leftJustified(35)
-           + QStringLiteral("  Tot. \u20AC 122,00");
-}
+const PricedListSample kQuotes{TSchedaDocumento, "Prev. n. ", "05/03/2024", "Tagliando", "122,00"};
 
 }  // namespace
 
@@ -104,8 +88,9 @@ private slots:
 
     void linesAndOrder()
     {
-        writeArchive({Quote("9", "Rossi Mario", kYes), Quote("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
-                      Quote("1", "Verdi", kYes)});
+        writeArchive({kQuotes.record("9", "Rossi Mario", kYes),
+                      kQuotes.record("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                      kQuotes.record("1", "Verdi", kYes)});
         QStringList found;
         search({}, [&](ListWindow* w) {
             QCOMPARE(w->objectName(), QStringLiteral("frmTrovaPreventivi_PB"));
@@ -115,8 +100,10 @@ private slots:
             found = w->lines();
         });
         // Sorted as text: 1, then 10 before 9; the customer cut at 35.
-        QCOMPARE(found, (QStringList{Line("1", "Verdi"), Line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
-                                     Line("9", "Rossi Mario")}));
+        QCOMPARE(
+            found,
+            (QStringList{kQuotes.line("1", "Verdi"), kQuotes.line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                         kQuotes.line("9", "Rossi Mario")}));
         QVERIFY(found[1].contains(QStringLiteral("  Bianchi Anna Maria Clotilde Ferrare  P.I. ")));
 
         QStringList shown;
@@ -127,7 +114,7 @@ private slots:
             shown = w->lines();
         });
         // File order, the quote not pending left out.
-        QCOMPARE(shown, (QStringList{Line("9", "Rossi Mario"), Line("1", "Verdi")}));
+        QCOMPARE(shown, (QStringList{kQuotes.line("9", "Rossi Mario"), kQuotes.line("1", "Verdi")}));
     }
 
     // Widths of the line's columns and its uncut tail.
@@ -175,7 +162,7 @@ private slots:
     {
         QFETCH(QString, flag);
         QFETCH(bool, listed);
-        writeArchive({Quote("1", "Rossi", flag)});
+        writeArchive({kQuotes.record("1", "Rossi", flag)});
         int count = -1;
         pending([&](ListWindow* w) { count = int(w->lines().size()); });
         QCOMPARE(count, listed ? 1 : 0);
@@ -194,7 +181,8 @@ private slots:
     void criteria()
     {
         QFETCH(QString, field);
-        writeArchive({Quote("1", "Uno"), Quote("2", "Due", "No", {{field, "xx QUERCIA yy"}}), Quote("3", "Tre")});
+        writeArchive({kQuotes.record("1", "Uno"), kQuotes.record("2", "Due", "No", {{field, "xx QUERCIA yy"}}),
+                      kQuotes.record("3", "Tre")});
         const QString control = QStringLiteral("txt") + field;
         QStringList found;
         search({{control, "quercia"}}, [&](ListWindow* w) { found = w->lines(); });
@@ -245,10 +233,10 @@ private slots:
     {
         QFETCH(bool, searchForm);
         QFETCH(int, row);
-        writeArchive({Quote("3", "Altro"),
-                      Quote("7", "Rossi", kYes, {{"Note", "primo"}, {"Desc05", "Filtro"}, {"Es05", kYes},
-                                                 {"Veicolo", "Furgone"}}),
-                      Quote("7", "Rossi", kYes, {{"Note", "secondo"}, {"Quant30", "2"}})});
+        writeArchive({kQuotes.record("3", "Altro"),
+                      kQuotes.record("7", "Rossi", kYes,
+                                     {{"Note", "primo"}, {"Desc05", "Filtro"}, {"Es05", kYes}, {"Veicolo", "Furgone"}}),
+                      kQuotes.record("7", "Rossi", kYes, {{"Note", "secondo"}, {"Quant30", "2"}})});
         m_editor->findChild<QCheckBox*>("chkEs08")->setChecked(true);
         const auto pick = [row](ListWindow* w) {
             QCOMPARE(w->lines().size(), w->isSearchForm() ? 3 : 2);
@@ -283,7 +271,7 @@ private slots:
     {
         QFETCH(QString, tag);
         QFETCH(bool, loaded);
-        writeArchive({Quote("5", "Rossi")});
+        writeArchive({kQuotes.record("5", "Rossi")});
         m_lists->checkTagPick(tag, loaded, QStringLiteral("Rossi"));
     }
 
@@ -303,7 +291,7 @@ private slots:
     {
         QFETCH(bool, searchForm);
         QFETCH(QString, title);
-        writeArchive({Quote("12", "Rossi Mario", kYes)});
+        writeArchive({kQuotes.record("12", "Rossi Mario", kYes)});
         m_lists->checkPrintTitle(searchForm, title, QStringLiteral("Prev. n. 12 del 05/03/2024"));
     }
 
@@ -358,7 +346,7 @@ private slots:
     // file and tells so, never the success question.
     void exportRefusals()
     {
-        writeArchive({Quote("1", "Rossi")});
+        writeArchive({kQuotes.record("1", "Rossi")});
         m_lists->checkExportRefusals(QStringLiteral("Preventivi_30_Voci.xls"));
     }
 

@@ -25,6 +25,27 @@ QByteArray EncodedRecord(const RecordLayout& layout, const FieldTexts& fields)
     return layout.encode(r);
 }
 
+QByteArray PricedListSample::record(const QString& number, const QString& customer, const QString& saldata,
+                                    const FieldTexts& more) const
+{
+    FieldTexts fields = {{"NumFatt", number},
+                         {"Data", QLatin1String(date)},
+                         {"Cliente", customer},
+                         {"IvaCliente", "01234567890"},
+                         {"Riferimenti", QLatin1String(references)},
+                         {"TotFattura", QLatin1String(total)},
+                         {"Saldata", saldata}};
+    return EncodedRecord(layout(), fields + more);
+}
+
+QString PricedListSample::line(const QString& number, const QString& customer) const
+{
+    return QLatin1String(numberLabel) + (number + QStringLiteral(" del ") + QLatin1String(date)).leftJustified(25)
+        + QStringLiteral("  ") + customer.leftJustified(35, u' ', true) + QStringLiteral("  P.I. 01234567890")
+        + QStringLiteral("  Rif. ") + QString::fromLatin1(references).leftJustified(35)
+        + QStringLiteral("  Tot. \u20AC ") + QString::fromLatin1(total).trimmed();
+}
+
 QByteArray EditorLists::exported(const QString& file, std::deque<MsgAnswer> answers,
                                  std::function<void(TfrmExport*)> look)
 {

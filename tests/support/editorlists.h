@@ -32,6 +32,21 @@ using FieldTexts = QList<std::pair<QString, QString>>;
 // One record of the layout holding these texts, the others blank.
 QByteArray EncodedRecord(const RecordLayout& layout, const FieldTexts& fields);
 
+// The priced documents of a list (quotes, DDT, invoices) as their line shows
+// them: all of one date, VAT number, references and total, told apart by
+// number and customer, paid (delivered, settled) or not.
+struct PricedListSample {
+    const RecordLayout& (*layout)();
+    const char* numberLabel;  // "Prev. n. "
+    const char* date;
+    const char* references;
+    const char* total;  // as stored; the line shows it trimmed
+
+    QByteArray record(const QString& number, const QString& customer, const QString& saldata = QStringLiteral("No"),
+                      const FieldTexts& more = {}) const;
+    QString line(const QString& number, const QString& customer) const;
+};
+
 class EditorLists {
 public:
     struct Setup {

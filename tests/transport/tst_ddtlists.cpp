@@ -38,23 +38,7 @@ QByteArray Transport(const Fields& fields)
 }
 
 // A DDT with what its line shows, delivered or not.
-QByteArray Transport(const QString& number, const QString& cliente, const QString& saldata = QStringLiteral("No"),
-                     const Fields& more = {})
-{
-    Fields fields = {{"NumFatt", number}, {"Data", "05/03/2025"}, {"Cliente", cliente},
-                     {"IvaCliente", "01234567890"}, {"Riferimenti", "Consegna ricambi"}, {"TotFattura", "122,00"},
-                     {"Saldata", saldata}};
-    fields += more;
-    return Transport(fields);
-}
-
-QString Line(const QString& number, const QString& cliente)
-{
-    return QStringLiteral("DDT n. ") + (number + QStringLiteral(" del 05/03/2025")).leftJustified(25)
-           + QStringLiteral("  ") + cliente.leftJustified(35, u' ', true) + QStringLiteral("  P.I. 01234567890")
-           + QStringLiteral("  Rif. ") + QStringLiteral("Consegna ricambi").leftJustified(35)
-           + QStringLiteral("  Tot. \u20AC 122,00");
-}
+const PricedListSample kTransports{TSchedaDDT, "DDT n. ", "05/03/2025", "Consegna ricambi", "122,00"};
 
 }  // namespace
 
@@ -104,8 +88,9 @@ private slots:
 
     void linesAndOrder()
     {
-        writeArchive({Transport("2", "Rossi Mario"), Transport("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
-                      Transport("1", "Verdi", kYes)});
+        writeArchive({kTransports.record("2", "Rossi Mario"),
+                      kTransports.record("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                      kTransports.record("1", "Verdi", kYes)});
         QStringList found;
         search({}, [&](ListWindow* w) {
             QCOMPARE(w->objectName(), QStringLiteral("frmTrovaDDT"));
@@ -116,8 +101,10 @@ private slots:
             found = w->lines();
         });
         // Sorted as text: 1, then 10 before 2; the customer cut at 35.
-        QCOMPARE(found, (QStringList{Line("1", "Verdi"), Line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
-                                     Line("2", "Rossi Mario")}));
+        QCOMPARE(found,
+                 (QStringList{kTransports.line("1", "Verdi"),
+                              kTransports.line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi"),
+                              kTransports.line("2", "Rossi Mario")}));
         QVERIFY(found[1].contains(QStringLiteral("  Bianchi Anna Maria Clotilde Ferrare  P.I. ")));
 
         QStringList shown;
@@ -128,7 +115,9 @@ private slots:
             shown = w->lines();
         });
         // File order, the delivered DDT left out.
-        QCOMPARE(shown, (QStringList{Line("2", "Rossi Mario"), Line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi")}));
+        QCOMPARE(shown,
+                 (QStringList{kTransports.line("2", "Rossi Mario"),
+                              kTransports.line("10", "Bianchi Anna Maria Clotilde Ferraresi Ughi")}));
     }
 
     void undeliveredFlag_data()
@@ -146,7 +135,7 @@ private slots:
     {
         QFETCH(QString, flag);
         QFETCH(bool, listed);
-        writeArchive({Transport("1", "Rossi", flag)});
+        writeArchive({kTransports.record("1", "Rossi", flag)});
         int count = -1;
         undelivered([&](ListWindow* w) { count = int(w->lines().size()); });
         QCOMPARE(count, listed ? 1 : 0);
@@ -165,8 +154,8 @@ private slots:
     void criteria()
     {
         QFETCH(QString, field);
-        writeArchive({Transport("1", "Uno"), Transport("2", "Due", "No", {{field, "xx QUERCIA yy"}}),
-                      Transport("3", "Tre")});
+        writeArchive({kTransports.record("1", "Uno"), kTransports.record("2", "Due", "No", {{field, "xx QUERCIA yy"}}),
+                      kTransports.record("3", "Tre")});
         const QString control = QStringLiteral("txt") + field;
         QStringList found;
         search({{control, "quercia"}}, [&](ListWindow* w) { found = w->lines(); });
@@ -194,7 +183,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, conta);
         QFETCH(int, found);
-        writeArchive({Transport("2", "A"), Transport("12", "B"), Transport("20", "C"), Transport("3", "D")});
+        writeArchive({kTransports.record("2", "A"), kTransports.record("12", "B"), kTransports.record("20", "C"),
+                      kTransports.record("3", "D")});
         int count = -1;
         search({{"txtNumFatt", typed}}, [&](ListWindow* w) {
             QCOMPARE(ControlText(w, "lblConta"), conta);
@@ -219,9 +209,10 @@ private slots:
     {
         QFETCH(bool, searchForm);
         QFETCH(int, row);
-        writeArchive({Transport("3", "Altro", kYes),
-                      Transport("7", "Rossi", "No", {{"Note", "primo"}, {"Desc05", "Filtro"}, {"Vettore", "Bartolini"}}),
-                      Transport("7", "Rossi", "No", {{"Note", "secondo"}, {"Porto", "Franco"}})});
+        writeArchive({kTransports.record("3", "Altro", kYes),
+                      kTransports.record("7", "Rossi", "No",
+                                         {{"Note", "primo"}, {"Desc05", "Filtro"}, {"Vettore", "Bartolini"}}),
+                      kTransports.record("7", "Rossi", "No", {{"Note", "secondo"}, {"Porto", "Franco"}})});
         const auto pick = [row](ListWindow* w) {
             QCOMPARE(w->lines().size(), w->isSearchForm() ? 3 : 2);
             const int first = w->isSearchForm() ? 1 : 0;
@@ -253,7 +244,7 @@ private slots:
     {
         QFETCH(QString, tag);
         QFETCH(bool, loaded);
-        writeArchive({Transport("5", "Rossi")});
+        writeArchive({kTransports.record("5", "Rossi")});
         m_lists->checkTagPick(tag, loaded, QStringLiteral("Rossi"));
     }
 
@@ -273,7 +264,7 @@ private slots:
     {
         QFETCH(bool, searchForm);
         QFETCH(QString, title);
-        writeArchive({Transport("12", "Rossi Mario")});
+        writeArchive({kTransports.record("12", "Rossi Mario")});
         m_lists->checkPrintTitle(searchForm, title, QStringLiteral("DDT n. 12 del 05/03/2025"));
     }
 
@@ -334,8 +325,8 @@ private slots:
     // One file for every year: the second export leaves the second year alone.
     void exportTwoYears()
     {
-        writeArchive({Transport("1", "Anno Primo")}, 2024);
-        writeArchive({Transport("1", "Anno Secondo")}, 2025);
+        writeArchive({kTransports.record("1", "Anno Primo")}, 2024);
+        writeArchive({kTransports.record("1", "Anno Secondo")}, 2025);
         SetControlText(m_editor.get(), "lblFile", archive(2024));
         QVERIFY(exported().contains("Anno Primo"));
         SetControlText(m_editor.get(), "lblFile", archive(2025));
@@ -348,7 +339,7 @@ private slots:
     // file and tells so, never the success question.
     void exportRefusals()
     {
-        writeArchive({Transport("1", "Rossi")});
+        writeArchive({kTransports.record("1", "Rossi")});
         m_lists->checkExportRefusals(QStringLiteral("DDT.xls"));
     }
 
