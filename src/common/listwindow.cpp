@@ -30,6 +30,12 @@
 
 namespace motrivo {
 
+std::function<bool(const Record&)> FlagIs(const RecordLayout& layout, const char* flag, const QString& value)
+{
+    const int field = layout.indexOf(QLatin1String(flag));
+    return [field, value](const Record& r) { return Trim(r.value(field)) == value; };
+}
+
 namespace {
 
 constexpr int kItemWidth = 1600;  // wider than the box: lines scroll sideways

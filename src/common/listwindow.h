@@ -109,6 +109,10 @@ struct ListConfig {
     const YearPanel* yearPanel = nullptr;
 };
 
+// A list form's filter: the records whose flag, trimmed, is exactly value
+// ("Sì" or "No"); a blank, a lower-case "sì" or any other text is not listed.
+std::function<bool(const Record&)> FlagIs(const RecordLayout& layout, const char* flag, const QString& value);
+
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:

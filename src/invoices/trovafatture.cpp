@@ -22,13 +22,6 @@ const PickTarget SearchTargets[] = {{"fatture", kTfrmFatture, {}, true}};
 // The unpaid list is opened without a tag and loads whatever it is given.
 const PickTarget ListTarget[] = {{"", kTfrmFatture, {}, true}};
 
-// Only a flag stored as "No" is an invoice still to be paid; a blank or any
-// other text is not listed.
-bool Unpaid(const Record& record)
-{
-    static const int flag = TSchedaDocumento().indexOf(QStringLiteral("Saldata"));
-    return Trim(record.value(flag)) == kNo;
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ const ListConfig& TfrmSospese::Config()
         .countLabel = false,
         .printTitle = QStringLiteral("Riepilogo fatture non saldate"),
         .sorted = false,
-        .filter = Unpaid,
+        .filter = FlagIs(TSchedaDocumento(), "Saldata", kNo),  // still to be paid
         .targets = ListTarget,
         .archivePath = EditorArchivePath,
     };

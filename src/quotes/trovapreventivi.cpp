@@ -14,11 +14,6 @@ const PickTarget SearchTargets[] = {{"preventivi_pb", kTfrmPreventiviBrevi, {}, 
 // The pending list loads whatever tag it was given.
 const PickTarget ListTarget[] = {{"", kTfrmPreventiviBrevi, {}, true}};
 
-bool Pending(const Record& record)
-{
-    static const int flag = TSchedaDocumento().indexOf(QStringLiteral("Saldata"));
-    return Trim(record.value(flag)) == kYes;
-}
 
 }  // namespace
 
@@ -48,7 +43,7 @@ const ListConfig& TfrmSospesi_PB::Config()
         .countLabel = false,
         .printTitle = QStringLiteral("Riepilogo preventivi in sospeso"),
         .sorted = false,
-        .filter = Pending,
+        .filter = FlagIs(TSchedaDocumento(), "Saldata", kYes),
         .targets = ListTarget,
     };
     return config;

@@ -17,13 +17,6 @@ constexpr auto SupplierCallBackLine = SupplierLine("Questioni");
 const PickTarget CustomerEditor[] = {{"", kTfrmClienti, {}, true}};
 const PickTarget SupplierEditor[] = {{"", kTfrmFornitori, {}, true}};
 
-// Listed when the trimmed flag is exactly "Sì".
-std::function<bool(const Record&)> FlaggedForCallBack(const RecordLayout& layout)
-{
-    const int flag = layout.indexOf(QStringLiteral("Ricontatta"));
-    return [flag](const Record& r) { return Trim(r.value(flag)) == kYes; };
-}
-
 ListConfig CallBackList(const QString& formName, const QString& title, const char* archive,
                         const RecordLayout& layout, std::span<const LinePart> line,
                         std::span<const PickTarget> editor)
@@ -35,7 +28,7 @@ ListConfig CallBackList(const QString& formName, const QString& title, const cha
         .layout = &layout,
         .line = line,
         .printTitle = title,
-        .filter = FlaggedForCallBack(layout),
+        .filter = FlagIs(layout, "Ricontatta", kYes),
         .targets = editor,
     };
 }

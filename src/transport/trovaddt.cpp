@@ -18,13 +18,6 @@ const PickTarget SearchTargets[] = {{"ddt", kTfrmDDT, {}, true}};
 // The undelivered list loads whatever tag it was given.
 const PickTarget ListTarget[] = {{"", kTfrmDDT, {}, true}};
 
-// Only a flag stored as "No" is a load still on its way; a blank or any
-// other text is not listed.
-bool Undelivered(const Record& record)
-{
-    static const int flag = TSchedaDDT().indexOf(QStringLiteral("Saldata"));
-    return Trim(record.value(flag)) == kNo;
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ const ListConfig& TfrmSospesiDDT::Config()
         .countLabel = false,
         .printTitle = QStringLiteral("Riepilogo DDT relativi a carichi non consegnati"),
         .sorted = false,
-        .filter = Undelivered,
+        .filter = FlagIs(TSchedaDDT(), "Saldata", kNo),  // a load still on its way
         .targets = ListTarget,
         .archivePath = EditorArchivePath,
     };

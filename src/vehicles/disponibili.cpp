@@ -16,7 +16,6 @@ const PickTarget FleetEditor[] = {{"", kTfrmFlotta, {}, true}};
 
 const ListConfig& TfrmDisponibili::Config()
 {
-    static const int flag = TSchedaAutomezzo().indexOf(QStringLiteral("Disponibile"));
     static const ListConfig config{
         .formName = QStringLiteral("frmDisponibili"),
         .caption = QStringLiteral(" Riepilogo automezzi in vendita"),
@@ -25,7 +24,7 @@ const ListConfig& TfrmDisponibili::Config()
         .line = VehicleLine,
         .countLabel = false,
         .printTitle = QStringLiteral("Riepilogo automezzi in vendita"),
-        .filter = [](const Record& r) { return Trim(r.value(flag)) == kYes; },
+        .filter = FlagIs(TSchedaAutomezzo(), "Disponibile", kYes),
         .targets = FleetEditor,
     };
     return config;

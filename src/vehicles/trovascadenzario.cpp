@@ -2,6 +2,7 @@
 
 #include "schedascadenza.h"
 
+#include "common/controls.h"
 #include "common/documenteditor.h"
 #include "common/text.h"
 #include "common/windownames.h"
@@ -27,14 +28,9 @@ const PickTarget SearchTargets[] = {{"Scadenzario", kTfrmScadenzario, {}, true}}
 // The lists have no caller tag: their pick always goes to the editor.
 const PickTarget EditorTargets[] = {{"", kTfrmScadenzario, {}, true}};
 
-const QString kSi = QStringLiteral("S\u00EC");
-const QString kNo = QStringLiteral("No");
-
-// A list of the records whose flag, trimmed, is exactly `value`: any other
-// text, a lower-case "sì" included, lists the record in neither list.
+// A list of the records whose flag, trimmed, is exactly `value`.
 ListConfig ScheduleList(const char* formName, const QString& title, const char* flag, const QString& value)
 {
-    const int field = TSchedaScadenza().indexOf(QLatin1String(flag));
     return ListConfig{
         .formName = QLatin1String(formName),
         .caption = QStringLiteral(" ") + title,
@@ -42,7 +38,7 @@ ListConfig ScheduleList(const char* formName, const QString& title, const char* 
         .line = ScheduleLine,
         .countLabel = false,
         .printTitle = title,
-        .filter = [field, value](const Record& r) { return Trim(r.value(field)) == value; },
+        .filter = FlagIs(TSchedaScadenza(), flag, value),
         .targets = EditorTargets,
         .archivePath = EditorArchivePath,
     };
@@ -85,7 +81,7 @@ TfrmConfermati::TfrmConfermati(QWidget* owner)
 const ListConfig& TfrmNonConfermati::Config()
 {
     static const ListConfig config =
-        ScheduleList("frmNonConfermati", QStringLiteral("Riepilogo manutenzioni effettuate"), "Effettuata", kSi);
+        ScheduleList("frmNonConfermati", QStringLiteral("Riepilogo manutenzioni effettuate"), "Effettuata", kYes);
     return config;
 }
 
@@ -97,7 +93,7 @@ TfrmNonConfermati::TfrmNonConfermati(QWidget* owner)
 const ListConfig& TfrmDaConfermare::Config()
 {
     static const ListConfig config =
-        ScheduleList("frmDaConfermare", QStringLiteral("Riepilogo appuntamenti da confermare"), "DaConfermare", kSi);
+        ScheduleList("frmDaConfermare", QStringLiteral("Riepilogo appuntamenti da confermare"), "DaConfermare", kYes);
     return config;
 }
 
