@@ -14,6 +14,16 @@
 namespace motrivo {
 namespace {
 
+// A text as the typing rules that trim or upper-case it leave it.
+QString Reshaped(QString text, bool trim, bool upper)
+{
+    if (trim)
+        text = Trim(text);
+    if (upper)
+        text = UpperAZ(text);
+    return text;
+}
+
 // The typing rules that run on key release, on leaving and on entering a
 // field; the keystroke rule is UpperCaseOnTyping.
 class TypingFilter : public QObject {
@@ -50,11 +60,7 @@ private:
     {
         if (!m_edit || (!trim && !upper))
             return;
-        QString text = m_edit->text();
-        if (trim)
-            text = Trim(text);
-        if (upper)
-            text = UpperAZ(text);
+        const QString text = Reshaped(m_edit->text(), trim, upper);
         if (text != m_edit->text()) {
             const int pos = qMin<int>(m_edit->cursorPosition(), text.size());
             m_edit->setText(text);
@@ -241,9 +247,14 @@ void FieldPart::blank()
 
 void FieldPart::leave()
 {
-    if (!m_edit || !m_leave)
+    if (!m_edit)
         return;
-    const QString text = m_leave(m_edit->text());
+    // In the order leaving runs them: the typing rules' trim and upper case,
+    // then the leave rule.
+    QString text = Reshaped(m_edit->text(), m_spec.typing.testFlag(TypingRule::TrimOnLeave),
+                            m_spec.typing.testFlag(TypingRule::UpperOnLeave));
+    if (m_leave)
+        text = m_leave(text);
     if (text != m_edit->text())
         m_edit->setText(text);
 }

@@ -373,15 +373,17 @@ void RecordEditor::navigate(Step step)
 
 void RecordEditor::cmdSalvaClick()
 {
-    startSave();
-    if (!RequiredFilled(m_required))
-        return;
     // Salva takes no focus, so the field still being typed in has not been
-    // left: it is stored as leaving it would have made it. The other fields
-    // already hold what their leave rule made of them.
+    // left: its leave rule runs first, and every check of the save sees the
+    // text that will be stored (a pasted hour that leaving empties is
+    // missing, not saved blank). The other fields already hold what their
+    // leave rule made of them.
     for (const auto& part : m_fields)
         if (part->hasFocus())
             part->leave();
+    startSave();
+    if (!RequiredFilled(m_required))
+        return;
     if (!prepareSave())
         return;
     const int p = position();

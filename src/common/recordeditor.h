@@ -178,8 +178,8 @@ protected:
     virtual void exportArchive() {}
     // The sheet that print, preview and PDF make; nullptr: they do nothing.
     virtual const RecordPrintConfig* recordPrint() const { return nullptr; }
-    // What a save does before it tests the required fields (a cost put in
-    // shape, a list selection dropped).
+    // What a save does once the field being typed in has been left and
+    // before it tests the required fields (a list selection dropped).
     virtual void startSave() {}
     // The section's own save steps, after the required fields and before
     // the record is collected; false stops the save (it has said why).

@@ -84,6 +84,11 @@ const EditorProfile& Suppliers()
             {"e-mail trimmed, case kept", "txtEmail", " Info@X.it ", "Info@X.it"},
             {"company stops at its width", "txtDitta", QString(60, 'd'), QString(50, 'd')},
         },
+        // No key is released in a paste: the province is upper-cased by the save.
+        .pastedSaves = {
+            {"province pasted in lower case", "txtProvRes", "mi", "MI", {}, {{ProvRes, "MI"}}},
+            {"province pasted in full", "txtProvRes", " milano ", "MILANO", {}, {{ProvRes, "MI"}}},
+        },
         .helpTitle = "Anagrafica Fornitori.",
         .helpParagraphs = 10,
     };

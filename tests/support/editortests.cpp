@@ -859,6 +859,41 @@ void EditorTests::typing()
     QCOMPARE(s.text(control), shown);
 }
 
+void EditorTests::pastedThenSaved_data()
+{
+    QTest::addColumn<int>("row");
+    for (qsizetype i = 0; i < m_profile.pastedSaves.size(); ++i)
+        QTest::newRow(m_profile.pastedSaves[i].name) << int(i);
+    if (m_profile.pastedSaves.isEmpty())
+        QTest::newRow("none") << -1;
+}
+
+// A paste passes the key rule and Salva takes no focus: the save stores the
+// field, and checks it, as leaving it would have made it.
+void EditorTests::pastedThenSaved()
+{
+    QFETCH(int, row);
+    if (row < 0)
+        QSKIP("no field whose leave rule reshapes a paste");
+    const EditorProfile::PastedSave& p = m_profile.pastedSaves.at(row);
+    EditorSession s(m_profile);
+    TypeSample(s);
+    SetControlText(s.editor(), p.control, QString());
+    Paste(s, p.control, p.pasted);
+    QCOMPARE(s.text(p.control), p.pasted);
+    s.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(s.text(p.control), p.left);
+    if (!p.refused.isEmpty()) {
+        QCOMPARE(s.takeMessage(), p.refused);
+        QCOMPARE(FocusedControl(), Control(s.editor(), p.control));
+        QCOMPARE(QFileInfo(s.archivePath()).size(), 0);
+        return;
+    }
+    QCOMPARE(s.takeMessage(), Inserted(m_profile));
+    for (const auto& [offset, bytes] : p.stored)
+        QCOMPARE(s.stored(1, offset), bytes);
+}
+
 // Eleven digits are a VAT number; anything else, blank included, is checked
 // as a fiscal code. The dialog gets the code and answers on its own.
 void EditorTests::fiscalCodeButton_data()

@@ -65,6 +65,18 @@ struct EditorProfile {
         QString typed;
         QString shown;
     };
+    // A text pasted over a field of the typed sample, then Salva clicked
+    // while the field still has the focus.
+    struct PastedSave {
+        const char* name = nullptr;  // what the case shows
+        QString control;
+        QString pasted;
+        QString left;  // the field's text after the save, as leaving it makes it
+        // The warning of a save that stores nothing ("warning: ..."), the
+        // focus left on the field; empty: the record is appended.
+        QString refused = {};
+        QList<std::pair<int, QByteArray>> stored = {};  // fields of the appended record
+    };
 
     std::function<RecordEditor*()> make = {};
     // What the user does each time the window is shown before a record can
@@ -103,6 +115,7 @@ struct EditorProfile {
     // moving the focus on.
     QStringList enterOpensDialog = {};
     QList<Typing> typing = {};  // keys swallowed and passed, case changes
+    QList<PastedSave> pastedSaves = {};
     // Picture buttons outside the command column (a start panel's), which take no focus.
     QStringList pictures = {};
     // The field the fiscal-code button btnCodFisc checks; empty: no such button.
@@ -195,6 +208,8 @@ private slots:
     void help();
     void typing_data();
     void typing();
+    void pastedThenSaved_data();
+    void pastedThenSaved();
     void fiscalCodeButton_data();
     void fiscalCodeButton();
 };

@@ -132,6 +132,17 @@ const EditorProfile& Schedule()
             {"fiscal code trimmed and upper-cased", "txtCodFisc", " rss ", "RSS"},
             {"ampersand passes in the details", "txtDettagli", "A&B", "A&B"},
         },
+        // Leaving keeps only a text of the list: what it empties is missing.
+        .pastedSaves = {
+            {"an hour off the list is missing", "txtOreApp", "99", "", "warning: " + Needs("l'ora dell'appuntamento.")},
+            {"a day of one digit is missing", "txtGiorno", "5", "", "warning: " + Needs("il giorno della scadenza.")},
+            {"day 32 is missing", "txtGiorno", "32", "", "warning: " + Needs("il giorno della scadenza.")},
+            {"a month in lower case is missing", "txtMese", "marzo", "",
+             "warning: " + Needs("il mese della scadenza.")},
+            {"an hour of the list is stored", "txtOreApp", "10", "10", {}, {{OreApp, "10"}, {Ora, "10:30"}}},
+            {"a month of the list is stored", "txtMese", "Aprile", "Aprile", {},
+             {{Mese, "Aprile"}, {Data, "05/04/2024"}}},
+        },
         .pictures = {"btnGiorno", "btnMese", "imgGuida", "imgEsci"},
         .fiscalCodeField = "txtCodFisc",
         .helpTitle = "Applicazione Scadenzario Manutenzioni.",
@@ -366,7 +377,10 @@ private slots:
     }
 
     // Each check on a record that holds everything else: the file stays
-    // untouched and the focus goes to the field to correct.
+    // untouched and the focus goes to the field to correct. The focus rests
+    // in the notes, so that no leave rule runs on the field checked (a day
+    // of one digit that is left or still being edited is emptied, and so
+    // missing).
     void saveWarnings()
     {
         QFETCH(int, offset);
@@ -377,6 +391,7 @@ private slots:
         EditorSession s(Schedule());
         const QByteArray record = Appointment({{Mese, month}, {offset, stored}});
         WriteFile(s.archivePath(), record);
+        Control(s.editor(), "txtNote")->setFocus();
         s.click("cmdPrimo");
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), shown);

@@ -81,6 +81,12 @@ const EditorProfile& Equipment()
             {"code stops at its width", "txtCodice", QString(35, 'c'), QString(30, 'c')},
             {"value stops at its width", "txtEuro", QString(20, '1'), QString(15, '1')},
         },
+        // Leaving fills a blank value and notice: the save stores what leaving makes.
+        .pastedSaves = {
+            {"value of blanks is stored as zero", "txtEuro", "  ", "0,00", {}, {{Euro, "0,00"}}},
+            {"value put in shape", "txtEuro", "1,23456", "1,2346", {}, {{Euro, "1,2346"}}},
+            {"notice of blanks is stored as zero", "txtPreavviso", " ", "0", {}, {{Preavviso, "0"}}},
+        },
         .helpTitle = "Applicazione Inventario Attrezzature.",
         .helpParagraphs = 10,
     };
@@ -183,11 +189,23 @@ private slots:
         QCOMPARE(Stored(s.archivePath(), 1, "Euro"), QStringLiteral("1,2346"));
         QCOMPARE(s.text("txtEuro"), QStringLiteral("1,2346"));
 
-        // An emptied value is still missing.
+        // An emptied value is stored as leaving it makes it.
         SetControlText(s.editor(), "txtEuro", QString());
         Type(s.editor(), "txtEuro", "  ");
         s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(Stored(s.archivePath(), 1, "Euro"), QStringLiteral("0,00"));
+        QCOMPARE(s.text("txtEuro"), QStringLiteral("0,00"));
+
+        // A record that holds no value, loaded and saved from another
+        // field, is still missing one.
+        WriteFile(s.archivePath(), EquipmentImage({{"Codice", "A1"}, {"Marca", "Bosch"}, {"DataSca", "20/12/2026"},
+                                                   {"Preavviso", "5"}}));
+        Control(s.editor(), "txtNote")->setFocus();
+        s.click("cmdPrimo");
+        s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "warning: " + Equipment().required[2].message);
+        QCOMPARE(FocusedControl(), Control(s.editor(), "txtEuro"));
     }
 
     void noticeDays()
@@ -204,11 +222,17 @@ private slots:
         QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
         QCOMPARE(Stored(s.archivePath(), 1, "Preavviso"), QStringLiteral("0"));
         QCOMPARE(Stored(s.archivePath(), 1, "Euro"), QStringLiteral("0,00"));
-        // Emptied and saved straight away: the notice is missing.
+        // Emptied and saved straight away: "0" as well.
+        Retype(s.editor(), "txtPreavviso", "7");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(Stored(s.archivePath(), 1, "Preavviso"), QStringLiteral("7"));
         ControlAs<QLineEdit>(s.editor(), "txtPreavviso")->selectAll();
         Type(s.editor(), "txtPreavviso", "\b");
         s.click("cmdSalva");
-        QCOMPARE(s.takeMessage(), "warning: " + Equipment().required[4].message);
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(Stored(s.archivePath(), 1, "Preavviso"), QStringLiteral("0"));
+        QCOMPARE(s.text("txtPreavviso"), QStringLiteral("0"));
     }
 
     void inspectionDateThroughThePicker()
