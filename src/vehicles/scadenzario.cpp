@@ -450,8 +450,8 @@ void TfrmScadenzario::startSave()
 {
     for (QComboBox* combo : {m_txtGiorno, m_txtMese, m_txtOreApp, m_txtMinutiApp})
         ClearSelection(combo);
-    // Salva takes no focus: a cost still being typed is stored as leaving it
-    // would make it, and so is one a record brought in unreadable.
+    // A cost a record brought in unreadable or blank is stored as leaving it
+    // would make it, as one still being typed already is.
     const QString cost = NormalizeCost(m_txtCosto->text());
     if (cost != m_txtCosto->text())
         m_txtCosto->setText(cost);
