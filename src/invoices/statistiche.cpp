@@ -19,6 +19,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -31,6 +33,8 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -73,6 +77,27 @@ const QString kSeriesName = QStringLiteral("Series1");
 constexpr int kLegendHeight = 60;
 const QString kTitlePrefix = QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ");
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+
+// The depth of the view: the faces turned from the light in darker shades
+// of their month's colour (QColor::darker factors), as deep as these shares
+// of a bar's width and of the pie's radius.
+constexpr int kTopShade = 130;
+constexpr int kSideShade = 170;
+constexpr int kRimShade = 150;
+constexpr qreal kBarDepth = 0.4;
+constexpr qreal kRimDepth = 0.15;
+// Qt Charts stacks a chart's own items by these values: grid 2, axes 3,
+// series 4, legend 5. The faces lie above the grid and the axes, and under
+// the bars' value labels and the pie's disc, which hides the rim's inner edge.
+constexpr qreal kDepthZ = 3.5;
+
+void AddFace(QGraphicsItem* depth, const QPolygonF& face, const QColor& shade, const QString& name)
+{
+    auto* item = new QGraphicsPolygonItem(face, depth);
+    item->setBrush(shade);
+    item->setPen(QPen(shade.darker(120), 0));
+    item->setData(TfrmStatistiche::DepthFaceKey, name);
+}
 
 // The month labels' texts after a whole read of the year archive: each
 // month's sum in the general format, then rounded to whole euros. Records
@@ -224,28 +249,31 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     m_view->setRenderHint(QPainter::Antialiasing);
     container->addWidget(m_view, 1);
     connect(m_chart, &QChart::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
+    m_depth = new QGraphicsItemGroup(m_chart);
+    m_depth->setZValue(kDepthZ);
+    connect(m_chart, &QChart::plotAreaChanged, this, &TfrmStatistiche::placeDepth);
 
     auto* shpComandi = new QFrame(m_panContainer);
     shpComandi->setObjectName(QStringLiteral("shpComandi"));
     shpComandi->setFrameShape(QFrame::StyledPanel);
     auto* commands = new QHBoxLayout(shpComandi);
     StatusStrip strip(m_panContainer, QStringLiteral("Grafico statistico incassi mensili."));
-    StatusHints* hints = strip.hints();
+    m_hints = strip.hints();
     std::array<QPushButton*, std::size(Commands)> buttons;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i] = CommandButton(shpComandi, QLatin1String(Commands[i].name), QString::fromUtf8(Commands[i].caption));
-        hints->add(buttons[i], QString::fromUtf8(Commands[i].hint));
+        m_hints->add(buttons[i], QString::fromUtf8(Commands[i].hint));
         commands->addWidget(buttons[i]);
     }
     const auto [btnTorta, btnBarre, btnStampa, btnEsci] = buttons;
     QToolButton* cmdGuida = MakePicture(shpComandi, QStringLiteral("cmdGuida"), QStringLiteral(":/icons/guida.svg"), {}, 36);
-    hints->add(cmdGuida, kGuidaHint);
+    m_hints->add(cmdGuida, kGuidaHint);
     commands->addWidget(cmdGuida);
     container->addWidget(shpComandi);
     container->addWidget(strip.frame());
     for (QWidget* background :
          std::initializer_list<QWidget*>{this, m_panContainer, shpComandi, m_view, m_view->viewport(), imgFattura})
-        hints->clearOn(background);
+        m_hints->clearOn(background);
     m_panContainer->hide();
     column->addWidget(m_panContainer);
 
@@ -272,6 +300,9 @@ void TfrmStatistiche::showEvent(QShowEvent* event)
         m_panContainer->hide();
         m_panAvvio->show();
         m_anno->setFocus(Qt::OtherFocusReason);
+        // The window appears under a pointer at rest: the hint line keeps its
+        // text, on the chart panel too, until the pointer really moves.
+        m_hints->holdUntilPointerMoves();
     }
     SectionWindow::showEvent(event);
 }
@@ -378,6 +409,82 @@ void TfrmStatistiche::showSeries(ChartKind kind)
         values->setLabelFormat(QStringLiteral("%.0f"));
     }
     placeChartTexts();
+    placeDepth();
+}
+
+void TfrmStatistiche::placeDepth()
+{
+    qDeleteAll(m_depth->childItems());
+    // Before its first layout the chart has no plot area to stand in.
+    if (m_chart->plotArea().isEmpty())
+        return;
+    if (m_kind == ChartKind::Bars)
+        placeBarDepth();
+    else
+        placePieDepth();
+}
+
+void TfrmStatistiche::placeBarDepth()
+{
+    auto* bars = qobject_cast<QStackedBarSeries*>(m_chart->series().value(0));
+    if (!bars)
+        return;
+    const qreal half = bars->barWidth() / 2;
+    const QList<QBarSet*> sets = bars->barSets();
+    for (int m = 0; m < sets.size(); ++m) {
+        // A bar of nothing has no faces to show.
+        const double value = sets[m]->at(m);
+        if (value == 0)
+            continue;
+        const QRectF front =
+            QRectF(m_chart->mapToPosition(QPointF(m - half, 0), bars), m_chart->mapToPosition(QPointF(m + half, value), bars))
+                .normalized();
+        // Orthogonal at 45 degrees: the depth goes as far right as it goes up.
+        const qreal depth = front.width() * kBarDepth;
+        const QPointF back(depth, -depth);
+        const QColor colour = sets[m]->color();
+        const QString month = sets[m]->label();
+        AddFace(m_depth, {front.topLeft(), front.topRight(), front.topRight() + back, front.topLeft() + back},
+                colour.darker(kTopShade), month + QStringLiteral(".top"));
+        AddFace(m_depth,
+                {front.topRight(), front.topRight() + back, front.bottomRight() + back, front.bottomRight()},
+                colour.darker(kSideShade), month + QStringLiteral(".side"));
+    }
+}
+
+void TfrmStatistiche::placePieDepth()
+{
+    auto* pie = qobject_cast<QPieSeries*>(m_chart->series().value(0));
+    if (!pie)
+        return;
+    // Where Qt Charts draws the disc: its share of the plot area's shorter
+    // side, at its relative position in the plot area.
+    const QRectF area = m_chart->plotArea();
+    const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                         area.top() + area.height() * pie->verticalPosition());
+    const qreal radius = qMin(area.width(), area.height()) / 2 * pie->pieSize();
+    const QPointF down(0, radius * kRimDepth);
+    const auto edge = [&](qreal degrees) {
+        const qreal angle = qDegreesToRadians(degrees);
+        return centre + QPointF(qSin(angle), -qCos(angle)) * radius;
+    };
+    const QList<QPieSlice*> slices = pie->slices();
+    for (int m = 0; m < slices.size(); ++m) {
+        // Angles run clockwise from twelve o'clock: the front half of the
+        // disc lies from three to nine.
+        const qreal from = qMax(slices[m]->startAngle(), 90.0);
+        const qreal to = qMin(slices[m]->startAngle() + slices[m]->angleSpan(), 270.0);
+        if (to <= from)
+            continue;
+        const int steps = qMax(2, qCeil((to - from) / 3));
+        QPolygonF rim;
+        for (int i = 0; i <= steps; ++i)
+            rim << edge(from + (to - from) * i / steps);
+        for (int i = steps; i >= 0; --i)
+            rim << edge(from + (to - from) * i / steps) + down;
+        AddFace(m_depth, rim, slices[m]->color().darker(kRimShade),
+                QString::fromUtf8(Months[m].label) + QStringLiteral(".rim"));
+    }
 }
 
 void TfrmStatistiche::placeChartTexts()

@@ -12,16 +12,23 @@
 
 class QChart;
 class QChartView;
+class QGraphicsItem;
 class QGraphicsSimpleTextItem;
 class QLineEdit;
 class QShowEvent;
 
 namespace motrivo {
 
+class StatusHints;
+
 class TfrmStatistiche : public SectionWindow {
     Q_OBJECT
 public:
     enum class ChartKind { Bars, Pie };
+    // The faces that give the chart its depth are items of the chart's own
+    // scene; each carries under this data key its month's point label and
+    // its face, as "Gennaio.top", "Gennaio.side" (bars) or "Gennaio.rim" (pie).
+    static constexpr int DepthFaceKey = 0;
 
     explicit TfrmStatistiche(QWidget* parent = nullptr);
 
@@ -43,6 +50,12 @@ private:
     // bottom: the texts are items of the chart's own scene, so that a print
     // of the view carries them.
     void placeChartTexts();
+    // The depth of the orthogonal three-dimensional view, laid anew on the
+    // chart as it stands: a top and a right side to each bar, a rim under
+    // the front half of the pie, in darker shades of the month's colour.
+    void placeDepth();
+    void placeBarDepth();
+    void placePieDepth();
 
     QWidget* m_panAvvio;
     QLineEdit* m_anno;
@@ -56,6 +69,8 @@ private:
     QChart* m_chart;
     QGraphicsSimpleTextItem* m_foot;
     QGraphicsSimpleTextItem* m_legendTitle;
+    QGraphicsItem* m_depth;  // holds the depth faces
+    StatusHints* m_hints;
 
     ChartKind m_kind = ChartKind::Bars;
     // The points in month order; empty while the series has none.

@@ -18,14 +18,20 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QProcess>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace motrivo;
@@ -72,6 +78,50 @@ void PointerEnters(QWidget* control)
     QApplication::sendEvent(control, &enter);
 }
 
+// What the desktop does when a window or a panel appears under a pointer
+// that rests at `still`: every widget under it is told the pointer entered.
+void DesktopEntersUnder(QWidget* window, const QPoint& still)
+{
+    QWidget* under = window->childAt(window->mapFromGlobal(still));
+    for (QWidget* w = under ? under : window; w; w = w->parentWidget()) {
+        QEnterEvent enter(w->mapFromGlobal(QPointF(still)), w->mapFromGlobal(QPointF(still)), QPointF(still));
+        QApplication::sendEvent(w, &enter);
+    }
+}
+
+// A darker shade of a colour: the same hue and saturation, less value.
+bool IsDarkerShadeOf(const QColor& shade, const QColor& colour)
+{
+    const bool grey = colour.hsvHueF() < 0;
+    return shade.valueF() < colour.valueF() - 0.05 && qAbs(shade.hsvSaturationF() - colour.hsvSaturationF()) < 0.02
+        && (grey ? shade.hsvHueF() < 0 || shade.hsvSaturationF() < 0.02 : qAbs(shade.hsvHueF() - colour.hsvHueF()) < 0.01);
+}
+
+// The printed page as a picture, as poppler rasterises it.
+QImage PrintedPage(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+             pdf + QStringLiteral(".page")});
+    p.waitForFinished(30000);
+    return QImage(pdf + QStringLiteral(".page.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether some pixel of the picture has the colour, give or take the
+// rounding of a PDF's colour values.
+bool Shows(const QImage& page, const QColor& colour)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qAbs(qRed(line[x]) - colour.red()) <= 2 && qAbs(qGreen(line[x]) - colour.green()) <= 2
+                && qAbs(qBlue(line[x]) - colour.blue()) <= 2)
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 class TestStatistiche : public QObject {
@@ -93,10 +143,14 @@ private slots:
     void print();
     void printedPageShowsTheChart();
     void printerThatCannotStartIsReported();
+    void depthFacesOfEachKind_data();
+    void depthFacesOfEachKind();
+    void barFacesFollowTheBars();
     void failedReadChangesNothing_data();
     void failedReadChangesNothing();
     void hints_data();
     void hints();
+    void openingHintStaysUnderAStillPointer();
     void help_data();
     void help();
     void closingShowsTheMainMenu_data();
@@ -115,6 +169,8 @@ private:
     QStringList monthLabels();
     // The points of the chart's only series, in order, as it draws them.
     QVector<double> points();
+    // The faces that give the chart its depth, by their names.
+    QMap<QString, QGraphicsPolygonItem*> depthFaces();
     void compareSeries(const QVector<double>& values);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -173,6 +229,23 @@ QVector<double> TestStatistiche::points()
             values << slice->value();
     }
     return values;
+}
+
+QMap<QString, QGraphicsPolygonItem*> TestStatistiche::depthFaces()
+{
+    // The chart lays out and redraws as the user looks at it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QMap<QString, QGraphicsPolygonItem*> faces;
+    for (QGraphicsItem* item : chartOf()->scene()->items()) {
+        const QString name = item->data(TfrmStatistiche::DepthFaceKey).toString();
+        if (name.isEmpty())
+            continue;
+        auto* face = qgraphicsitem_cast<QGraphicsPolygonItem*>(item);
+        if (face && item->isVisible())
+            faces.insert(name, face);
+    }
+    return faces;
 }
 
 // The series read back: its name, and one point per month in month order
@@ -458,6 +531,112 @@ void TestStatistiche::printedPageShowsTheChart()
             QVERIFY2(text.contains(QLatin1String(month)), month);
     }
     QVERIFY(bars.contains(QStringLiteral("-11")));
+
+    // The depth is printed as it is shown: the faces in their shades.
+    Click(chart(), "btnBarre");
+    const QMap<QString, QGraphicsPolygonItem*> barFaces = depthFaces();
+    m_seam->inputAnswers.push_back({true, QStringLiteral("1")});
+    Click(chart(), "btnStampa");
+    const QImage barsPage = PrintedPage(m_seam->printTo);
+    QVERIFY(!barsPage.isNull());
+    for (const char* face : {"Gennaio.side", "Giugno.side", "Gennaio.top"})
+        QVERIFY2(barFaces.contains(QLatin1String(face)) && Shows(barsPage, barFaces[QLatin1String(face)]->brush().color()),
+                 face);
+    Click(chart(), "btnTorta");
+    const QMap<QString, QGraphicsPolygonItem*> pieFaces = depthFaces();
+    m_seam->inputAnswers.push_back({true, QStringLiteral("1")});
+    Click(chart(), "btnStampa");
+    const QImage piePage = PrintedPage(m_seam->printTo);
+    for (const char* face : {"Gennaio.rim", "Giugno.rim"})
+        QVERIFY2(pieFaces.contains(QLatin1String(face)) && Shows(piePage, pieFaces[QLatin1String(face)]->brush().color()),
+                 face);
+}
+
+void TestStatistiche::depthFacesOfEachKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("faces");
+    // A top and a side to every bar that stands out of zero, February's
+    // loss too.
+    QTest::newRow("bars") << "btnBarre"
+                          << QStringList{"Dicembre.side", "Dicembre.top", "Febbraio.side", "Febbraio.top",
+                                         "Gennaio.side",  "Gennaio.top",  "Giugno.side",   "Giugno.top",
+                                         "Marzo.side",    "Marzo.top"};
+    // A rim to every slice that reaches the front half of the disc:
+    // December's slice lies at the back, just left of twelve o'clock.
+    QTest::newRow("pie") << "btnTorta" << QStringList{"Gennaio.rim", "Giugno.rim", "Marzo.rim"};
+}
+
+void TestStatistiche::depthFacesOfEachKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, faces);
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    // From the other kind, so that the faces are laid anew on the change.
+    Click(chart(), kind == QStringLiteral("btnBarre") ? "btnTorta" : "btnBarre");
+    Click(chart(), kind);
+    const QMap<QString, QGraphicsPolygonItem*> shown = depthFaces();
+    QCOMPARE(shown.keys(), faces);
+    const QRectF area = chartOf()->rect();
+    for (auto face = shown.cbegin(); face != shown.cend(); ++face) {
+        const QString month = face.key().section(u'.', 0, 0);
+        const int m = int(std::find_if(std::begin(MonthNames), std::end(MonthNames),
+                                       [&](const char* name) { return month == QLatin1String(name); })
+                          - std::begin(MonthNames));
+        QVERIFY2(IsDarkerShadeOf(face.value()->brush().color(), QColor::fromRgba(MonthColours[m])),
+                 qPrintable(face.key() + u' ' + face.value()->brush().color().name()));
+        // A face with area, inside the chart.
+        const QRectF bounds = face.value()->mapRectToItem(chartOf(), face.value()->boundingRect());
+        QVERIFY2(bounds.width() > 2 && bounds.height() > 2, qPrintable(face.key()));
+        QVERIFY2(area.contains(bounds), qPrintable(face.key()));
+    }
+    // The fronts keep their month's own colour.
+    compareSeries(kind == QStringLiteral("btnBarre") ? QVector<double>{1234, -11, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77}
+                                                     : QVector<double>{1234, 0, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77});
+    // A year without invoices leaves no depth of the year before.
+    Click(chart(), "btnEsci");
+    openFromTheMenu();
+    openYear(QStringLiteral("2031"));
+    QCOMPARE(depthFaces().keys(), QStringList());
+}
+
+// Each bar's top rests on its front's upper edge and its side on its right
+// edge, as the bar stands now: after the chart changes size too.
+void TestStatistiche::barFacesFollowTheBars()
+{
+    WriteFile(path("2024.fat"), Year2024());
+    openYear(QStringLiteral("2024"));
+    for (const QSize size : {QSize(), QSize(700, 520)}) {
+        if (size.isValid()) {
+            chart()->showNormal();
+            chart()->resize(size);
+        }
+        const QMap<QString, QGraphicsPolygonItem*> faces = depthFaces();
+        int fronts = 0;
+        for (QGraphicsItem* item : chartOf()->scene()->items()) {
+            auto* bar = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+            if (!bar || !bar->isVisible())
+                continue;
+            const QRgb colour = bar->brush().color().rgba();
+            const int m = int(std::find(std::begin(MonthColours), std::end(MonthColours), colour) - std::begin(MonthColours));
+            if (m == 12)
+                continue;
+            // Not a marker of the legend, nor a bar of nothing.
+            const QRectF front = bar->mapRectToItem(chartOf(), bar->rect());
+            if (!chartOf()->plotArea().contains(front.center()) || front.height() <= 0)
+                continue;
+            ++fronts;
+            const QString month = QLatin1String(MonthNames[m]);
+            QVERIFY2(faces.contains(month + ".top") && faces.contains(month + ".side"), MonthNames[m]);
+            const QPolygonF top = faces[month + ".top"]->polygon();
+            const QPolygonF side = faces[month + ".side"]->polygon();
+            const auto near = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 1.5; };
+            QVERIFY2(near(top.value(0), front.topLeft()) && near(top.value(1), front.topRight()), MonthNames[m]);
+            QVERIFY2(near(side.value(0), front.topRight()) && near(side.value(3), front.bottomRight()), MonthNames[m]);
+        }
+        QCOMPARE(fronts, 5);
+    }
 }
 
 void TestStatistiche::printerThatCannotStartIsReported()
@@ -531,6 +710,28 @@ void TestStatistiche::hints()
     QVERIFY(!ControlText(chart(), "panInfo").isEmpty());
     PointerEnters(control == chart()->objectName() ? chart() : Control(chart(), control));
     QCOMPARE(ControlText(chart(), "panInfo"), hint);
+}
+
+// Opened from the year menu, the window appears under a pointer that rests
+// where the menu's "Apri" was, and Enter (twice) brings up the chart panel
+// under it: the hint line keeps its text until the pointer really moves.
+void TestStatistiche::openingHintStaysUnderAStillPointer()
+{
+    Click(chart(), "imgEsci");
+    const QPoint still = chart()->mapToGlobal(QPoint(chart()->width() / 2, chart()->height() / 2));
+    QCursor::setPos(still);
+    openFromTheMenu();
+    DesktopEntersUnder(chart(), still);
+    retypeYear(QStringLiteral("2024\r"));
+    QTest::keyClick(chart()->focusWidget(), Qt::Key_Return);
+    QVERIFY(Control(chart(), "panContainer")->isVisible());
+    DesktopEntersUnder(chart(), still);
+    QWidget* under = chart()->childAt(chart()->mapFromGlobal(still));
+    QVERIFY(under && under->parentWidget() == Control(chart(), "ChartStats"));
+    QCOMPARE(ControlText(chart(), "panInfo"), QStringLiteral("Grafico statistico incassi mensili."));
+    // The pointer moving over the chart empties it.
+    QTest::mouseMove(under, under->mapFromGlobal(still) + QPoint(3, 3));
+    QCOMPARE(ControlText(chart(), "panInfo"), QString());
 }
 
 void TestStatistiche::help_data()
