@@ -141,6 +141,14 @@ QString NormalizeAmountText(const QString& text, int digits, BlankAmount blank)
     return CompleteAmountText(FormatGeneral(RoundHalfUp(v, digits)));
 }
 
+std::optional<QString> SumAmountText(long double sum, int digits)
+{
+    const QString general = FormatGeneral(sum);
+    if (!ParseNumber(general, static_cast<double*>(nullptr)))
+        return std::nullopt;
+    return NormalizeAmountText(general, digits);
+}
+
 QString CompleteAmountText(const QString& text)
 {
     QString s = text;

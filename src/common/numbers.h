@@ -3,6 +3,8 @@
 // round them and write them back. Independent of QLocale and the C locale.
 #include <QString>
 
+#include <optional>
+
 namespace motrivo {
 
 static_assert(sizeof(long double) > sizeof(double),
@@ -37,6 +39,12 @@ enum class BlankAmount { KeepBlank, Zero };
 // does not read. A blank text stays blank or becomes "0,00" by field.
 QString NormalizeAmountText(const QString& text, int digits,
                             BlankAmount blank = BlankAmount::KeepBlank);
+
+// A computed sum written as NormalizeAmountText writes an amount field;
+// nothing when the sum has left the double range or its fifteen digits
+// round past the largest double (the text would not read, and would show
+// "0,00"): the caller reports the sum as failed.
+std::optional<QString> SumAmountText(long double sum, int digits);
 
 enum class IntegerComma {
     ReadAsNumber,  // "," reads as 0, ",5" as 1, "5," as 5
