@@ -19,9 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     double value = 0;
     if (ParseNumber(text, &value)) {
         FUZZ_CHECK(std::isfinite(value));
+        // The extended reading of the same text is the value before it is stored.
+        long double extended = 0;
+        FUZZ_CHECK(ParseNumber(text, &extended));
+        FUZZ_CHECK(std::isfinite(extended) && static_cast<double>(extended) == value);
         const QString written = FormatGeneral(value);
         double back = 0;
-        FUZZ_CHECK(ParseNumber(written, &back));
+        FUZZ_CHECK(ParseNumber(written, &back) || std::fabs(value) > 1.79769313486231e308);
         FUZZ_CHECK(std::isfinite(RoundHalfUp(value, digits)) || std::fabs(value) > 1e300);
     }
     // A normalised amount reads back, except in exponent form, where the rule

@@ -34,10 +34,13 @@ struct DocumentTotalsResult {
     TotalsControl failedControl = TotalsControl::None;
 };
 
-// On a text that does not read the run stops there and the five totals read
-// "0,00". Products and sums are formed in long double and stored as double
-// at the steps where the editors always have, so the roundings of the worked
-// examples come out the same.
+// On a text that does not read, or a value stored past the range of a
+// double, the run stops there and the five totals read "0,00"; the result
+// names the line and the edit to check (a sum: the last line that added to
+// it; the tax and the total with VAT: the rate). Texts are read in long
+// double, products and sums formed in it and stored as double at the steps
+// where the editors always have, so the roundings of the worked examples
+// come out the same.
 DocumentTotalsResult DocumentTotals(const QVector<DocumentLine>& lines, const QString& rate);
 
 }  // namespace motrivo

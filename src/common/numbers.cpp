@@ -8,7 +8,7 @@
 
 namespace motrivo {
 
-bool ParseNumber(const QString& text, double* value)
+bool ParseNumber(const QString& text, long double* value)
 {
     const QString t = Trim(text);
     std::string ascii;
@@ -57,16 +57,19 @@ bool ParseNumber(const QString& text, double* value)
     if (i != t.size())
         return false;
 
-    double v = 0;
+    long double v = 0;
     const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (ec == std::errc::result_out_of_range) {
         // An underflow reads as zero; an overflow does not read.
-        if (std::string(ascii).find("e-") == std::string::npos)
+        if (ascii.find("e-") == std::string::npos)
             return false;
         v = 0;
     } else if (ec != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(v)) {
         return false;
     }
+    // Every figure must fit the doubles it is stored in.
+    if (!std::isfinite(static_cast<double>(v)))
+        return false;
     if (v == 0)
         v = 0;  // no negative zero
     if (value)
@@ -74,9 +77,27 @@ bool ParseNumber(const QString& text, double* value)
     return true;
 }
 
+bool ParseNumber(const QString& text, double* value)
+{
+    long double v = 0;
+    if (!ParseNumber(text, &v))
+        return false;
+    if (value) {
+        *value = static_cast<double>(v);
+        if (*value == 0)
+            *value = 0;  // an extended value below the double range, read as zero
+    }
+    return true;
+}
+
+
 QString FormatGeneral(long double value)
 {
-    if (value == 0 || !std::isfinite(value))
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
         return QStringLiteral("0");
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
@@ -118,6 +139,14 @@ QString NormalizeAmountText(const QString& text, int digits, BlankAmount blank)
     if (!ParseNumber(text, &v))
         return QStringLiteral("0,00");
     return CompleteAmountText(FormatGeneral(RoundHalfUp(v, digits)));
+}
+
+std::optional<QString> SumAmountText(long double sum, int digits)
+{
+    const QString general = FormatGeneral(sum);
+    if (!ParseNumber(general, static_cast<double*>(nullptr)))
+        return std::nullopt;
+    return NormalizeAmountText(general, digits);
 }
 
 QString CompleteAmountText(const QString& text)

@@ -3,6 +3,8 @@
 // round them and write them back. Independent of QLocale and the C locale.
 #include <QString>
 
+#include <optional>
+
 namespace motrivo {
 
 static_assert(sizeof(long double) > sizeof(double),
@@ -10,11 +12,18 @@ static_assert(sizeof(long double) > sizeof(double),
 
 // Reads a number written with a decimal comma: blanks around it, an optional
 // sign, digits with at most one comma (a lone "," reads as 0), an optional
-// exponent. False for an empty text, anything left over, or an overflow.
+// exponent. False for an empty text, anything left over, or a number too
+// large for a double. The value is read in extended precision, as the
+// calculations take it; the double is that value stored, so that a text of
+// more than 15 significant digits rounds once, as it does in the
+// calculations. The value is left as it was when the text does not read.
+bool ParseNumber(const QString& text, long double* value);
 bool ParseNumber(const QString& text, double* value);
 
 // The general number format: at most 15 significant digits, decimal comma,
-// no trailing zeros, exponent form below 0,0001 and from 1E15 upward.
+// no trailing zeros, exponent form below 0,0001 and from 1E15 upward. A
+// value out of range is written "INF", "-INF" or "NAN", which never reads
+// back: a failed calculation must not pass for 0.
 QString FormatGeneral(long double value);
 
 // Half away from zero at the given decimal digits, formed in extended precision.
@@ -30,6 +39,12 @@ enum class BlankAmount { KeepBlank, Zero };
 // does not read. A blank text stays blank or becomes "0,00" by field.
 QString NormalizeAmountText(const QString& text, int digits,
                             BlankAmount blank = BlankAmount::KeepBlank);
+
+// A computed sum written as NormalizeAmountText writes an amount field;
+// nothing when the sum has left the double range or its fifteen digits
+// round past the largest double (the text would not read, and would show
+// "0,00"): the caller reports the sum as failed.
+std::optional<QString> SumAmountText(long double sum, int digits);
 
 enum class IntegerComma {
     ReadAsNumber,  // "," reads as 0, ",5" as 1, "5," as 5

@@ -183,6 +183,7 @@ void SummaryWindow::fill()
         amounts.append(layout.indexOf(QLatin1String(t.field)));
     QVector<ListEntry> entries;
     QVector<double> sums(amounts.size(), 0.0);
+    QStringList figures;
     try {
         prepare();
         Archive archive(archivePath(), layout);
@@ -197,6 +198,13 @@ void SummaryWindow::fill()
             }
             entries.append({line(r), number});
         });
+        // A sum past the range of a figure is no total, not one of 0.
+        for (double sum : std::as_const(sums)) {
+            const std::optional<QString> text = SumAmountText(sum, 4);
+            if (!text)
+                throw ArchiveError("a sum leaves the range of a figure");
+            figures.append(QString::fromUtf8(m_config.totalPrefix) + *text);
+        }
     } catch (const std::exception&) {
         // A partial list and total would pass for the whole.
         for (QLabel* figure : std::as_const(m_totals))
@@ -212,7 +220,7 @@ void SummaryWindow::fill()
     m_list->addItems(m_lines);
     m_list->setCurrentRow(0);
     for (qsizetype i = 0; i < m_totals.size(); ++i)
-        m_totals[i]->setText(QString::fromUtf8(m_config.totalPrefix) + NormalizeAmountText(FormatGeneral(sums[i]), 4));
+        m_totals[i]->setText(figures.at(i));
     if (m_panInfo)
         m_panInfo->setText(QString::fromUtf8(m_config.countPrefix) + QString::number(listedCount())
                            + QString::fromUtf8(m_config.countSuffix));

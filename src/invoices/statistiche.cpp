@@ -102,8 +102,8 @@ void AddFace(QGraphicsItem* depth, const QPolygonF& face, const QColor& shade, c
 // The month labels' texts after a whole read of the year archive: each
 // month's sum in the general format, then rounded to whole euros. Records
 // dated in another year, or whose month is none of "01" to "12", count for
-// nothing. An archive that does not read, or a counted total that is no
-// number, throws ArchiveError.
+// nothing. An archive that does not read, a counted total that is no
+// number, or a sum past the range of a figure throws ArchiveError.
 std::array<QString, 12> MonthlyRevenue(const QString& path, const QString& year)
 {
     const RecordLayout& layout = TSchedaDocumento();
@@ -125,10 +125,12 @@ std::array<QString, 12> MonthlyRevenue(const QString& path, const QString& year)
     });
     std::array<QString, 12> texts;
     for (int m = 0; m < 12; ++m) {
-        // Rounded from the sum as the month label holds it, in the general format.
+        // Rounded from the sum as the month label holds it, in the general
+        // format. A sum that overflowed, or whose fifteen digits round past
+        // the largest double, has no text that reads: no month of 0 for it.
         double held = 0;
-        if (counted[m])
-            ParseNumber(FormatGeneral(sums[m]), &held);
+        if (counted[m] && !ParseNumber(FormatGeneral(sums[m]), &held))
+            throw ArchiveError("a monthly sum leaves the range of a figure");
         texts[m] = FormatGeneral(RoundHalfUp(held, 0));
     }
     return texts;

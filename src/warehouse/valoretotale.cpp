@@ -3,7 +3,9 @@
 #include "trovaattrezzature.h"
 
 #include "common/archive.h"
+#include "common/messages.h"
 #include "common/numbers.h"
+#include "common/seam.h"
 #include "common/text.h"
 
 #include <QBoxLayout>
@@ -12,6 +14,7 @@
 #include <QShowEvent>
 
 #include <array>
+#include <cmath>
 
 namespace motrivo {
 namespace {
@@ -35,9 +38,12 @@ QLabel* BoldLabel(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-QString TotalValueText(double total)
+std::optional<QString> TotalValueText(double total)
 {
-    return QStringLiteral("\u20AC ") + Trim(NormalizeAmountText(FormatGeneral(total), 4, BlankAmount::Zero));
+    const std::optional<QString> text = SumAmountText(total, 4);
+    if (!text)
+        return std::nullopt;
+    return QStringLiteral("\u20AC ") + Trim(*text);
 }
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget* owner)
@@ -68,6 +74,10 @@ bool TfrmValoreTotale::addValue(const Record& record)
     if (!ParseNumber(value, &amount))
         throw ArchiveError("value does not read");
     m_total += amount;
+    // Past the range of a figure the sum is no total: as for a value that
+    // does not read, no part of the list passes for the whole.
+    if (!std::isfinite(m_total))
+        throw ArchiveError("the total leaves the range of a figure");
     return true;
 }
 
@@ -83,8 +93,12 @@ void TfrmValoreTotale::showEvent(QShowEvent* event)
 void TfrmValoreTotale::filled(bool complete)
 {
     // A value that does not read leaves no total rather than the sum of the
-    // records before it passing for the whole inventory.
-    m_lblTotale->setText(complete ? TotalValueText(m_total) : QString());
+    // records before it passing for the whole inventory. A sum whose fifteen
+    // digits round past the largest figure is no total either, not one of 0.
+    const std::optional<QString> total = complete ? TotalValueText(m_total) : std::nullopt;
+    m_lblTotale->setText(total.value_or(QString()));
+    if (complete && !total)
+        ShowMessage(MsgArchiveAccess);
 }
 
 QString TfrmValoreTotale::printTitle() const

@@ -3,6 +3,8 @@
 // inventory under the list.
 #include "common/listwindow.h"
 
+#include <optional>
+
 class QLabel;
 
 namespace motrivo {
@@ -25,7 +27,7 @@ private:
 };
 
 // The total as lblTotale shows it: "€ " and the sum rounded to four
-// decimals, with two at least.
-QString TotalValueText(double total);
+// decimals, with two at least; nothing for a sum past the range of a figure.
+std::optional<QString> TotalValueText(double total);
 
 }  // namespace motrivo

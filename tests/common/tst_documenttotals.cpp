@@ -154,6 +154,30 @@ void TestDocumentTotals::totals_data()
     QTest::newRow("rate of two commas: every amount written")
         << QStringList{"1;5;;", "2;5;;"} << "2,2," << QStringList{"1;5;;5,00", "2;5;;10,00"} << zeros << "2,2," << 0
         << TotalsControl::Rate;
+
+    // Past the largest double a figure is no figure: the run fails where
+    // the value leaves the range, never showing it as 0.
+    QTest::newRow("1E308 quantity with price 10") << QStringList{"1E308;10;;"} << "22" << QStringList{"1E308;10;;"}
+                                                  << zeros << "22" << 1 << TotalsControl::Quantity;
+    QTest::newRow("discount part past the range") << QStringList{"1;1E300;1E20;"} << "22"
+                                                  << QStringList{"1;1E300;1E20;"} << zeros << "22" << 1
+                                                  << TotalsControl::Discount;
+    QTest::newRow("two lines at 1,7E308 overflow the taxable sum")
+        << QStringList{"1;1,7E308;;", "1;1,7E308;;"} << "0" << QStringList{"1;1,7E308;;1,7E308", "1;1,7E308;;1,7E308"}
+        << zeros << "0" << 2 << TotalsControl::Amount;
+    QTest::newRow("two exempt lines at 1,7E308 overflow the exempt sum")
+        << QStringList{"1;1,7E308;;;E", ";;;", "1;1,7E308;;;E"} << "0"
+        << QStringList{"1;1,7E308;;1,7E308;E", ";;;", "1;1,7E308;;1,7E308;E"} << zeros << "0" << 3
+        << TotalsControl::Amount;
+    QTest::newRow("rate 1E308 on 1000") << QStringList{"1;1000;;"} << "1E308" << QStringList{"1;1000;;1000,00"}
+                                        << zeros << "1E308" << 0 << TotalsControl::Rate;
+    QTest::newRow("1,5E308 at 100: the total with VAT overflows")
+        << QStringList{"1;1,5E308;;"} << "100" << QStringList{"1;1,5E308;;1,5E308"} << zeros << "100" << 0
+        << TotalsControl::Rate;
+    QTest::newRow("taxable and exempt sums overflow the document total")
+        << QStringList{"1;1,7E308;;", "1;1,7E308;;;E", ";;;"} << "0"
+        << QStringList{"1;1,7E308;;1,7E308", "1;1,7E308;;1,7E308;E", ";;;"} << zeros << "0" << 2
+        << TotalsControl::Amount;
 }
 
 void TestDocumentTotals::totals()

@@ -40,47 +40,54 @@ void TestNumbers::parseNumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("reads");
     QTest::addColumn<double>("value");
-    QTest::newRow("lone comma reads as zero") << "," << true << 0.0;
-    QTest::newRow("comma then digits") << ",5" << true << 0.5;
-    QTest::newRow("digits then comma") << "5," << true << 5.0;
-    QTest::newRow("blanks around") << " 7,5 " << true << 7.5;
-    QTest::newRow("tab and line break around") << "\t12,5\r\n" << true << 12.5;
-    QTest::newRow("whole number") << "007" << true << 7.0;
-    QTest::newRow("minus") << "-3" << true << -3.0;
-    QTest::newRow("plus") << "+2" << true << 2.0;
-    QTest::newRow("sign and lone comma") << "-," << true << 0.0;
-    QTest::newRow("exponent") << "1E15" << true << 1e15;
-    QTest::newRow("lower-case exponent") << "1e15" << true << 1e15;
-    QTest::newRow("exponent with plus") << "1E+3" << true << 1000.0;
-    QTest::newRow("negative exponent") << "5E-5" << true << 5e-5;
-    QTest::newRow("decimal mantissa and exponent") << "2,5E3" << true << 2500.0;
-    QTest::newRow("general format written back") << "9,999989999E15" << true << 9999989999e6;
-    QTest::newRow("comma and exponent only") << ",E2" << true << 0.0;
-    QTest::newRow("underflow reads as zero") << "1E-400" << true << 0.0;
-    QTest::newRow("largest double") << "1,7976931348623157E308" << true << DBL_MAX;
-    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
-    QTest::newRow("two commas alone") << ",," << false << 0.0;
-    QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("trailing letter") << "12a" << false << 0.0;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("only blanks") << "   " << false << 0.0;
-    QTest::newRow("full stop as separator") << "1.5" << false << 0.0;
-    QTest::newRow("thousands blank") << "1 000" << false << 0.0;
-    QTest::newRow("two signs") << "--1" << false << 0.0;
-    QTest::newRow("sign alone") << "+" << false << 0.0;
-    QTest::newRow("exponent without digits") << "1E" << false << 0.0;
-    QTest::newRow("exponent sign without digits") << "1E-" << false << 0.0;
-    QTest::newRow("exponent without mantissa") << "E5" << false << 0.0;
-    QTest::newRow("comma after the exponent") << "1E5,5" << false << 0.0;
-    QTest::newRow("blank between sign and digits") << "- 3" << false << 0.0;
-    QTest::newRow("overflow") << "1E400" << false << 0.0;
-    QTest::newRow("negative overflow") << "-1E400" << false << 0.0;
-    QTest::newRow("just above the largest double") << "1,8E308" << false << 0.0;
-    QTest::newRow("four hundred digits") << "1" + QString(400, u'0') << false << 0.0;
-    QTest::newRow("non-ASCII digit") << "1\u0663" << false << 0.0;
-    QTest::newRow("infinity word") << "inf" << false << 0.0;
-    QTest::newRow("nan word") << "nan" << false << 0.0;
-    QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+    // The extended-precision reading written back in the general format.
+    QTest::addColumn<QString>("general");
+    QTest::newRow("lone comma reads as zero") << "," << true << 0.0 << "0";
+    QTest::newRow("comma then digits") << ",5" << true << 0.5 << "0,5";
+    QTest::newRow("digits then comma") << "5," << true << 5.0 << "5";
+    QTest::newRow("blanks around") << " 7,5 " << true << 7.5 << "7,5";
+    QTest::newRow("tab and line break around") << "\t12,5\r\n" << true << 12.5 << "12,5";
+    QTest::newRow("whole number") << "007" << true << 7.0 << "7";
+    QTest::newRow("minus") << "-3" << true << -3.0 << "-3";
+    QTest::newRow("plus") << "+2" << true << 2.0 << "2";
+    QTest::newRow("sign and lone comma") << "-," << true << 0.0 << "0";
+    QTest::newRow("exponent") << "1E15" << true << 1e15 << "1E15";
+    QTest::newRow("lower-case exponent") << "1e15" << true << 1e15 << "1E15";
+    QTest::newRow("exponent with plus") << "1E+3" << true << 1000.0 << "1000";
+    QTest::newRow("negative exponent") << "5E-5" << true << 5e-5 << "5E-5";
+    QTest::newRow("decimal mantissa and exponent") << "2,5E3" << true << 2500.0 << "2500";
+    QTest::newRow("general format written back") << "9,999989999E15" << true << 9999989999e6 << "9,999989999E15";
+    QTest::newRow("comma and exponent only") << ",E2" << true << 0.0 << "0";
+    // Too small for a double, not for the extended reading.
+    QTest::newRow("underflow reads as zero in a double") << "1E-400" << true << 0.0 << "1E-400";
+    // A double holds the text as 262042793082,99551391...; read in extended
+    // precision it stays below the half of its fifteenth digit.
+    QTest::newRow("15 significant digits and more") << "262042793082,9955" << true << 262042793082.9955
+                                                    << "262042793082,995";
+    QTest::newRow("largest double") << "1,7976931348623157E308" << true << DBL_MAX << "1,79769313486232E308";
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0 << "";
+    QTest::newRow("two commas alone") << ",," << false << 0.0 << "";
+    QTest::newRow("letters") << "abc" << false << 0.0 << "";
+    QTest::newRow("trailing letter") << "12a" << false << 0.0 << "";
+    QTest::newRow("empty") << "" << false << 0.0 << "";
+    QTest::newRow("only blanks") << "   " << false << 0.0 << "";
+    QTest::newRow("full stop as separator") << "1.5" << false << 0.0 << "";
+    QTest::newRow("thousands blank") << "1 000" << false << 0.0 << "";
+    QTest::newRow("two signs") << "--1" << false << 0.0 << "";
+    QTest::newRow("sign alone") << "+" << false << 0.0 << "";
+    QTest::newRow("exponent without digits") << "1E" << false << 0.0 << "";
+    QTest::newRow("exponent sign without digits") << "1E-" << false << 0.0 << "";
+    QTest::newRow("exponent without mantissa") << "E5" << false << 0.0 << "";
+    QTest::newRow("comma after the exponent") << "1E5,5" << false << 0.0 << "";
+    QTest::newRow("blank between sign and digits") << "- 3" << false << 0.0 << "";
+    QTest::newRow("overflow") << "1E400" << false << 0.0 << "";
+    QTest::newRow("negative overflow") << "-1E400" << false << 0.0 << "";
+    QTest::newRow("just above the largest double") << "1,8E308" << false << 0.0 << "";
+    QTest::newRow("four hundred digits") << "1" + QString(400, u'0') << false << 0.0 << "";
+    QTest::newRow("non-ASCII digit") << "1\u0663" << false << 0.0 << "";
+    QTest::newRow("infinity word") << "inf" << false << 0.0 << "";
+    QTest::newRow("nan word") << "nan" << false << 0.0 << "";
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0 << "";
 }
 
 void TestNumbers::parseNumber()
@@ -88,11 +95,16 @@ void TestNumbers::parseNumber()
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QFETCH(double, value);
+    QFETCH(QString, general);
     double v = -123.0;
     QCOMPARE(ParseNumber(text, &v), reads);
+    long double extended = -123.0L;
+    QCOMPARE(ParseNumber(text, &extended), reads);
     if (reads) {
         QCOMPARE(v, value);
         QVERIFY2(!std::signbit(v) || v != 0, "no negative zero");
+        QCOMPARE(FormatGeneral(extended), general);
+        QVERIFY2(!std::signbit(extended) || extended != 0, "no negative zero");
     }
 }
 
@@ -101,7 +113,11 @@ void TestNumbers::parseNumberLeavesValueOnFailure()
     double v = 42;
     QVERIFY(!ParseNumber(QStringLiteral("1,2,3"), &v));
     QCOMPARE(v, 42.0);
-    QVERIFY(ParseNumber(QStringLiteral("3"), nullptr));
+    long double extended = 42;
+    QVERIFY(!ParseNumber(QStringLiteral("1,2,3"), &extended));
+    QCOMPARE(extended, 42.0L);
+    QVERIFY(ParseNumber(QStringLiteral("3"), static_cast<double*>(nullptr)));
+    QVERIFY(ParseNumber(QStringLiteral("3"), static_cast<long double*>(nullptr)));
 }
 
 void TestNumbers::formatGeneral_data()
@@ -132,6 +148,10 @@ void TestNumbers::formatGeneral_data()
     QTest::newRow("negative whole") << -5.0 << "-5";
     QTest::newRow("negative large") << -1e15 << "-1E15";
     QTest::newRow("negative small") << -5e-5 << "-5E-5";
+    // A value out of range is written so that it never reads back, least of all as 0.
+    QTest::newRow("infinity") << HUGE_VAL << "INF";
+    QTest::newRow("minus infinity") << -HUGE_VAL << "-INF";
+    QTest::newRow("not a number") << std::nan("") << "NAN";
 }
 
 void TestNumbers::formatGeneral()

@@ -376,30 +376,53 @@ private slots:
                                                  "TOTALE: \u20AC 139,20"}));
     }
 
-    // An archive that cannot be read, or a listed invoice whose total is no
-    // number, shows the archive-access message instead of part of a list:
-    // no lines, no sums, the count line as it was and, for a period, the
-    // choice still on screen to try again.
+    // An archive that cannot be read, a listed invoice whose total is no
+    // number, or sums that leave the range of a figure show the
+    // archive-access message instead of part of a list or a sum of 0: no
+    // lines, no sums, the count line as it was and, for a period, the choice
+    // still on screen to try again.
     void unreadable_data()
     {
+        using Amounts = QList<QList<QByteArray>>;
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("folder");  // a folder where the archive should be
-        QTest::newRow("monthly, tax not a number") << "cmdRiepMensile" << "MARZO" << false;
-        QTest::newRow("monthly, archive a folder") << "cmdRiepMensile" << "MARZO" << true;
-        QTest::newRow("quarterly, tax not a number") << "cmdRiepTrimestrale" << "GENNAIO, FEBBRAIO, MARZO" << false;
-        QTest::newRow("annual, tax not a number") << "cmdRiepAnnuale" << "" << false;
-        QTest::newRow("annual, archive a folder") << "cmdRiepAnnuale" << "" << true;
+        QTest::addColumn<Amounts>("amounts");  // of the invoices after the first
+        const Amounts tax{{"1", "dieci", "0", "1"}, {"100,00", "22,00", "0,00", "122,00"}};
+        const QList<QByteArray> huge(4, "1,7E308");
+        // Sums the double holds whose fifteen digits round past the largest one.
+        Amounts edge;
+        for (const char* figure : {"17976E304", "9313E300", "4862E296", "3155E292"})
+            edge.append(QList<QByteArray>(4, figure));
+        QTest::newRow("monthly, tax not a number") << "cmdRiepMensile" << "MARZO" << false << tax;
+        QTest::newRow("monthly, archive a folder") << "cmdRiepMensile" << "MARZO" << true << tax;
+        QTest::newRow("quarterly, tax not a number") << "cmdRiepTrimestrale" << "GENNAIO, FEBBRAIO, MARZO" << false
+                                                     << tax;
+        QTest::newRow("annual, tax not a number") << "cmdRiepAnnuale" << "" << false << tax;
+        QTest::newRow("annual, archive a folder") << "cmdRiepAnnuale" << "" << true << tax;
+        QTest::newRow("monthly, two totals of 1,7E308 overflow the sum") << "cmdRiepMensile" << "MARZO" << false
+                                                                         << Amounts{huge, huge};
+        QTest::newRow("annual, two totals of 1,7E308 overflow the sum") << "cmdRiepAnnuale" << "" << false
+                                                                        << Amounts{huge, huge};
+        QTest::newRow("monthly, sums written past the largest figure") << "cmdRiepMensile" << "MARZO" << false
+                                                                       << edge;
     }
     void unreadable()
     {
         QFETCH(QString, command);
         QFETCH(QString, item);
         QFETCH(bool, folder);
-        if (folder)
+        QFETCH(QList<QList<QByteArray>>, amounts);
+        if (folder) {
             QDir().mkpath(archive());
-        else
-            writeArchive({{"1", "09/03/2024"}, {"2", "10/03/2024", {"1", "dieci", "0", "1"}}, {"3", "11/03/2024"}});
+        } else {
+            QList<Invoice> invoices{{"1", "09/03/2024"}};
+            for (const QList<QByteArray>& a : amounts) {
+                const QByteArray day = QByteArray::number(9 + invoices.size());
+                invoices.append({QByteArray::number(invoices.size() + 1), day + "/03/2024", a});
+            }
+            writeArchive(invoices);
+        }
         const Shown seen = open(command, item);
         QCOMPARE(m_seam->messages.size(), 1);
         QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);

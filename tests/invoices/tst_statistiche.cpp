@@ -655,6 +655,8 @@ void TestStatistiche::failedReadChangesNothing_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("a counted total that does not read") << "total";
     QTest::newRow("a folder in place of the archive") << "folder";
+    QTest::newRow("a month whose sum overflows") << "overflow";
+    QTest::newRow("a month whose sum is written past the largest figure") << "edge";
 }
 
 void TestStatistiche::failedReadChangesNothing()
@@ -669,6 +671,11 @@ void TestStatistiche::failedReadChangesNothing()
 
     if (failure == QStringLiteral("total"))
         WriteFile(path("2025.fat"), Invoice("01/01/2025", "100") + Invoice("02/03/2025", "dieci"));
+    else if (failure == QStringLiteral("overflow"))
+        WriteFile(path("2025.fat"), Invoice("01/03/2025", "1,7E308") + Invoice("02/03/2025", "1,7E308"));
+    else if (failure == QStringLiteral("edge"))
+        WriteFile(path("2025.fat"), Invoice("01/03/2025", "17976E304") + Invoice("02/03/2025", "9313E300")
+                                        + Invoice("03/03/2025", "4862E296") + Invoice("04/03/2025", "3155E292"));
     else
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("2025.fat")));
     openYear(QStringLiteral("2025"));

@@ -18,8 +18,11 @@
 #include "quotes/preventivibrevi.h"
 #include "registries/schede.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -304,8 +307,12 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("page");
-        QTest::newRow("quantity of line 12") << "txtQuant12" << "1,2," << 12 << "txtQuant12" << "grpPage03";
-        QTest::newRow("the rate") << "txtPercIva" << "2,2," << 0 << "txtPercIva" << "grpPage01";
+        QTest::addColumn<bool>("pasted");  // by the user; otherwise as a loaded record may hold it
+        QTest::newRow("quantity of line 12") << "txtQuant12" << "1,2," << 12 << "txtQuant12" << "grpPage03" << false;
+        QTest::newRow("the rate") << "txtPercIva" << "2,2," << 0 << "txtPercIva" << "grpPage01" << false;
+        // Ten times 1E308 is past the range of a figure: no total, not 0,00 saved.
+        QTest::newRow("1E308 pasted into the quantity of line 12")
+            << "txtQuant12" << "1E308" << 12 << "txtQuant12" << "grpPage03" << true;
     }
     void failedCalculationWritesNothing()
     {
@@ -314,11 +321,18 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, focus);
         QFETCH(QString, page);
+        QFETCH(bool, pasted);
         Quote q;
         QVERIFY(q.click("cmdNuovo"));
         q.fill("txtCliente", "Bianchi");
-        SetControlText(q.editor(), "txtPrezzo12", "5");
-        SetControlText(q.editor(), control, text);  // as a loaded record may hold it
+        SetControlText(q.editor(), "txtPrezzo12", "10");
+        if (pasted) {
+            QApplication::clipboard()->setText(text);
+            ControlAs<QLineEdit>(q.editor(), control)->paste();
+            QCOMPARE(q.text(control), text);
+        } else {
+            SetControlText(q.editor(), control, text);
+        }
         QVERIFY(q.click("cmdSalva"));
         QCOMPARE(q.takeMessage(), "warning: " + MsgTotalsFailed(line));
         QCOMPARE(q.focused(), focus);

@@ -203,11 +203,25 @@ private slots:
         QVERIFY(printed.contains("Cod. AVV-02"));
     }
 
-    // A value that does not read: no total is shown as if it were the
-    // whole inventory's.
+    // A value that does not read, or values whose sum leaves the range of a
+    // figure: no total is shown as if it were the whole inventory's, nor 0.
+    void unreadableValueShowsNoTotal_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("listed");  // a sum that only its text puts out of range keeps the list
+        QTest::newRow("a value that does not read") << QStringList{"100", "1,2,3", "5"} << 0;
+        QTest::newRow("two values of 1,7E308") << QStringList{"100", "1,7E308", "1,7E308"} << 0;
+        QTest::newRow("a sum written past the largest figure")
+            << QStringList{"1,79769313E308", "4,8623155E299"} << 2;
+    }
     void unreadableValueShowsNoTotal()
     {
-        write({{{"Codice", "A"}, {"Euro", "100"}}, {{"Codice", "B"}, {"Euro", "1,2,3"}}, {{"Codice", "C"}, {"Euro", "5"}}});
+        QFETCH(QStringList, values);
+        QFETCH(int, listed);
+        QList<Fields> records;
+        for (const QString& v : values)
+            records.append({{"Codice", "C" + QString::number(records.size())}, {"Euro", v}});
+        write(records);
         QString shown = "unset";
         int lines = -1;
         run<TfrmValoreTotale>([&](ListWindow* w) {
@@ -215,7 +229,7 @@ private slots:
             lines = w->lines().size();
         });
         QCOMPARE(shown, QString());
-        QCOMPARE(lines, 0);
+        QCOMPARE(lines, listed);
         QCOMPARE(m_seam->messages.size(), 1);
         QCOMPARE(m_seam->messages[0].text, MsgArchiveAccess);
     }
