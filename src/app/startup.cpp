@@ -21,6 +21,7 @@
 #include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
 #include "vehicles/scadenzario.h"
+#include "vehicles/trovaflotta.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/magazzino.h"
 #include "warehouse/menuriepilogo.h"
@@ -62,6 +63,11 @@ void PrepareProcess()
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
 }
 
+void RegisterDialogs()
+{
+    dialogs().add(QLatin1String(kTfrmTrovaFlotta), OpenTrovaFlotta);
+}
+
 void RegisterWindows()
 {
     add<TfrmPassword>();
@@ -84,6 +90,7 @@ void RegisterWindows()
     add<TfrmMenuDDT>();
     add<TfrmDDT>();
     add<TfrmFatture>();
+    RegisterDialogs();
     for (const PendingSection& s : PendingSections) {
         const QString window = QLatin1String(s.window);
         if (windows().has(window))

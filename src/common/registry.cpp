@@ -58,6 +58,28 @@ WindowRegistry& windows()
     return registry;
 }
 
+void DialogOpeners::add(const QString& className, Opener opener)
+{
+    m_openers.insert(className, std::move(opener));
+}
+
+bool DialogOpeners::open(const QString& className, QWidget* owner, const QString& callerTag) const
+{
+    const auto opener = m_openers.constFind(className);
+    if (opener == m_openers.constEnd()) {
+        qWarning("no opener registered for %s", qPrintable(className));
+        return false;
+    }
+    (*opener)(owner, callerTag);
+    return true;
+}
+
+DialogOpeners& dialogs()
+{
+    static DialogOpeners table;
+    return table;
+}
+
 void ShowInstead(const QString& className, QWidget* current)
 {
     // Hiding the asking window without a window to show would leave the user

@@ -35,6 +35,23 @@ private:
 
 WindowRegistry& windows();
 
+// The dialogs a section opens from a section above it (the customer editor's
+// vehicle picker), each opener under its dialog's class name. src/app fills
+// the table as it fills the registry, so that the lower section names the
+// dialog without including anything of the section above.
+class DialogOpeners {
+public:
+    using Opener = std::function<void(QWidget* owner, const QString& callerTag)>;
+    void add(const QString& className, Opener opener);
+    // Runs the dialog's opener; false when none is registered.
+    bool open(const QString& className, QWidget* owner, const QString& callerTag) const;
+
+private:
+    QHash<QString, Opener> m_openers;
+};
+
+DialogOpeners& dialogs();
+
 // Shows a long-lived window and hides the one that asked for it.
 void ShowInstead(const QString& className, QWidget* current);
 

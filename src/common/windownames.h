@@ -25,4 +25,7 @@ inline constexpr const char* kTfrmFlotta = "TfrmFlotta";
 inline constexpr const char* kTfrmDepositoPne = "TfrmDepositoPne";
 inline constexpr const char* kTfrmScadenzario = "TfrmScadenzario";
 
+// Dialogs a lower section opens through the table of openers (dialogs()).
+inline constexpr const char* kTfrmTrovaFlotta = "TfrmTrovaFlotta";
+
 }  // namespace motrivo

@@ -7,7 +7,8 @@
 #include "schede.h"
 
 #include "common/exportwindow.h"
-#include "vehicles/trovaflotta.h"
+#include "common/registry.h"
+#include "common/windownames.h"
 
 #include <QAbstractButton>
 
@@ -108,10 +109,12 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     connect(button("impAutomezzo"), &QAbstractButton::clicked, this, &TfrmClienti::impAutomezzoClick);
 }
 
-// The vehicle picker writes the chosen fleet vehicle into this editor.
+// The vehicle picker writes the chosen fleet vehicle into this editor. The
+// fleet sits above the customers (its editor picks a customer), so the picker
+// is reached through the table of openers.
 void TfrmClienti::impAutomezzoClick()
 {
-    OpenTrovaFlotta(this, callerTag());
+    dialogs().open(QLatin1String(kTfrmTrovaFlotta), this, callerTag());
 }
 
 void TfrmClienti::search()

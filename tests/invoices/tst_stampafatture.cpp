@@ -1,10 +1,12 @@
 // The invoice's print, preview and PDF as the user meets them: the page
 // "Fattura Proforma" filled from the invoice editor's controls and transport
 // labels as they stand (saved or not, calculated or not), every line in its
-// own row, the places and styles the invoice has of its own, the logo or its
-// placeholder, the file "Fattura.pdf" and how each dialog ends.
+// own row, the places and styles the invoice has of its own. The dialogs, the
+// logo, "Fattura.pdf" and the print are checked with the other documents' in
+// common/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "pricedprinttests.h"
 #include "printsession.h"
 
 #include "common/controls.h"
@@ -24,41 +26,6 @@ using namespace motrivo::test;
 namespace {
 
 using Texts = ControlTexts;
-
-// The invoice editor on its own program folder and year archive, printing
-// into PDF files.
-class Session : public DocumentPrintSession {
-public:
-    Session() : DocumentPrintSession(kTfrmFatture, [] { return new TfrmFatture; })
-    {
-        set({{"lblFile", archive()}, {"lblAnno", "2026"}});
-    }
-    QString archive() const { return path("2026.fat"); }
-};
-
-// An invoice as the user leaves it on screen, not saved: an issuer without
-// tax codes, a customer with a VAT number but no fiscal code, postcode or
-// province, an exempt third line, blanks around some values, one transport
-// value blank, paid.
-const Texts kFixture = {
-    {"txtNumFatt", " 7/2026 "}, {"txtData", "12/03/2026"}, {"txtDitta", "Officina Rossi snc"},
-    {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "06100"}, {"txtCittaDitta", "Perugia"},
-    {"txtProvDitta", "PG"}, {"txtIvaDitta", ""}, {"txtCodFiscDitta", ""},
-    {"txtLibero01", "Tel. 075 123456"}, {"txtLibero02", "[orari] 8-18"}, {"txtCliente", "Bianchi Anna"},
-    {"txtViaCliente", "Via Verdi 2"}, {"txtCapCliente", ""}, {"txtCittaCliente", "Assisi"},
-    {"txtProvCliente", ""}, {"txtIvaCliente", "01234567891"}, {"txtCodFiscCliente", ""},
-    {"txtRiferimenti", "DDT n. 7 del 03/03/2026"}, {"txtPagamento", "Bonifico 30 gg"}, {"txtBanca", ""},
-    {"txtIban", " IT60X0542811101000000123456 "}, {"txtNote", ""}, {"txtPercIva", "22"},
-    {"txtQuant01", "2"}, {"txtCodice01", "FLT-01"}, {"txtDesc01", "Filtro olio"}, {"txtPrezzo01", "12,50"},
-    {"txtPercSconto01", "10"}, {"txtImporto01", "22,50"},
-    {"txtQuant02", "1"}, {"txtDesc02", "Manodopera"}, {"txtPrezzo02", "40,00"}, {"txtImporto02", "40,00"},
-    {"txtQuant03", "1"}, {"txtCodice03", "BOLLO"}, {"txtDesc03", "Imposta di bollo"}, {"txtPrezzo03", "30,00"},
-    {"txtImporto03", "30,00"},
-    {"txtTotImponibile", "62,50"}, {"txtTotImposta", "13,75"}, {"txtTotIva", "76,25"}, {"txtTotEsente", "30,00"},
-    {"txtTotFattura", "106,25"},
-    {"memVeicolo", "Via Verdi 2, Assisi"}, {"memMarca", "Mittente"}, {"memColore", "Scatola"},
-    {"memImmatricolazione", "Franco"}, {"memAlimentazione", ""}, {"memTarga", " 3 "},
-};
 
 const QString kPrivacy = QStringLiteral(
     "I dati personali del Cliente saranno trattati ai sensi della normativa vigente sulla privacy esclusivamente "
@@ -145,8 +112,8 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(QString, text);
-        Session s;
-        s.set(kFixture);
+        PrintedSession s(InvoicePrint());
+        s.setFixture();
         QVERIFY(s.click("chkEs03"));
         QVERIFY(s.click("chkSaldata"));
         const PreparedReport r = s.model();
@@ -158,7 +125,7 @@ private slots:
     // the issuer's tax line kept, nothing of the template's sample texts.
     void blankInvoice()
     {
-        Session s;
+        PrintedSession s(InvoicePrint());
         const PreparedReport r = s.model();
         const Texts expected = {
             {"txtNumFatt", "Fattura Proforma n. "}, {"txtData", "Data emissione:  "}, {"txtCittaDitta", "  "},
@@ -195,7 +162,7 @@ private slots:
     void linesStayInTheirRows()
     {
         QFETCH(QList<int>, lines);
-        Session s;
+        PrintedSession s(InvoicePrint());
         for (int n : lines) {
             const QStringList values = LineValues(n);
             for (int c = 0; c < 6; ++c)
@@ -216,7 +183,7 @@ private slots:
     // and printing calculates nothing, reads and writes no archive.
     void printsWhatIsOnScreen()
     {
-        Session s;
+        PrintedSession s(InvoicePrint());
         s.set({{"txtQuant01", "2"}, {"txtDesc01", "Filtro olio"}, {"txtPrezzo01", "10,00"}, {"txtPercIva", "22"}});
         QVERIFY(s.click("cmdCalcola"));
         QCOMPARE(ControlText(s.editor(), "txtTotFattura"), QStringLiteral("24,40"));
@@ -228,7 +195,7 @@ private slots:
         for (const char* total : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotFattura"})
             QCOMPARE(PreparedText(r, QLatin1String(total)), QString());
         QCOMPARE(ControlText(s.editor(), "txtImporto01"), QString());
-        QVERIFY(!QFileInfo::exists(s.archive()));
+        QVERIFY(!QFileInfo::exists(s.path("2026.fat")));
     }
 
     // Where the invoice's page departs from the other documents' pages or
@@ -321,115 +288,7 @@ private slots:
         QVERIFY(!o->style.wordWrap);  // a long description stays on its line
     }
 
-    void copies_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("print") << "cmdStampa" << "frmStampaFat" << " Stampa fattura proforma" << "Stampa"
-                               << QSize(364, 287);
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaFat" << " Anteprima di stampa"
-                                 << "Mostra anteprima" << QSize(364, 287);
-        QTest::newRow("pdf") << "cmdPDF" << "frmCrea_PDF_Fat" << " Esporta in PDF" << "Crea PDF" << QSize(363, 299);
-    }
 
-    // Each command opens its dialog over the editor; Annulla gives no
-    // output of any kind.
-    void copies()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, form);
-        QFETCH(QString, caption);
-        QFETCH(QString, action);
-        QFETCH(QSize, size);
-        Session s;
-        s.set(kFixture);
-        QString shownAction;
-        QSize shownSize;
-        bool hiddenPictures = false;
-        QWidget* owner = nullptr;
-        s.open(command, [&](DocumentPrintDialog* d) {
-            shownAction = ControlText(d, "btnStampa");
-            shownSize = d->size();
-            owner = d->parentWidget();
-            hiddenPictures = Control(d, "imgLogo") && !Control(d, "imgLogo")->isVisible() && Control(d, "imgTemp")
-                             && !Control(d, "imgTemp")->isVisible();
-            Click(d, "btnAnnulla");
-        });
-        QCOMPARE(s.seam()->modals.size(), 1);
-        QCOMPARE(s.seam()->modals.value(0).name, form);
-        QCOMPARE(s.seam()->modals.value(0).caption, caption);
-        QCOMPARE(shownAction, action);
-        QCOMPARE(shownSize, size);
-        QCOMPARE(owner, s.editor());
-        QVERIFY(hiddenPictures);
-        QVERIFY(s.seam()->messages.isEmpty());
-        QCOMPARE(s.seam()->previews, 0);
-        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
-        QVERIFY(!QFileInfo::exists(s.path("Fattura.pdf")));
-        QCOMPARE(ControlText(s.editor(), "txtNumFatt"), QStringLiteral(" 7/2026 "));  // the editor as it was
-    }
-
-    void logo_data() { AddLogoCases(); }
-
-    void logo()
-    {
-        Session s;
-        CheckLogoPrinted(s);
-    }
-
-    // Crea PDF writes "Fattura.pdf" over any old one; No keeps the dialog and
-    // a second press writes it again; any other answer opens it and closes.
-    void pdf()
-    {
-        Session s;
-        s.set(kFixture);
-        const QString text = PdfWrittenAgain(s, "Fattura.pdf");
-        for (const char* expected : {"Fattura Proforma n. 7/2026", "Data emissione: 12/03/2026", "P.IVA: 01234567891",
-                                     "Filtro olio", "Imposta di bollo", "TOT. DOCUMENTO", "106,25",
-                                     "Destinazione merce: Via Verdi 2, Assisi", "Numero colli: 3",
-                                     "La presente fattura proforma non ha valore fiscale."})
-            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        const QMap<QString, QString> info = ReadPdfInfo(s.path("Fattura.pdf"));
-        QCOMPARE(info.value("Title"), QStringLiteral("Fattura"));
-        QCOMPARE(info.value("Creator"), QStringLiteral("Verdanel Software"));
-        QCOMPARE(info.value("Pages"), QStringLiteral("1"));
-    }
-
-    // A folder where the PDF must go: the failure is told, never the
-    // success question, and the dialog stays.
-    void pdfThatCannotBeWritten()
-    {
-        Session s;
-        CheckPdfRefused(s.seam(), s.path("Fattura.pdf"), [&s] { s.click("cmdPDF"); });
-    }
-
-    // The print dialog closes whether the user printed or cancelled.
-    void print()
-    {
-        Session s;
-        s.set(kFixture);
-        const QString printed = PrintedAfterCancel(s);
-        QVERIFY2(printed.contains(QStringLiteral("Fattura Proforma n. 7/2026")), qPrintable(printed));
-        QVERIFY(printed.contains(QStringLiteral("Vettore: Mittente")));
-        QCOMPARE(s.seam()->messages.size(), 2);  // the two print dialogs, nothing else
-        for (const auto& m : s.seam()->messages)
-            QCOMPARE(m.kind, MessageKind::PrintDialog);
-        QVERIFY(!QFileInfo::exists(s.path("Fattura.pdf")));
-        CheckPrintRefused(s.seam(), [&s] { s.click("cmdStampa"); });
-    }
-
-    void preview()
-    {
-        Session s;
-        s.set(kFixture);
-        s.open("cmdAnteprima", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        QCOMPARE(s.seam()->previews, 1);
-        QVERIFY(PdfText(s.seam()->previewTo).contains(QStringLiteral("Fattura Proforma n. 7/2026")));
-        QVERIFY(s.seam()->messages.isEmpty());
-    }
 };
 
 QTEST_MAIN(TestStampaFatture)

@@ -1,9 +1,10 @@
-// The quote's print, preview and PDF as the user meets them: the page
-// filled from the editor's controls as they stand, every object in its
-// place, the three copies' differences, the logo or its placeholder, the
-// file "Preventivo.pdf" and how each dialog ends.
+// The quote's own page: filled from the editor's controls as they stand,
+// every object in its place, the three copies' differences. The dialogs, the
+// logo, "Preventivo.pdf" and the print are checked with the other documents'
+// in common/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "pricedprinttests.h"
 #include "printsession.h"
 
 #include "common/controls.h"
@@ -16,8 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,32 +28,6 @@ using namespace motrivo::test;
 namespace {
 
 using Texts = ControlTexts;
-
-// The editor on its own program folder, printing into PDF files.
-class Session : public DocumentPrintSession {
-public:
-    Session() : DocumentPrintSession(kTfrmPreventiviBrevi, [] { return new TfrmPreventiviBrevi; }) {}
-};
-
-// A quote as the user leaves it on screen, not saved.
-const Texts kFixture = {
-    {"txtNumFatt", " 12 "}, {"txtData", "05/03/2024"}, {"txtDitta", "Officina Rossi snc"},
-    {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "06100"}, {"txtCittaDitta", "Perugia"},
-    {"txtProvDitta", "PG"}, {"txtIvaDitta", "01234567890"}, {"txtCodFiscDitta", ""},
-    {"txtLibero01", "Tel. 075 123456"}, {"txtLibero02", "[orari] 8-18"}, {"txtCliente", "Bianchi Anna"},
-    {"txtViaCliente", "Via Verdi 2"}, {"txtCapCliente", ""}, {"txtCittaCliente", "Assisi"},
-    {"txtProvCliente", ""}, {"txtIvaCliente", ""}, {"txtCodFiscCliente", "BNCNNA80A41G478X"},
-    {"txtRiferimenti", "Vs. richiesta"}, {"txtPagamento", "Bonifico"}, {"txtBanca", ""}, {"txtIban", "IT60X"},
-    {"txtNote", "Validit\u00E0 30 giorni"}, {"txtPercIva", "22"},
-    {"txtQuant01", "2"}, {"txtCodice01", "FLT-01"}, {"txtDesc01", "Filtro olio"}, {"txtPrezzo01", "12,50"},
-    {"txtPercSconto01", "10"}, {"txtImporto01", "22,50"},
-    {"txtQuant03", "1"}, {"txtDesc03", "Manodopera"}, {"txtPrezzo03", "40,00"}, {"txtImporto03", "40,00"},
-    {"txtQuant30", "3"}, {"txtDesc30", "Ultima riga"},
-    {"txtTotImponibile", "62,50"}, {"txtTotImposta", "13,75"}, {"txtTotIva", "76,25"}, {"txtTotEsente", ""},
-    {"txtTotFattura", "76,25"},
-    {"memVeicolo", "Autovettura"}, {"memMarca", "Fiat Panda"}, {"memColore", "ZFA312"},
-    {"memImmatricolazione", "2015"}, {"memAlimentazione", "Benzina"}, {"memTarga", "AB123CD"},
-};
 
 }  // namespace
 
@@ -124,8 +97,8 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(QString, text);
-        Session s;
-        s.set(kFixture);
+        PrintedSession s(QuotePrint());
+        s.setFixture();
         const PreparedReport r = s.model();
         QCOMPARE(r.pageCount(), 1);
         QCOMPARE(PreparedText(r, object), text);
@@ -167,7 +140,7 @@ private slots:
     // A new, empty quote: the prefixes alone, no customer codes at all.
     void blankQuote()
     {
-        Session s;
+        PrintedSession s(QuotePrint());
         const PreparedReport r = s.model();
         const Texts expected = {
             {"txtNumFatt", "Preventivo n. "}, {"txtData", "Data emissione:  "}, {"txtCittaCliente", "  "},
@@ -179,122 +152,40 @@ private slots:
             QCOMPARE(PreparedText(r, object), text);
     }
 
+    // The three copies differ in the width of the number box, the issuer's
+    // lines and the privacy line, in bold totals titles and in the privacy
+    // text; the print dialogs themselves are checked in
+    // common/tst_documentprints.
     void copies_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("numberWidth");
         QTest::addColumn<double>("issuerWidth");
         QTest::addColumn<double>("privacyWidth");
         QTest::addColumn<bool>("boldTitles");
         QTest::addColumn<QString>("privacy");
         const QString personal = QStringLiteral("I dati personali del Cliente saranno trattati");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaPrev_PB" << " Anteprima di stampa"
-                                 << "Mostra anteprima" << QSize(364, 287) << 97.0 << 77.0 << 194.0 << true
-                                 << personal;
-        QTest::newRow("print") << "cmdStampa" << "frmStampaPrev_PB" << " Stampa preventivo" << "Stampa"
-                               << QSize(364, 287) << 96.0 << 79.8 << 193.0 << true << personal;
-        QTest::newRow("pdf") << "cmdPDF" << "frmCrea_PDF_Prev_PB" << " Esporta in PDF" << "Crea PDF"
-                             << QSize(363, 299) << 97.0 << 77.0 << 193.0 << false
-                             << "I dati del Cliente saranno trattati";
+        QTest::newRow("preview") << "cmdAnteprima" << 97.0 << 77.0 << 194.0 << true << personal;
+        QTest::newRow("print") << "cmdStampa" << 96.0 << 79.8 << 193.0 << true << personal;
+        QTest::newRow("pdf") << "cmdPDF" << 97.0 << 77.0 << 193.0 << false << "I dati del Cliente saranno trattati";
     }
 
     void copies()
     {
         QFETCH(QString, command);
-        QFETCH(QString, form);
-        QFETCH(QString, caption);
-        QFETCH(QString, action);
-        QFETCH(QSize, size);
         QFETCH(double, numberWidth);
         QFETCH(double, issuerWidth);
         QFETCH(double, privacyWidth);
         QFETCH(bool, boldTitles);
         QFETCH(QString, privacy);
-        Session s;
-        QString shownAction;
-        QSize shownSize;
-        bool hiddenPictures = false;
-        PreparedReport r;
-        s.open(command, [&](DocumentPrintDialog* d) {
-            shownAction = ControlText(d, "btnStampa");
-            shownSize = d->size();
-            hiddenPictures = Control(d, "imgLogo") && !Control(d, "imgLogo")->isVisible() && Control(d, "imgTemp")
-                             && !Control(d, "imgTemp")->isVisible();
-            r = d->prepare();
-            Click(d, "btnAnnulla");
-        });
-        QCOMPARE(s.seam()->modals.value(0).name, form);
-        QCOMPARE(s.seam()->modals.value(0).caption, caption);
-        QCOMPARE(shownAction, action);
-        QCOMPARE(shownSize, size);
-        QVERIFY(hiddenPictures);
+        PrintedSession s(QuotePrint());
+        const PreparedReport r = s.model(command);
         QCOMPARE(FindPrepared(r, "txtData")->rect.width(), numberWidth);
         QCOMPARE(FindPrepared(r, "txtLibero01")->rect.width(), issuerWidth);
         QCOMPARE(FindPrepared(r, "titPrivacy")->rect.width(), privacyWidth);
         QVERIFY(PreparedText(r, "titPrivacy").startsWith(privacy));
         QCOMPARE(FindPrepared(r, "titTotIva")->style.bold, boldTitles);
         QVERIFY(FindPrepared(r, "titTotFattura")->style.bold);
-        // Annulla: no output of any kind.
-        QVERIFY(s.seam()->messages.isEmpty());
-        QCOMPARE(s.seam()->previews, 0);
-        QVERIFY(!QFileInfo::exists(s.path("Preventivo.pdf")));
-    }
-
-    // Without "Logo.bmp", or with a broken one, the placeholder prints.
-    void logo_data() { AddLogoCases(); }
-
-    void logo()
-    {
-        Session s;
-        CheckLogoPrinted(s);
-    }
-
-    // Crea PDF writes "Preventivo.pdf" over any old one; No keeps the dialog
-    // and a second press writes it again; any other answer opens it and closes.
-    void pdf()
-    {
-        Session s;
-        s.set(kFixture);
-        const QString text = PdfWrittenAgain(s, "Preventivo.pdf");
-        for (const char* expected : {"Preventivo n. 12", "Data emissione: 05/03/2024", "C.F. BNCNNA80A41G478X",
-                                     "Filtro olio", "Ultima riga", "TOT. PREVENTIVO", "Targa: AB123CD",
-                                     "I dati del Cliente"})
-            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {s.path("Preventivo.pdf")});
-        info.waitForFinished(30000);
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title: +Preventivo\n")));
-    }
-
-    // A folder where the PDF must go: the failure is told, never the
-    // success question, and the dialog stays.
-    void pdfThatCannotBeWritten()
-    {
-        Session s;
-        CheckPdfRefused(s.seam(), s.path("Preventivo.pdf"), [&s] { s.click("cmdPDF"); });
-    }
-
-    // The print dialog closes whether the user printed or cancelled.
-    void print()
-    {
-        Session s;
-        s.set(kFixture);
-        const QString printed = PrintedAfterCancel(s);
-        QVERIFY2(printed.contains(QStringLiteral("Preventivo n. 12")), qPrintable(printed));
-        QVERIFY(printed.contains(QStringLiteral("I dati personali del Cliente")));
-    }
-
-    void preview()
-    {
-        Session s;
-        s.set(kFixture);
-        s.open("cmdAnteprima", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        QCOMPARE(s.seam()->previews, 1);
-        QVERIFY(PdfText(s.seam()->previewTo).contains(QStringLiteral("Preventivo n. 12")));
     }
 };
 

@@ -127,7 +127,9 @@ QComboBox* Combo(QWidget* editor, const char* name)
 class TestClienti : public EditorTests {
     Q_OBJECT
 public:
-    TestClienti() : EditorTests(Customers()) {}
+    // The vehicle picker sits above the customers: the program reaches it
+    // through the table of openers its start fills.
+    TestClienti() : EditorTests(Customers()) { RegisterDialogs(); }
 
 private slots:
     void registeredForTheMainMenu()

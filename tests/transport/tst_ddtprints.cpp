@@ -1,9 +1,10 @@
-// The DDT's print, preview and PDF as the user meets them: the page filled
-// from the editor's controls and transport labels as they stand, the
-// transport box in its place, the logo or its placeholder, the file
-// "DDT.pdf" and how each dialog ends.
+// The DDT's own page: filled from the editor's controls and transport labels
+// as they stand, the transport box in its place, the title box. The dialogs,
+// the logo, "DDT.pdf" and the print are checked with the other documents' in
+// common/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
+#include "pricedprinttests.h"
 #include "printsession.h"
 
 #include "common/controls.h"
@@ -27,33 +28,6 @@ using namespace motrivo::test;
 namespace {
 
 using Texts = ControlTexts;
-
-// The editor on its own program folder, printing into PDF files.
-class Session : public DocumentPrintSession {
-public:
-    Session() : DocumentPrintSession(kTfrmDDT, [] { return new TfrmDDT; }) {}
-};
-
-// A DDT as the user leaves it on screen, not saved: no customer VAT number,
-// no customer postcode, line 12 after empty lines, two transport values blank.
-const Texts kFixture = {
-    {"txtNumFatt", " A12 "}, {"txtData", "05/03/2025"}, {"txtDitta", "Officina Rossi snc"},
-    {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "06100"}, {"txtCittaDitta", "Perugia"},
-    {"txtProvDitta", "PG"}, {"txtIvaDitta", "01234567890"}, {"txtCodFiscDitta", ""},
-    {"txtLibero01", "Tel. 075 123456"}, {"txtLibero02", "[orari] 8-18"}, {"txtCliente", "Bianchi Anna"},
-    {"txtViaCliente", "Via Verdi 2"}, {"txtCapCliente", ""}, {"txtCittaCliente", "Assisi"},
-    {"txtProvCliente", "PG"}, {"txtIvaCliente", ""}, {"txtCodFiscCliente", "BNCNNA80A41G478X"},
-    {"txtRiferimenti", "Vs. ordine"}, {"txtPagamento", "Bonifico"}, {"txtBanca", ""}, {"txtIban", "IT60X"},
-    {"txtNote", "Merce fragile"}, {"txtPercIva", "22"},
-    {"txtQuant01", "2"}, {"txtCodice01", "FLT-01"}, {"txtDesc01", "Filtro olio"}, {"txtPrezzo01", "12,50"},
-    {"txtPercSconto01", "10"}, {"txtImporto01", "22,50"},
-    {"txtQuant12", "1"}, {"txtDesc12", "Pneumatico [usato]"}, {"txtImporto12", "40,00"},
-    {"txtTotImponibile", "62,50"}, {"txtTotImposta", "13,75"}, {"txtTotIva", "76,25"}, {"txtTotEsente", ""},
-    {"txtTotFattura", "76,25"},
-    {"memVettore", "Mittente"}, {"memDestinazione", "Via Verdi 2, Assisi"}, {"memCausale", "Vendita"},
-    {"memAspetto", ""}, {"memOraPartenza", "Ore 09:05 del 05/03/2025"}, {"memOraConsegna", ""},
-    {"memPorto", "Franco"},
-};
 
 }  // namespace
 
@@ -106,8 +80,8 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(QString, text);
-        Session s;
-        s.set(kFixture);
+        PrintedSession s(TransportPrint());
+        s.setFixture();
         const PreparedReport r = s.model();
         QCOMPARE(r.pageCount(), 1);
         QCOMPARE(PreparedText(r, object), text);
@@ -157,84 +131,7 @@ private slots:
         QCOMPARE(o->style.bold, bold);
     }
 
-    void copies_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaDDT" << " Anteprima di stampa"
-                                 << "Mostra anteprima";
-        QTest::newRow("print") << "cmdStampa" << "frmStampaDDT" << " Stampa scheda" << "Stampa";
-        QTest::newRow("pdf") << "cmdPDF" << "frmCrea_PDF_DDT" << " Esporta in PDF" << "Crea PDF";
-    }
 
-    void copies()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, form);
-        QFETCH(QString, caption);
-        QFETCH(QString, action);
-        Session s;
-        QString shownAction;
-        bool pictures = false;
-        s.open(command, [&](DocumentPrintDialog* d) {
-            shownAction = ControlText(d, "btnStampa");
-            pictures = Control(d, "imgLogo") && !Control(d, "imgLogo")->isVisible() && Control(d, "imgTemp")
-                       && Control(d, "shpSfondo");
-            Click(d, "btnAnnulla");
-        });
-        QCOMPARE(s.seam()->modals.value(0).name, form);
-        QCOMPARE(s.seam()->modals.value(0).caption, caption);
-        QCOMPARE(shownAction, action);
-        QVERIFY(pictures);
-        QVERIFY(s.seam()->messages.isEmpty());
-        QCOMPARE(s.seam()->previews, 0);
-        QVERIFY(!QFileInfo::exists(s.path("DDT.pdf")));
-    }
-
-    void logo_data() { AddLogoCases(); }
-
-    void logo()
-    {
-        Session s;
-        CheckLogoPrinted(s);
-    }
-
-    // Crea PDF writes "DDT.pdf" over any old one; No keeps the dialog and a
-    // second press writes it again; any other answer opens it and closes.
-    void pdf()
-    {
-        Session s;
-        s.set(kFixture);
-        const QString text = PdfWrittenAgain(s, "DDT.pdf");
-        for (const char* expected : {"Documento di Trasporto n. A12", "C.F. BNCNNA80A41G478X", "Pneumatico [usato]",
-                                     "TOT. DDT", "Vettore: Mittente", "Porto: Franco", "CONTRIBUTI CONAI",
-                                     "FIRMA DI CHI RITIRA LA MERCE:", "I dati del Cliente"})
-            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        const QMap<QString, QString> info = ReadPdfInfo(s.path("DDT.pdf"));
-        QCOMPARE(info.value("Title"), QStringLiteral("DDT"));
-        QCOMPARE(info.value("Creator"), QStringLiteral("Verdanel Software"));
-    }
-
-    // A folder where the PDF must go: the failure is told, never the
-    // success question, and the dialog stays.
-    void pdfThatCannotBeWritten()
-    {
-        Session s;
-        CheckPdfRefused(s.seam(), s.path("DDT.pdf"), [&s] { s.click("cmdPDF"); });
-    }
-
-    void printAndPreview()
-    {
-        Session s;
-        s.set(kFixture);
-        s.open("cmdStampa", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        QVERIFY(PdfText(s.seam()->printTo).contains(QStringLiteral("Documento di Trasporto n. A12")));
-        s.open("cmdAnteprima", [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        QCOMPARE(s.seam()->previews, 1);
-        QVERIFY(PdfText(s.seam()->previewTo).contains(QStringLiteral("Consegna:")));
-    }
 };
 
 QTEST_MAIN(TestDdtPrints)
