@@ -3,6 +3,7 @@
 #include "callertag.h"
 #include "controls.h"
 #include "documenteditor.h"
+#include "editorfield.h"
 #include "keyrules.h"
 #include "registry.h"
 #include "seam.h"
@@ -47,6 +48,8 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
             combo->setEditable(true);
             combo->addItems(QString::fromUtf8(f.items).split(u'\n'));
             combo->setCurrentIndex(-1);
+            ClearSelectionOnFocus(combo);
+            m_lists.push_back(combo);
             edit = combo->lineEdit();
             field = combo;
         } else {
@@ -79,8 +82,12 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
 
 void HiddenBlockDialog::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && !m_edits.empty())
-        m_edits.front()->setFocus(Qt::OtherFocusReason);
+    if (!event->spontaneous()) {
+        for (QComboBox* list : m_lists)
+            ClearSelection(list);
+        if (!m_edits.empty())
+            m_edits.front()->setFocus(Qt::OtherFocusReason);
+    }
     FixedDialog::showEvent(event);
 }
 

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 
 namespace motrivo {
@@ -65,6 +66,7 @@ private:
     const HiddenBlockConfig& m_config;
     QLabel* m_memory;
     std::vector<QLineEdit*> m_edits;  // a combo's own edit for a combo
+    std::vector<QComboBox*> m_lists;
 };
 
 // The editor's command: the dialog with the tag, its edits prefilled from the

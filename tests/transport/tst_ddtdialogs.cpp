@@ -249,6 +249,30 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Destinazione")), QStringLiteral("memDestinazione"));
     }
 
+    // Each time Porto takes the focus its list starts over, its text kept:
+    // after "Assegnato" was picked and the field left, Down gives "Franco".
+    void portoListStartsOverOnEachFocus()
+    {
+        QStringList seen;
+        onDialog([&](QDialog* d) {
+            auto* porto = ControlAs<QComboBox>(d, "txtPorto");
+            QApplication::setActiveWindow(d);  // as the modal dialog is
+            QTest::mouseClick(porto->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(porto, Qt::Key_Down);
+            QTest::keyClick(porto, Qt::Key_Down);
+            seen << porto->currentText();
+            QTest::keyClick(porto, Qt::Key_Return);
+            seen << d->focusWidget()->objectName();
+            QTest::mouseClick(porto->lineEdit(), Qt::LeftButton);
+            seen << porto->currentText() << QString::number(porto->currentIndex());
+            QTest::keyClick(porto, Qt::Key_Down);
+            seen << porto->currentText();
+            Click(d, "btnAnnulla");
+        });
+        Click(m_editor.get(), "cmdDatiTrasporto");
+        QCOMPARE(seen, (QStringList{"Assegnato", "txtVettore", "Assegnato", "-1", "Franco"}));
+    }
+
     void transportDataNotApplied_data()
     {
         QTest::addColumn<QString>("tag");  // null: through the editor's button
