@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -35,8 +36,12 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
     m_memory = Named<QLabel>(this, QStringLiteral("lblMemory"));
     m_memory->hide();
 
+    auto* body = new QHBoxLayout;
+    column->addLayout(body);
+    if (config.picture.name)
+        body->addWidget(MakeImage(this, config.picture), 0, Qt::AlignTop);
     auto* grid = new QGridLayout;
-    column->addLayout(grid);
+    body->addLayout(grid, 1);
     QList<QWidget*> chain;
     for (const HiddenBlockField& f : config.fields) {
         auto* cell = new QGridLayout;

@@ -7,6 +7,7 @@
 // and any other tag makes it behave as "Annulla". The vehicle data of the
 // quotes and the transport data of the DDT and the invoices are each a table
 // of this.
+#include "widgets.h"
 #include "windowkinds.h"
 
 #include <QDateTime>
@@ -46,6 +47,7 @@ struct HiddenBlockConfig {
     const char* tag;           // the one caller tag that writes back
     const char* window;        // the editor's window in the registry
     std::span<const HiddenBlockField> fields;
+    Decoration picture = {};  // on the left of the fields (imgSezione)
 };
 
 // The now text of the clock pictures.

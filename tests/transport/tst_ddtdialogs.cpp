@@ -79,9 +79,11 @@ private slots:
         QString caption;
         QString group;
         QString shown;
+        QString hand;
         onDialog([&](QDialog* d) {
             group = ControlAs<QGroupBox>(d, "grpNumerazione")->title();
             shown = ControlText(d, "txtInizio");
+            hand = PictureFault(d, "icoMano");
             Click(d, "btnAnnulla");
         });
         Click(m_editor.get(), "cmdNumerazione");
@@ -90,6 +92,7 @@ private slots:
                  QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
         QCOMPARE(group, QStringLiteral(" Inizia numerazione da: "));
         QCOMPARE(shown, QStringLiteral("1"));
+        QCOMPARE(hand, QStringLiteral("icoMano is not shown"));  // the quotes' picture
         QVERIFY(!QFile::exists(path("Numerazione.ini")));
 
         WriteFile(path("Numerazione.ini"), "[Numerazione Preventivi Brevi]\r\nInizio=7\r\n");
