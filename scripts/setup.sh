@@ -10,6 +10,8 @@ PACKAGES=(
   # PulseAudio sink (good), the ALSA sink where no sound server runs (alsa).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   fonts-liberation poppler-utils
+  # Qt's own texts in Italian: standard buttons, print dialogs, text menus.
+  qt6-translations-l10n
   clang libclang-rt-14-dev
 )
 

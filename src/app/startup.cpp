@@ -2,9 +2,6 @@
 
 #include "common/registry.h"
 #include "common/resources.h"
-#include "common/widgets.h"
-#include "common/windowkinds.h"
-#include "common/windownames.h"
 #include "invoices/fatture.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
@@ -27,28 +24,12 @@
 #include "warehouse/menuriepilogo.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace motrivo {
 namespace {
-
-// Sections still to be built: their long-lived window with its caption,
-// empty, closing back to the main menu. One that a menu already writes into
-// has the hidden labels the menu writes, so that what it hands over can be
-// seen until the window itself takes their place.
-struct PendingSection {
-    const char* window;
-    const char* form;
-    const char* title;
-    const char* labels = nullptr;  // hidden labels, blank-separated
-};
-constexpr PendingSection PendingSections[] = {
-    {kTfrmClienti, "frmClienti", "Anagrafica Clienti"},
-    {kTfrmFornitori, "frmFornitori", "Anagrafica Fornitori"},
-    {kTfrmMagazzino, "frmMagazzino", "Magazzino Autoricambi"},
-    {kTfrmAttrezzature, "frmAttrezzature", "Inventario Attrezzature"},
-    {kTfrmMenuRiepilogo, "frmMenuRiepilogo", "Inventario Merce"},
-    {kTfrmPreventiviBrevi, "frmPreventiviBrevi", "Emissione Preventivi"},
-};
 
 template <class T>
 void add()
@@ -66,6 +47,23 @@ void PrepareProcess()
 void RegisterDialogs()
 {
     dialogs().add(QLatin1String(kTfrmTrovaFlotta), OpenTrovaFlotta);
+}
+
+void SpeakItalian(const QString& translations)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    // Before any window exists: a widget takes the default locale when made.
+    QLocale::setDefault(italian);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"), translations))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void SpeakItalian()
+{
+    SpeakItalian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void RegisterWindows()
@@ -91,24 +89,12 @@ void RegisterWindows()
     add<TfrmDDT>();
     add<TfrmFatture>();
     RegisterDialogs();
-    for (const PendingSection& s : PendingSections) {
-        const QString window = QLatin1String(s.window);
-        if (windows().has(window))
-            continue;
-        windows().add(window, [s] {
-            auto* w = new SectionWindow(QLatin1String(s.form), SectionCaption(QString::fromUtf8(s.title)));
-            w->resize(1024, 700);
-            if (s.labels)
-                for (const QString& name : QString::fromLatin1(s.labels).split(u' ', Qt::SkipEmptyParts))
-                    Named<QLabel>(w, name)->hide();
-            return w;
-        });
-    }
 }
 
 void StartUp()
 {
     QApplication::setApplicationName(QStringLiteral("Motrivo 3.0"));
+    SpeakItalian();
     InitResources();
     RegisterWindows();
     windows().get<TfrmPassword>()->show();

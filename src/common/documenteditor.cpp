@@ -337,7 +337,14 @@ QWidget* DocumentEditor::buildLines(QWidget* parent)
 {
     const ItemLines& config = m_config.lines;
     QWidget* panel = linesFrame(parent);
-    auto* grid = new QGridLayout(panel);
+    auto* box = new QVBoxLayout(panel);
+    if (config.title.name) {
+        QLabel* title = MakeImage(panel, config.title);
+        m_hints->clearOn(title);
+        box->addWidget(title, 0, Qt::AlignLeft);
+    }
+    auto* grid = new QGridLayout;
+    box->addLayout(grid);
     int column = 1;
     for (const EditorField& c : config.columns) {
         // A column as wide as its field is long: the description widest.

@@ -12,6 +12,7 @@
 #include "editorfield.h"
 #include "editorparts.h"
 #include "record.h"
+#include "widgets.h"
 #include "windowkinds.h"
 
 #include <QHash>
@@ -76,6 +77,7 @@ struct ItemLines {
     const char* backHint = nullptr;
     int row = 0;  // the pages' row in the body
     const char* shape = nullptr;  // the background shape behind the pages (shpSezione01)
+    Decoration title = {};  // a picture above the panel's column titles (titDettagli)
 };
 
 // A hidden label of the window: the archive's path, the year, the start of

@@ -146,6 +146,10 @@ QAbstractButton* ButtonNamed(const QHash<QString, QAbstractButton*>& buttons, co
 
 // Drops a combo's list selection and keeps the text typed in it.
 void ClearSelection(QComboBox* combo);
+// The same each time the combo takes the focus, however it comes (Tab,
+// Enter, a click): its list then opens with no item chosen, and Down starts
+// again from the first item.
+void ClearSelectionOnFocus(QComboBox* combo);
 
 // The words of the tables of fields, for `using namespace FieldTables;`.
 namespace FieldTables {

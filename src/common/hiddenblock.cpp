@@ -3,6 +3,7 @@
 #include "callertag.h"
 #include "controls.h"
 #include "documenteditor.h"
+#include "editorfield.h"
 #include "keyrules.h"
 #include "registry.h"
 #include "seam.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -34,8 +36,12 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
     m_memory = Named<QLabel>(this, QStringLiteral("lblMemory"));
     m_memory->hide();
 
+    auto* body = new QHBoxLayout;
+    column->addLayout(body);
+    if (config.picture.name)
+        body->addWidget(MakeImage(this, config.picture), 0, Qt::AlignTop);
     auto* grid = new QGridLayout;
-    column->addLayout(grid);
+    body->addLayout(grid, 1);
     QList<QWidget*> chain;
     for (const HiddenBlockField& f : config.fields) {
         auto* cell = new QGridLayout;
@@ -47,6 +53,8 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
             combo->setEditable(true);
             combo->addItems(QString::fromUtf8(f.items).split(u'\n'));
             combo->setCurrentIndex(-1);
+            ClearSelectionOnFocus(combo);
+            m_lists.push_back(combo);
             edit = combo->lineEdit();
             field = combo;
         } else {
@@ -79,8 +87,12 @@ HiddenBlockDialog::HiddenBlockDialog(const HiddenBlockConfig& config, QWidget* o
 
 void HiddenBlockDialog::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && !m_edits.empty())
-        m_edits.front()->setFocus(Qt::OtherFocusReason);
+    if (!event->spontaneous()) {
+        for (QComboBox* list : m_lists)
+            ClearSelection(list);
+        if (!m_edits.empty())
+            m_edits.front()->setFocus(Qt::OtherFocusReason);
+    }
     FixedDialog::showEvent(event);
 }
 

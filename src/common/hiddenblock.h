@@ -7,6 +7,7 @@
 // and any other tag makes it behave as "Annulla". The vehicle data of the
 // quotes and the transport data of the DDT and the invoices are each a table
 // of this.
+#include "widgets.h"
 #include "windowkinds.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <span>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 
 namespace motrivo {
@@ -45,6 +47,7 @@ struct HiddenBlockConfig {
     const char* tag;           // the one caller tag that writes back
     const char* window;        // the editor's window in the registry
     std::span<const HiddenBlockField> fields;
+    Decoration picture = {};  // on the left of the fields (imgSezione)
 };
 
 // The now text of the clock pictures.
@@ -65,6 +68,7 @@ private:
     const HiddenBlockConfig& m_config;
     QLabel* m_memory;
     std::vector<QLineEdit*> m_edits;  // a combo's own edit for a combo
+    std::vector<QComboBox*> m_lists;
 };
 
 // The editor's command: the dialog with the tag, its edits prefilled from the

@@ -255,6 +255,8 @@ void ListWindow::buildResultPanel(QWidget* panel)
     QPushButton* trova = CommandButton(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
     QPushButton* stampa = CommandButton(panel, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     QPushButton* chiudi = CommandButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    commands->addWidget(
+        MakeImage(panel, QStringLiteral("imgLente"), QStringLiteral(":/pictures/lente.svg"), QSize(24, 24)));
     commands->addWidget(m_txtTrova, 1);
     commands->addWidget(trova);
     commands->addStretch();

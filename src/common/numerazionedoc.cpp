@@ -30,7 +30,8 @@ constexpr NumberingKind Kinds[] = {
      .caption = " Impostazione inizio numerazione preventivi", .form = "frmNumerazione_PB", .size = {420, 308},
      .notes = "\u2022 La funzione consente di avviare la numerazione automatica dei documenti da un numero "
               "superiore a 1.\n\u2022 Per utilizzare la numerazione automatica, fare clic sul pulsante Nuovo "
-              "prima di compilare il documento."},
+              "prima di compilare il documento.",
+     .pointingHand = true},
     {.tag = "ddt", .section = "Numerazione Documenti di Trasporto",
      .caption = " Impostazione inizio numerazione Documenti di Trasporto", .form = "frmNumerazione"},
     {.tag = "fatture", .section = "Numerazione Fatture", .caption = " Impostazione inizio numerazione fatture",
@@ -67,7 +68,10 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget* owner, std::span<const Numbering
 
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     group->setObjectName(QStringLiteral("grpNumerazione"));
-    auto* inside = new QVBoxLayout(group);
+    auto* inside = new QHBoxLayout(group);
+    m_mano = MakeImage(group, QStringLiteral("icoMano"), QStringLiteral(":/pictures/mano_indice.svg"), QSize(48, 32));
+    m_mano->hide();
+    inside->addWidget(m_mano);
     m_inizio = Named<QLineEdit>(group, QStringLiteral("txtInizio"), kStartDefault);
     m_inizio->setMaxLength(5);
     m_inizio->setAlignment(Qt::AlignCenter);
@@ -108,6 +112,7 @@ void TfrmNumerazioneDoc::showEvent(QShowEvent* event)
         if (const NumberingKind* k = kind()) {
             m_tipo->setVisible(k->flagEntry != nullptr);
             m_notes->setVisible(k->notes != nullptr);
+            m_mano->setVisible(k->pointingHand);
             m_notes->setText(QString::fromUtf8(k->notes));
             if (k->flagCaption)
                 m_tipo->setText(QString::fromUtf8(k->flagCaption));

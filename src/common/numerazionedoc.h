@@ -33,6 +33,8 @@ struct NumberingKind {
     QSize size = {};
     // Notes under the field on how the numbering is used (imgBullet01).
     const char* notes = nullptr;
+    // A pointing hand beside the field (icoMano), decoration only.
+    bool pointingHand = false;
 };
 
 // The kinds the program numbers.
@@ -55,6 +57,7 @@ private:
     QLineEdit* m_inizio;
     QCheckBox* m_tipo;
     QLabel* m_notes;
+    QLabel* m_mano;
 };
 
 // The dialog as it serves the kind of the tag: its window name, caption and

@@ -235,7 +235,10 @@ void SummaryWindow::fill()
 void SummaryWindow::btnTrovaClick()
 {
     if (m_lines.isEmpty()) {
-        MessageDlg(MsgType::Information, MsgSearchEmptyList);
+        if (m_config.plainEmptyFind)
+            ShowMessage(MsgSearchEmptyList);
+        else
+            MessageDlg(MsgType::Information, MsgSearchEmptyList);
         return;
     }
     SelectNextMatch(m_list, m_lines, m_trova->text(), m_lastSearch);

@@ -69,6 +69,9 @@ struct SummaryConfig {
     const SummarySelection* selection = nullptr;  // none: filled when shown
     bool markedTotals = false;  // the figures in Verdana 12 bold, maroon
     int itemWidth = 1600;
+    // "Trova" on an empty list tells so in an information box with OK and
+    // Cancel, or, with this set, in the plain box of the other list windows.
+    bool plainEmptyFind = false;
 };
 
 class SummaryWindow : public QDialog {

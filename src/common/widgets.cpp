@@ -93,6 +93,11 @@ QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSiz
     return image;
 }
 
+QLabel* MakeImage(QWidget* parent, const Decoration& picture)
+{
+    return MakeImage(parent, QLatin1String(picture.name), QLatin1String(picture.svg), picture.size);
+}
+
 namespace {
 
 // Every line has the same size, said once here rather than by each of many

@@ -37,6 +37,13 @@ QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& ic
 QPixmap SvgPixmap(const QString& path, QSize size);
 // A picture that does nothing when clicked (logos, banners, badges).
 QLabel* MakeImage(QWidget* parent, const QString& name, const QString& svg, QSize size);
+// Such a picture as a window's table names it; no name: none.
+struct Decoration {
+    const char* name = nullptr;  // "imgLente"
+    const char* svg = nullptr;   // ":/pictures/lente.svg"
+    QSize size = {};
+};
+QLabel* MakeImage(QWidget* parent, const Decoration& picture);
 
 // The list lstRecords of a list or summary window: lines in the fixed-pitch
 // font, every line one size, itemWidth wide (wider than the box, so that

@@ -40,10 +40,21 @@ YearMenu::YearMenu(const YearMenuConfig& config, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
     auto* column = new QVBoxLayout(this);
+    if (!config.band.empty()) {
+        auto* band = new QHBoxLayout;
+        band->setSpacing(0);
+        band->addStretch();
+        for (const Decoration& picture : config.band)
+            band->addWidget(MakeImage(this, picture));
+        band->addStretch();
+        column->addLayout(band);
+    }
     QLabel* information = Named<QLabel>(this, QStringLiteral("lblInformazioni"), QString::fromUtf8(config.information));
     information->setWordWrap(true);
     column->addWidget(information);
     column->addStretch();
+    if (config.illustration.name)
+        column->addWidget(MakeImage(this, config.illustration), 0, Qt::AlignHCenter);
 
     // Built in table order, so that the Tab order runs year, "Apri", year, "Apri".
     auto* boxes = new QHBoxLayout;

@@ -4,6 +4,7 @@
 // box. The menu opens no file: it writes the archive path, the year and a
 // caption into its target, sets its route tag and closes, and closing shows
 // the window the route tag names. A section's menu is a table of boxes.
+#include "widgets.h"
 #include "windowkinds.h"
 
 #include <QString>
@@ -47,6 +48,10 @@ struct YearMenuConfig {
     const char* helpTitle;  // the help window's title
     const char* helpTopic;  // resources/help/<topic>.txt
     bool logoLink = false;  // "Imposta logo Ditta" (lnkWeb and imgEmail)
+    // The title band across the top, its pictures left to right, and the
+    // illustration above the boxes; decoration only.
+    std::span<const Decoration> band = {};
+    Decoration illustration = {};
 };
 
 // A year field: four characters at most, digits only, typed or pasted (a

@@ -253,7 +253,8 @@ const DocumentConfig Config{
               .count = kLines,
               .columns = Columns,
               .button = {"impMag", "magazzino", nullptr, "Importa i dati dell'articolo dal magazzino."},
-              .panelButtons = PanelButtons},
+              .panelButtons = PanelButtons,
+              .title = {"titDettagli", ":/pictures/dettagli.svg", {600, 36}}},
     .hidden = Hidden,
     .helpTitle = "Emissione Schede di Lavoro.",
     .helpTopic = "menulavoro",  // the year menu shows the same text

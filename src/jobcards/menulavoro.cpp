@@ -28,6 +28,12 @@ constexpr YearBox Boxes[] = {
      .yearOnClose = "txtAnno"},
 };
 
+constexpr Decoration Band[] = {
+    {"imgLogo01", ":/pictures/lavoro_titolo.svg", {360, 70}},
+    {"imgLogo02", ":/pictures/lavoro_fascia.svg", {300, 70}},
+    {"imgLogo03", ":/pictures/lavoro_marchio.svg", {200, 70}},
+};
+
 }  // namespace
 
 const YearMenuConfig TfrmMenuLavoro::Config{
@@ -38,6 +44,8 @@ const YearMenuConfig TfrmMenuLavoro::Config{
     .boxes = Boxes,
     .helpTitle = "Emissione Schede di Lavoro.",
     .helpTopic = "menulavoro",
+    .band = Band,
+    .illustration = {"icoMacchinario", ":/pictures/macchinario.svg", {160, 128}},
 };
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget* parent) : YearMenu(Config, parent) {}

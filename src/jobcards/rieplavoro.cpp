@@ -33,6 +33,7 @@ const SummaryConfig Config{
     .separator = "- - - - - - - - - - - - - - - -",
     .printEmpty = "Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.",
     .printConfirm = "Si vuole stampare il presente riepilogo?",
+    .plainEmptyFind = true,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ const HiddenBlockConfig DatiVeicolo_PB{
     .tag = "preventivi_pb",
     .window = kTfrmPreventiviBrevi,
     .fields = VehicleFields,
+    .picture = {"imgSezione", ":/pictures/sezione_veicolo.svg", {100, 200}},
 };
 
 void OpenDatiVeicolo(DocumentEditor* editor, const QString& callerTag)

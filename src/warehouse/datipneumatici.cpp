@@ -8,7 +8,6 @@
 #include "common/widgets.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,26 +37,6 @@ constexpr TyreField kFields[] = {
     {"txtOnde", "Onde nere:", "1 2 3", 12, "memOnde"},
 };
 
-// Drops a list's selection as it takes the focus; its text stays.
-class ClearSelectionOnFocus : public QObject {
-public:
-    explicit ClearSelectionOnFocus(QComboBox* combo) : QObject(combo), m_combo(combo)
-    {
-        combo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            ClearSelection(m_combo);
-        return false;
-    }
-
-private:
-    QComboBox* m_combo;
-};
-
 }  // namespace
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
@@ -82,7 +61,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
             combo->setCompleter(nullptr);
             combo->addItems(QString::fromLatin1(f.items).split(u' '));
             combo->lineEdit()->setMaxLength(f.maxLength);
-            new ClearSelectionOnFocus(combo);
+            ClearSelectionOnFocus(combo);
             field = combo;
         } else {
             auto* edit = new QLineEdit(this);

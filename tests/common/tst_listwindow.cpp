@@ -201,6 +201,9 @@ private slots:
     {
         Run(SearchConfig(), "scheda", [this](ListWindow* w) {
             Click(w, "btnCerca");
+            // The magnifier in front of the find box.
+            QCOMPARE(PictureFault(w, "imgLente"), QString());
+            QVERIFY(Control(w, "imgLente")->geometry().right() < Control(w, "txtTrova")->x());
             Type(w, "txtTrova", "mario");
             QTest::keyClick(Control(w, "txtTrova"), Qt::Key_Return);  // Enter only moves to Trova
             QVERIFY(Control(w, "btnTrova")->hasFocus());

@@ -1,7 +1,6 @@
 // The invoice year menu as a user meets it from the main menu: the year
-// handed to the invoice editor (still its placeholder, which shows what it
-// received), the revenue chart's box, the close routing, the logo link and
-// the section's help.
+// handed to the invoice editor (its archive and caption), the revenue
+// chart's box, the close routing, the logo link and the section's help.
 #include "app/startup.h"
 #include "common/controls.h"
 #include "common/messages.h"

@@ -938,7 +938,11 @@ private slots:
             PointerEnters(s.editor()->findChild<QWidget*>("shpNuovo"));
             QCOMPARE(panInfo->text(), QString());
         }
-        for (const char* background : {"panNumFattura", "panDettagli", "shpRecord", "bkgRiconsegnati"}) {
+        // The item-line panel's title picture, seen once the panel is open.
+        s.click("btnDettagli");
+        QCOMPARE(PictureFault(s.editor(), "titDettagli"), QString());
+        for (const char* background :
+             {"panNumFattura", "panDettagli", "shpRecord", "bkgRiconsegnati", "titDettagli"}) {
             PointerEnters(Control(s.editor(), "cmdSalva"));
             PointerEnters(Control(s.editor(), QLatin1String(background)));
             QCOMPARE(panInfo->text(), QString());

@@ -129,6 +129,9 @@ void TestMenuLavoro::showingProposesTheCurrentYear()
     QCOMPARE(route(), QStringLiteral("avvio"));
     QCOMPARE(menu()->focusWidget()->objectName(), QStringLiteral("txtAnnoLavoro"));
     QCOMPARE(ControlAs<QLineEdit>(menu(), "txtAnnoRiepLavoro")->maxLength(), 4);
+    // The title band and the illustration.
+    for (const char* picture : {"imgLogo01", "imgLogo02", "imgLogo03", "icoMacchinario"})
+        QCOMPARE(PictureFault(menu(), QLatin1String(picture)), QString());
 }
 
 void TestMenuLavoro::apriWritesItsWindow_data()

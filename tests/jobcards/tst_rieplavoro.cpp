@@ -312,14 +312,18 @@ private slots:
         QCOMPARE(show().total, total);
     }
 
+    // An empty summary; its "Trova" says so in the plain box.
     void missingArchive()
     {
         interval("01", "Marzo", "31", "Marzo");
-        const Shown seen = show();
+        const Shown seen = show([](QDialog* d) { Click(d, "btnTrova"); });
         QVERIFY(QFile::exists(archive()));
         QVERIFY(seen.lines.isEmpty());
         QCOMPARE(seen.total, QStringLiteral("0,00"));
         QCOMPARE(seen.interval, QStringLiteral("Dal   01/03/2014   al   31/03/2014"));
+        QCOMPARE(m_seam->messages.size(), 1);
+        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Plain);
+        QCOMPARE(m_seam->lastMessage().text, MsgSearchEmptyList);
     }
 
     // A listed card whose date or amount does not read: no partial list or total.

@@ -230,10 +230,12 @@ private slots:
         QSize size;
         QString notes;
         QString shown;
+        QString hand;
         onDialog([&](QDialog* d) {
             size = d->size();
             notes = ControlText(d, "imgBullet01");
             shown = ControlText(d, "txtInizio");
+            hand = PictureFault(d, "icoMano");
             Click(d, "btnApplica");
         });
         Click(m_editor.get(), "cmdNumerazione");
@@ -242,6 +244,7 @@ private slots:
         QCOMPARE(size, QSize(420, 308));
         QCOMPARE(shown, QStringLiteral("1"));
         QVERIFY(notes.contains(QStringLiteral("Nuovo")));
+        QCOMPARE(hand, QString());
         QCOMPARE(storedStart(), QStringLiteral("1"));
         QCOMPARE(IniRead(path("Numerazione.ini"), "Altro", "Inizio"), QStringLiteral("7"));
         // The editor's new quote counts from it.
@@ -320,9 +323,14 @@ private slots:
         QString instructions;
         bool openAfterEnter = false;
         QString plate;
+        QString section;
+        bool sectionOnTheLeft = false;
         onDialog([&](QDialog* d) {
             size = d->size();
             instructions = ControlText(d, "lblIstruzioni");
+            section = PictureFault(d, "imgSezione");
+            if (section.isEmpty())
+                sectionOnTheLeft = Control(d, "imgSezione")->geometry().right() < Control(d, "txtVeicolo")->x();
             focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
             for (const QString& e : edits) {
                 prefilled << ControlText(d, e);
@@ -347,6 +355,8 @@ private slots:
         QCOMPARE(instructions, QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
                                               "per salvare le modifiche."));
         QVERIFY(openAfterEnter);
+        QCOMPARE(section, QString());
+        QVERIFY(sectionOnTheLeft);
         QCOMPARE(plate, QStringLiteral(" AB 12 "));  // upper-cased while typing, blanks kept
         QCOMPARE(focus, QStringLiteral("txtVeicolo"));
         QCOMPARE(prefilled, labels);

@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 namespace motrivo::test {
@@ -138,6 +141,27 @@ HelpShown ClickForHelp(QWidget* window, const QString& control, std::source_loca
     });
     Click(window, control, where);
     return shown;
+}
+
+QString PictureFault(QWidget* window, const QString& name)
+{
+    QWidget* w = Control(window, name);
+    if (!w)
+        return name + QStringLiteral(" is not there");
+    if (!w->isVisible())
+        return name + QStringLiteral(" is not shown");
+    QImage drawn;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        drawn = label->pixmap().toImage();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        drawn = button->icon().pixmap(button->iconSize()).toImage();
+    if (drawn.isNull())
+        return name + QStringLiteral(" holds no picture");
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) != 0)
+                return QString();
+    return name + QStringLiteral(" is drawn from nothing");
 }
 
 }  // namespace motrivo::test

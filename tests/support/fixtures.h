@@ -33,6 +33,12 @@ QString PdfText(const QString& path);
 // each value with its blanks made single.
 QMap<QString, QString> ReadPdfInfo(const QString& path);
 
+// What keeps the user from seeing the named picture (a label's pixmap or a
+// button's icon) of a shown window: missing, hidden, or drawn from nothing
+// (a resource that is not there leaves it wholly transparent). Empty when
+// it is seen.
+QString PictureFault(QWidget* window, const QString& name);
+
 // The program as the user finds it once logged in: every window registered
 // and the main menu shown; then the named tile clicked. True when the tile
 // showed the named window in place of the main menu.

@@ -79,9 +79,11 @@ private slots:
         QString caption;
         QString group;
         QString shown;
+        QString hand;
         onDialog([&](QDialog* d) {
             group = ControlAs<QGroupBox>(d, "grpNumerazione")->title();
             shown = ControlText(d, "txtInizio");
+            hand = PictureFault(d, "icoMano");
             Click(d, "btnAnnulla");
         });
         Click(m_editor.get(), "cmdNumerazione");
@@ -90,6 +92,7 @@ private slots:
                  QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
         QCOMPARE(group, QStringLiteral(" Inizia numerazione da: "));
         QCOMPARE(shown, QStringLiteral("1"));
+        QCOMPARE(hand, QStringLiteral("icoMano is not shown"));  // the quotes' picture
         QVERIFY(!QFile::exists(path("Numerazione.ini")));
 
         WriteFile(path("Numerazione.ini"), "[Numerazione Preventivi Brevi]\r\nInizio=7\r\n");
@@ -247,6 +250,30 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("OraPartenza")), QStringLiteral("Ore 09:05 del 04/03/2025"));
         QCOMPARE(stored.value(QStringLiteral("Porto")), QStringLiteral("Porto franco"));
         QCOMPARE(stored.value(QStringLiteral("Destinazione")), QStringLiteral("memDestinazione"));
+    }
+
+    // Each time Porto takes the focus its list starts over, its text kept:
+    // after "Assegnato" was picked and the field left, Down gives "Franco".
+    void portoListStartsOverOnEachFocus()
+    {
+        QStringList seen;
+        onDialog([&](QDialog* d) {
+            auto* porto = ControlAs<QComboBox>(d, "txtPorto");
+            QApplication::setActiveWindow(d);  // as the modal dialog is
+            QTest::mouseClick(porto->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(porto, Qt::Key_Down);
+            QTest::keyClick(porto, Qt::Key_Down);
+            seen << porto->currentText();
+            QTest::keyClick(porto, Qt::Key_Return);
+            seen << d->focusWidget()->objectName();
+            QTest::mouseClick(porto->lineEdit(), Qt::LeftButton);
+            seen << porto->currentText() << QString::number(porto->currentIndex());
+            QTest::keyClick(porto, Qt::Key_Down);
+            seen << porto->currentText();
+            Click(d, "btnAnnulla");
+        });
+        Click(m_editor.get(), "cmdDatiTrasporto");
+        QCOMPARE(seen, (QStringList{"Assegnato", "txtVettore", "Assegnato", "-1", "Franco"}));
     }
 
     void transportDataNotApplied_data()
