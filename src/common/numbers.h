@@ -3,6 +3,8 @@
 // round them and write them back. Independent of QLocale and the C locale.
 #include <QString>
 
+#include <optional>
+
 namespace motrivo {
 
 static_assert(sizeof(long double) > sizeof(double),
@@ -42,5 +44,11 @@ QString NormalizeIntegerText(const QString& text, const QString& defaultText,
 // Rounded and written back with no decimals forced; blank stays as it is,
 // unreadable becomes empty.
 QString NormalizeDecimalText(const QString& text, int digits);
+
+// The number a new document of a series takes: the series' start number
+// plus the documents already filed. Nothing when the start is no whole
+// number or the sum leaves the whole numbers: wrapped round, it would go
+// negative or repeat a number already given.
+std::optional<int> NextDocumentNumber(const QString& start, qint64 filed);
 
 }  // namespace motrivo
