@@ -76,6 +76,18 @@ void RecordFile::write(int n, const QByteArray& bytes)
     writeLocked(n, bytes);
 }
 
+bool RecordFile::update(int n, const std::function<bool(QByteArray&)>& change)
+{
+    const ArchiveLock lock(m_file, FileLock::Mode::Exclusive);
+    QByteArray bytes = readLocked(n, 1);
+    if (!change(bytes))
+        return false;
+    if (bytes.size() != m_size)
+        throw ArchiveError("cannot write a record of " + std::to_string(bytes.size()) + " bytes");
+    writeLocked(n, bytes);
+    return true;
+}
+
 void RecordFile::writeLocked(int n, const QByteArray& bytes)
 {
     // Records are replaced in place or appended right after the last one:

@@ -33,6 +33,11 @@ public:
     int count() const;
     QByteArray read(int n);  // 1-based
     void write(int n, const QByteArray& bytes);
+    // Record n read, handed to change and written back as change left it,
+    // all under one exclusive lock: a desk that changes the same record at
+    // the same moment waits, and works on what this one wrote. A change
+    // that returns false writes nothing. True when it wrote.
+    bool update(int n, const std::function<bool(QByteArray&)>& change);
     // Writes after the last whole record; returns the new record's number.
     int append(const QByteArray& bytes);
     // Several whole records after the last one, in one write and one sync;

@@ -11,6 +11,7 @@
 #include "hints.h"
 #include "ini.h"
 #include "messages.h"
+#include "numbers.h"
 #include "seam.h"
 #include "text.h"
 #include "widgets.h"
@@ -738,7 +739,6 @@ void DocumentEditor::cmdNuovoClick()
 {
     QString start;
     QString suffix;
-    int count = 0;
     int first = 0;
     // The start number and the archive are both read before the window
     // changes: a failure leaves the document on screen as it was.
@@ -750,15 +750,18 @@ void DocumentEditor::cmdNuovoClick()
                 suffix = IniRead(ini, section, QString::fromUtf8(m_config.yearSuffixEntry));
             if (start.isEmpty())
                 start = QStringLiteral("1");
-            bool ok = false;
-            first = start.toInt(&ok);
-            if (!ok)
+            // A start that is no whole number is refused before the archive
+            // is opened (and created when missing).
+            if (!NextDocumentNumber(start, 0))
                 throw ArchiveError("the start number is no integer");
-            count = Archive(archivePath(), layout()).count();
+            const std::optional<int> next = NextDocumentNumber(start, Archive(archivePath(), layout()).count());
+            if (!next)
+                throw ArchiveError("the next number is past the whole numbers");
+            first = *next;
         }))
         return;
     hiddenLabel(m_config.startLabel)->setText(start);
-    QString number = QString::number(first + count);
+    QString number = QString::number(first);
     if (m_config.yearSuffixLabel) {
         hiddenLabel(m_config.yearSuffixLabel)->setText(suffix);
         // The year of the clock, not of the archive on screen; "Sì" exactly.

@@ -1,6 +1,7 @@
 #include "editorfield.h"
 
 #include "controls.h"
+#include "keyrules.h"
 #include "text.h"
 
 #include <QApplication>
@@ -73,46 +74,6 @@ private:
     TypingRules m_rules;
 };
 
-// A limit on what the user types or pastes that leaves text set by the
-// program alone (setMaxLength would cut that too). An edit that makes the
-// text longer than the limit, or than it already was, loses the characters
-// just inserted beyond it; with `whole`, the edit is undone altogether.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit* edit, int limit, bool whole) : QObject(edit), m_edit(edit), m_limit(limit), m_whole(whole)
-    {
-        // textEdited comes before textChanged, so m_before is still the
-        // text before the user's edit when the cut is made.
-        connect(edit, &QLineEdit::textEdited, this, [this] { cut(); });
-        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
-    }
-
-private:
-    void cut()
-    {
-        QString text = m_edit->text();
-        const int excess = int(text.size()) - qMax(m_limit, int(m_before.size()));
-        if (excess <= 0)
-            return;
-        // The insertion ends at the cursor: it started as many characters
-        // before it as the text grew.
-        const int inserted = int(text.size() - m_before.size());
-        const int from = qMax(0, m_edit->cursorPosition() - (m_whole ? inserted : excess));
-        if (m_whole) {
-            m_edit->setText(m_before);
-        } else {
-            text.remove(from, excess);
-            m_edit->setText(text);
-        }
-        m_edit->setCursorPosition(from);
-    }
-
-    QLineEdit* m_edit;
-    int m_limit;
-    bool m_whole;
-    QString m_before;
-};
-
 // Items are separated by "|" where one holds a blank ("Sede officina"),
 // by blanks otherwise.
 QStringList ComboItems(const char* items)
@@ -127,7 +88,7 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
     case FieldKind::Edit: {
         auto* e = new QLineEdit(parent);
         if (limit > 0 && (f.limit == LengthLimit::TypingOnly || f.limit == LengthLimit::WholeInsertions))
-            new TypingLimit(e, limit, f.limit == LengthLimit::WholeInsertions);
+            LimitTyping(e, limit, f.limit == LengthLimit::WholeInsertions);
         else if (limit > 0)
             e->setMaxLength(limit);
         return e;
@@ -141,7 +102,7 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
             c->addItems(ComboItems(f.items));
         c->setCurrentIndex(-1);
         if (limit > 0 && f.limit == LengthLimit::WholeInsertions)
-            new TypingLimit(c->lineEdit(), limit, true);
+            LimitTyping(c->lineEdit(), limit, true);
         else if (limit > 0)
             c->lineEdit()->setMaxLength(limit);
         return c;

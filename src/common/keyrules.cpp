@@ -187,6 +187,46 @@ void SetKeyRule(QWidget* field, KeyRule rule)
 
 namespace {
 
+// A limit on what the user types or pastes that leaves text set by the
+// program alone (setMaxLength would cut that too). An edit that makes the
+// text longer than the limit, or than it already was, loses the characters
+// just inserted beyond it; with `whole`, the edit is undone altogether.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* edit, int limit, bool whole) : QObject(edit), m_edit(edit), m_limit(limit), m_whole(whole)
+    {
+        // textEdited comes before textChanged, so m_before is still the
+        // text before the user's edit when the cut is made.
+        connect(edit, &QLineEdit::textEdited, this, [this] { cut(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
+    }
+
+private:
+    void cut()
+    {
+        QString text = m_edit->text();
+        const int excess = int(text.size()) - qMax(m_limit, int(m_before.size()));
+        if (excess <= 0)
+            return;
+        // The insertion ends at the cursor: it started as many characters
+        // before it as the text grew.
+        const int inserted = int(text.size() - m_before.size());
+        const int from = qMax(0, m_edit->cursorPosition() - (m_whole ? inserted : excess));
+        if (m_whole) {
+            m_edit->setText(m_before);
+        } else {
+            text.remove(from, excess);
+            m_edit->setText(text);
+        }
+        m_edit->setCursorPosition(from);
+    }
+
+    QLineEdit* m_edit;
+    int m_limit;
+    bool m_whole;
+    QString m_before;
+};
+
 class DigitsOnly : public QValidator {
 public:
     using QValidator::QValidator;
@@ -194,6 +234,11 @@ public:
 };
 
 }  // namespace
+
+void LimitTyping(QLineEdit* edit, int limit, bool whole)
+{
+    new TypingLimit(edit, limit, whole);
+}
 
 void RefuseNonDigits(QLineEdit* edit)
 {

@@ -38,6 +38,11 @@ bool FilterRegistryKey(const QKeyEvent& e);
 
 // Applies a key rule to an edit (or an editable combo's edit).
 void SetKeyRule(QWidget* field, KeyRule rule);
+// A limit on what the user types or pastes into the edit; text set by the
+// program stays whole (setMaxLength would cut it too). An edit that would
+// make the text longer than the limit, or than it already was, loses the
+// characters inserted beyond it; with `whole`, it is refused altogether.
+void LimitTyping(QLineEdit* edit, int limit, bool whole = false);
 // The key rule never sees a paste: this refuses whole any edit by the user
 // that would leave the text with anything but digits. Text set by the
 // program is not checked.

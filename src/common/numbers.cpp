@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace motrivo {
@@ -186,6 +187,16 @@ QString NormalizeDecimalText(const QString& text, int digits)
     if (!ParseNumber(text, &v))
         return QString();
     return FormatGeneral(RoundHalfUp(v, digits));
+}
+
+std::optional<int> NextDocumentNumber(const QString& start, qint64 filed)
+{
+    bool ok = false;
+    const int first = Trim(start).toInt(&ok);
+    int next = 0;
+    if (!ok || filed < 0 || filed > std::numeric_limits<int>::max() || __builtin_add_overflow(first, int(filed), &next))
+        return std::nullopt;
+    return next;
 }
 
 }  // namespace motrivo

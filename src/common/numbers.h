@@ -58,4 +58,10 @@ QString NormalizeIntegerText(const QString& text, const QString& defaultText,
 // unreadable becomes empty.
 QString NormalizeDecimalText(const QString& text, int digits);
 
+// The number a new document of a series takes: the series' start number
+// plus the documents already filed. Nothing when the start is no whole
+// number or the sum leaves the whole numbers: wrapped round, it would go
+// negative or repeat a number already given.
+std::optional<int> NextDocumentNumber(const QString& start, qint64 filed);
+
 }  // namespace motrivo

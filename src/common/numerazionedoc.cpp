@@ -49,6 +49,15 @@ QString NormalizeStart(const QString& text)
     return NormalizeIntegerText(text, kStartDefault, IntegerComma::Default);
 }
 
+// A stored start of digits alone from which the series cannot number even
+// its second document without leaving the whole numbers: shown, it would be
+// applied again, and Nuovo would refuse it as soon as one document is filed.
+bool StartOutOfRange(const QString& stored)
+{
+    const QString start = Trim(stored);
+    return IsAllDigits(start) && !start.isEmpty() && !NextDocumentNumber(start, 1);
+}
+
 QString NumberingPath()
 {
     return ProgramFolder() + kNumberingFile;
@@ -73,7 +82,8 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget* owner, std::span<const Numbering
     m_mano->hide();
     inside->addWidget(m_mano);
     m_inizio = Named<QLineEdit>(group, QStringLiteral("txtInizio"), kStartDefault);
-    m_inizio->setMaxLength(5);
+    // Five digits to type; a stored start longer than that is shown whole.
+    LimitTyping(m_inizio, 5);
     m_inizio->setAlignment(Qt::AlignCenter);
     m_inizio->setFont(MappedFont(QStringLiteral("Verdana"), 12, true));
     inside->addWidget(m_inizio);
@@ -119,7 +129,11 @@ void TfrmNumerazioneDoc::showEvent(QShowEvent* event)
             try {
                 const IniFile ini = IniFile::load(NumberingPath());
                 const QString section = QString::fromUtf8(k->section);
-                m_inizio->setText(ini.value(section, kStartEntry));
+                const QString start = ini.value(section, kStartEntry);
+                if (StartOutOfRange(start))
+                    MessageDlg(MsgType::Error, MsgArchiveAccess);  // the field keeps its "1"
+                else
+                    m_inizio->setText(start);
                 if (k->flagEntry)
                     m_tipo->setChecked(ini.value(section, QString::fromUtf8(k->flagEntry)) == kYes);
             } catch (const IniError&) {

@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -160,6 +159,17 @@ Withdrawal WithdrawStock(QByteArray& stored, const QString& quantity)
     return Withdrawal::Done;
 }
 
+Withdrawal WithdrawFromArchive(const QString& path, int number, const QString& quantity, QByteArray& stored)
+{
+    Withdrawal outcome = Withdrawal::BadValues;
+    RecordFile(path, TSchedaArticolo().size()).update(number, [&](QByteArray& bytes) {
+        outcome = WithdrawStock(bytes, quantity);
+        stored = bytes;
+        return outcome == Withdrawal::Done;
+    });
+    return outcome;
+}
+
 const ListConfig& TfrmImportaMagazzinoDoc::Config()
 {
     static const ListConfig config = [] {
@@ -195,7 +205,8 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
     m_quant = Named<QLineEdit>(panel, QStringLiteral("txtQuant"), QStringLiteral("0"));
     m_quant->setFont(m_codice->font());
     m_quant->setAlignment(Qt::AlignCenter);
-    m_quant->setMaxLength(6);
+    // The opener's quantity stays whole, however long: only typing stops at 6.
+    LimitTyping(m_quant, 6);
     m_quant->setFixedWidth(90);
     const int last = int(shown.size());
     strip->addWidget(Named<QLabel>(panel, QStringLiteral("lblTitQuant"), QString::fromUtf8(kQuantityTitle)), last, 0);
@@ -229,9 +240,8 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
     connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::ScaricaGiacenza);
     connect(nonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
     connect(valore, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnValoreClick);
-    // A click shows its line through the pick; keys and Trova move the
-    // selection without one, and the strip follows them too.
-    connect(list(), &QListWidget::itemSelectionChanged, this, [this] { followSelection(selectedRow()); });
+    // Only a click loads the strip (through the pick): a line reached with
+    // the keys or found by Trova leaves it on the article clicked last.
 }
 
 void TfrmImportaMagazzinoDoc::showArticle(const Record& article, int number)
@@ -242,19 +252,6 @@ void TfrmImportaMagazzinoDoc::showArticle(const Record& article, int number)
     m_costo->setText(Trim(article.value("Costo")));
     m_valore->setText(Trim(article.value("Valore")));
     m_posizione->setText(QString::number(number));
-}
-
-void TfrmImportaMagazzinoDoc::followSelection(int row)
-{
-    const int number = recordOf(row);
-    if (number <= 0)
-        return;
-    try {
-        showArticle(Archive(archivePath(), TSchedaArticolo()).read(number), number);
-    } catch (const std::exception&) {
-        // The strip keeps the last article it showed; the imports will say
-        // so if the archive is still out of reach.
-    }
 }
 
 int TfrmImportaMagazzinoDoc::chosenRecord()
@@ -288,26 +285,29 @@ void TfrmImportaMagazzinoDoc::ScaricaGiacenza()
     // The record the selected line was read from, by its number: two
     // articles with the same line are never mistaken for each other.
     QByteArray stored;
+    Withdrawal outcome = Withdrawal::BadValues;
     try {
-        RecordFile file(archivePath(), TSchedaArticolo().size());
-        stored = file.read(number);
-        switch (WithdrawStock(stored, m_quant->text())) {
-        case Withdrawal::BadValues:
-            MessageDlg(MsgType::Warning, kBadValues);
-            return;
-        case Withdrawal::OverStock:
-            MessageDlg(MsgType::Warning, MsgQuantityOverStock);
-            return;
-        case Withdrawal::Done:
-            break;
-        }
-        file.write(number, stored);
+        outcome = WithdrawFromArchive(archivePath(), number, m_quant->text(), stored);
     } catch (const std::exception&) {
         // Nothing was written; the user may try again or close.
         ShowMessage(MsgArchiveAccess);
         return;
     }
-    copyIntoLine(TSchedaArticolo().decode(stored));
+    // The strip describes the article the withdrawal tested, whichever
+    // line was clicked last.
+    const Record article = TSchedaArticolo().decode(stored);
+    showArticle(article, number);
+    switch (outcome) {
+    case Withdrawal::BadValues:
+        MessageDlg(MsgType::Warning, kBadValues);
+        return;
+    case Withdrawal::OverStock:
+        MessageDlg(MsgType::Warning, MsgQuantityOverStock);
+        return;
+    case Withdrawal::Done:
+        break;
+    }
+    copyIntoLine(article);
     accept();
 }
 

@@ -59,6 +59,12 @@ QString NormalizeQuantityText(const QString& text);
 // and Valore in the record's own bytes, every other byte as it was.
 enum class Withdrawal { Done, BadValues, OverStock };
 Withdrawal WithdrawStock(QByteArray& stored, const QString& quantity);
+// The withdrawal on the archive: article `number` of the file at `path` is
+// read, checked and rewritten under one exclusive lock, so that a withdrawal
+// another desk makes at the same moment is never lost. `stored` receives the
+// record as written, or as read when the withdrawal is refused; nothing is
+// written then. An archive out of reach throws ArchiveError.
+Withdrawal WithdrawFromArchive(const QString& path, int number, const QString& quantity, QByteArray& stored);
 
 class TfrmImportaMagazzinoDoc : public ListWindow {
     Q_OBJECT
@@ -75,9 +81,9 @@ public:
     void btnValoreClick();
 
 private:
-    // The strip shows the article the selection is on.
+    // The strip shows the article a click loaded, or the one an import
+    // with withdrawal read.
     void showArticle(const Record& article, int number);
-    void followSelection(int row);
     // The selected line's record number; 0, with the warning, when none.
     int chosenRecord();
     void copyIntoLine(const Record& article);

@@ -7,12 +7,16 @@
 //       (record seq % records + 1 gets the writer's record seq; records are
 //       of size bytes, the worker's own size when none is given)
 //   archivelockworker settings <file> <section> <count>
+//   archivelockworker withdraw <archive> <record> <count>
+//       (takes 1 off the stock of article <record> of a "Magazzino.pro",
+//       count times, as the article import's withdrawal does)
 //   archivelockworker hold <file>   (locks the file and waits to be killed)
 #include "archivelockworker.h"
 
 #include "common/archive.h"
 #include "common/filelock.h"
 #include "common/ini.h"
+#include "warehouse/importamagazzinodoc.h"
 
 #include <QFile>
 #include <QString>
@@ -50,7 +54,7 @@ void Hold(const QString& path)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|hold <path> ...\n");
+        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|hold <path> ...\n");
         return 2;
     }
     const char* command = argv[1];
@@ -69,6 +73,12 @@ int main(int argc, char** argv)
                     ini.setValue(section, QStringLiteral("Voce%1").arg(seq), QString::number(seq));
                     ini.setValue(section, QStringLiteral("Ultima"), QString::number(seq));
                 });
+                continue;
+            }
+            if (std::strcmp(command, "withdraw") == 0) {
+                QByteArray stored;
+                if (WithdrawFromArchive(path, std::atoi(argv[3]), QStringLiteral("1"), stored) != Withdrawal::Done)
+                    return 4;
                 continue;
             }
             const bool append = std::strcmp(command, "append") == 0;

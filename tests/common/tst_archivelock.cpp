@@ -2,6 +2,7 @@
 // programs at once lose nothing, a lock held elsewhere makes a command fail
 // without writing, and a save says so instead of claiming success.
 #include "archivelockworker.h"
+#include "articlefixture.h"
 #include "datagen.h"
 #include "editortests.h"
 #include "fixtures.h"
@@ -135,6 +136,7 @@ private slots:
     void twoDesksWriteAtOnce_data();
     void twoDesksWriteAtOnce();
     void twoDesksUpdateSettingsAtOnce();
+    void twoDesksWithdrawFromOneArticle();
     void heldLockRefusesWithoutWriting_data();
     void heldLockRefusesWithoutWriting();
     void heldLockKeepsSettingsFileAsItWas();
@@ -262,6 +264,31 @@ void TestArchiveLock::twoDesksUpdateSettingsAtOnce()
     }
     // Nothing left behind but the file itself.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Numerazione.ini"});
+}
+
+// Two desks import the same article at once, each taking 1 off its stock a
+// thousand times through the import's own withdrawal: every one of them
+// counts, and the article beside it is left alone.
+void TestArchiveLock::twoDesksWithdrawFromOneArticle()
+{
+    const QString archive = path(QStringLiteral("Magazzino.pro"));
+    const QByteArray neighbour = Image({"FLT-01", "Filtro olio motore", "12,50", "4,00", "10", "40,00"});
+    const QByteArray article = Image({"PST-02", "Pastiglie freno anteriori", "45,00", "1,50", "5000", "7500,00"});
+    WriteFile(archive, neighbour + article);
+    const int each = 1000;
+    std::vector<std::unique_ptr<QProcess>> desks;
+    for (int desk = 0; desk < 2; ++desk)
+        desks.push_back(StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("2"), QString::number(each)}));
+    QVERIFY(RunTogether(desks));
+
+    const QByteArray after = ReadFile(archive);
+    const int size = TSchedaArticolo().size();
+    QCOMPARE(after.size(), qsizetype(2) * size);
+    QCOMPARE(after.left(size), neighbour);
+    const QByteArray withdrawn = after.mid(size);
+    QCOMPARE(FieldOf(withdrawn, "Giacenza"), QString::number(5000 - 2 * each));
+    QCOMPARE(FieldOf(withdrawn, "Valore"), QStringLiteral("4500,00"));
+    QCOMPARE(OutsideStockAndValue(withdrawn), OutsideStockAndValue(article));
 }
 
 void TestArchiveLock::heldLockRefusesWithoutWriting_data()

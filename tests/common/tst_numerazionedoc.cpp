@@ -45,6 +45,8 @@ private slots:
     void applyKeepsTheOtherSections();
     void startIsStoredAsLeavingMakesIt_data();
     void startIsStoredAsLeavingMakesIt();
+    void storedStartIsShownWhole_data();
+    void storedStartIsShownWhole();
     void enterMovesToApplica();
     void annullaWritesNothing();
     void tagOfNoKindIsInert();
@@ -150,6 +152,47 @@ void TestNumerazioneDoc::startIsStoredAsLeavingMakesIt()
     });
     QCOMPARE(shownAfter, stored);
     QCOMPARE(IniRead(ini(), QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio")), stored);
+}
+
+void TestNumerazioneDoc::storedStartIsShownWhole_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("applied");
+    QTest::newRow("six digits, past what can be typed") << QByteArray("123456") << "123456" << false << "123456";
+    QTest::newRow("ten digits") << QByteArray("2147483646") << "2147483646" << false << "2147483646";
+    QTest::newRow("words as they are, 1 once left") << QByteArray("cento") << "cento" << false << "1";
+    // From there Nuovo cannot number past the first document.
+    QTest::newRow("the last whole number") << QByteArray("2147483647") << "1" << true << "1";
+    QTest::newRow("past the whole numbers") << QByteArray("99999999999999999999") << "1" << true << "1";
+}
+
+// A start stored longer than the five digits that can be typed is shown and
+// applied whole; one the series cannot number from is refused with the
+// settings message, never shown wrapped or cut.
+void TestNumerazioneDoc::storedStartIsShownWhole()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    QFETCH(QString, applied);
+    WriteFile(ini(), kOtherSections + "[Numerazione Schede Lavoro]\r\nInizio=" + stored + "\r\n");
+    QString seen;
+    QVector<RecordingSeam::Message> onShowing;
+    open(QStringLiteral("lavoro"), [&](QDialog* d) {
+        seen = ControlText(d, "txtInizio");
+        onShowing = m_seam->messages;
+        return apply(d);
+    });
+    QCOMPARE(seen, shown);
+    QCOMPARE(onShowing.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(onShowing[0].kind, MessageKind::Error);
+        QCOMPARE(onShowing[0].text, MsgArchiveAccess);
+    }
+    QCOMPARE(m_seam->messages.size(), onShowing.size());
+    QCOMPARE(ReadFile(ini()), kOtherSections + "[Numerazione Schede Lavoro]\r\nInizio=" + applied.toLatin1() + "\r\n");
 }
 
 void TestNumerazioneDoc::enterMovesToApplica()

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -282,6 +283,8 @@ private slots:
             << QByteArray("[Altro]\r\nInizio=7\r\n[numerazione schede lavoro]\r\ninizio=100\r\n") << 12 << "112";
         QTest::newRow("start 0") << QByteArray("[Numerazione Schede Lavoro]\r\nInizio=0\r\n") << 0 << "0";
         QTest::newRow("blank start") << QByteArray("[Numerazione Schede Lavoro]\r\nInizio=  \r\n") << 3 << "4";
+        QTest::newRow("the largest start, no cards")
+            << QByteArray("[Numerazione Schede Lavoro]\r\nInizio=2147483647\r\n") << 0 << "2147483647";
     }
 
     void numbering()
@@ -311,20 +314,23 @@ private slots:
     // card on screen stays as it was.
     void numberingFailureKeepsCard_data()
     {
-        QTest::addColumn<bool>("badStart");
-        QTest::newRow("start not a number") << true;
-        QTest::newRow("archive refused") << false;
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("start not a number") << QByteArray("cento");
+        QTest::newRow("start past the whole numbers") << QByteArray("2147483648");
+        // One card filed: the next number would wrap round to -2147483648.
+        QTest::newRow("start plus the cards past the whole numbers") << QByteArray("2147483647");
+        QTest::newRow("archive refused") << QByteArray();
     }
 
     void numberingFailureKeepsCard()
     {
-        QFETCH(bool, badStart);
+        QFETCH(QByteArray, start);
         Session s;
         WriteFile(s.archive(), Card("1"));
         s.click("cmdUltimo");
         s.fill("txtVeicolo", "scooter");
-        if (badStart) {
-            s.writeNumbering("[Numerazione Schede Lavoro]\r\nInizio=cento\r\n");
+        if (!start.isEmpty()) {
+            s.writeNumbering("[Numerazione Schede Lavoro]\r\nInizio=" + start + "\r\n");
         } else {
             QFile::remove(s.archive());
             QDir().mkpath(s.archive());  // a folder where the archive must be
@@ -886,6 +892,44 @@ private slots:
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), QStringLiteral("information: ") + MsgRecordInserted);
         QCOMPARE(StoredField(ReadFile(s.archive()), Element(Descrizione, 55, 7)), QByteArray(55, 'd'));
+    }
+
+    // A million pasted as 1E6 into a line's quantity reaches the import
+    // whole and is withdrawn whole: 2000000 in stock leaves 1000000.
+    void articleImportWithdrawsTheLineQuantityWhole()
+    {
+        Session s;
+        Record article(TSchedaArticolo());
+        article.set(QStringLiteral("Codice"), QStringLiteral("PST-02"));
+        article.set(QStringLiteral("Descrizione"), QStringLiteral("Pastiglie freno"));
+        article.set(QStringLiteral("Prezzo"), QStringLiteral("45,00"));
+        article.set(QStringLiteral("Costo"), QStringLiteral("0,50"));
+        article.set(QStringLiteral("Giacenza"), QStringLiteral("2000000"));
+        const QString warehouse = s.seam()->folder + QStringLiteral("Magazzino.pro");
+        WriteFile(warehouse, TSchedaArticolo().encode(article));
+        s.click("btnDettagli");
+        auto* quant = ControlAs<QLineEdit>(s.editor(), "txtQuant07");
+        quant->setFocus();
+        quant->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("1E6"));
+        quant->paste();
+        Control(s.editor(), QStringLiteral("chkEs07"))->setFocus();
+        QCOMPARE(s.text("txtQuant07"), QStringLiteral("1000000,00"));
+        QString proposed;
+        OnListWindow(s.seam(), [&](ListWindow* w) {
+            proposed = ControlText(w, "txtQuant");
+            Click(w, "btnCerca");
+            ClickRow(w, 0);
+            Click(w, "btnAggiorna");
+        });
+        s.click("impMag07");
+        QCOMPARE(proposed, QStringLiteral("1000000,00"));
+        QCOMPARE(s.takeMessage(), QString());
+        const Record after = TSchedaArticolo().decode(ReadFile(warehouse));
+        QCOMPARE(after.value("Giacenza"), QStringLiteral("1000000"));
+        QCOMPARE(after.value("Valore"), QStringLiteral("500000,00"));
+        QCOMPARE(s.text("txtCodice07"), QStringLiteral("PST-02"));
+        QCOMPARE(s.text("txtQuant07"), QStringLiteral("1000000,00"));
     }
 
     void help()

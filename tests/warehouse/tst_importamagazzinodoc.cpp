@@ -58,7 +58,7 @@ void TypeQuantity(ListWindow* w, const QString& quantity, bool leave = true)
     auto* edit = ControlAs<QLineEdit>(w, "txtQuant");
     edit->setFocus();
     edit->end(false);
-    for (int i = 0; i < edit->maxLength(); ++i)
+    for (qsizetype i = edit->text().size(); i > 0; --i)
         QTest::keyClick(edit, Qt::Key_Backspace);
     TypeKeys(edit, quantity);
     if (leave)
@@ -144,7 +144,9 @@ private slots:
         QCOMPARE(LineTexts(m_lavoro, "txtDescrizione", 7), kUntouched);
     }
 
-    void stripFollowsTheSelection()
+    // Only a click loads the strip: a line reached with the arrow keys or
+    // found by Trova leaves it on the article clicked last.
+    void onlyAClickLoadsTheStrip()
     {
         Import([](ListWindow* w) {
             Search(w);
@@ -159,16 +161,50 @@ private slots:
             QCOMPARE(ControlText(w, "lblPosizione"), QStringLiteral("2"));
             auto* list = ControlAs<QListWidget>(w, "lstRecords");
             QTest::keyClick(list, Qt::Key_Up);
+            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(ControlText(w, "lblCodice"), QStringLiteral("PST-02"));
+            QCOMPARE(ControlText(w, "lblGiacenza"), QStringLiteral("3"));
+            QCOMPARE(ControlText(w, "lblPosizione"), QStringLiteral("2"));
+            ClickRow(w, 0);
             QCOMPARE(ControlText(w, "lblCodice"), QStringLiteral("FLT-01"));
-            QCOMPARE(ControlText(w, "lblPosizione"), QStringLiteral("1"));
             Type(w, "txtTrova", "pastiglie");
             Click(w, "btnTrova");
-            QCOMPARE(ControlText(w, "lblCodice"), QStringLiteral("PST-02"));
-            // The hidden value button works on the shown article.
+            QCOMPARE(list->currentRow(), 1);
+            QCOMPARE(ControlText(w, "lblCodice"), QStringLiteral("FLT-01"));
+            QCOMPARE(ControlText(w, "lblDescrizione"), QStringLiteral("Filtro olio motore"));
+            QCOMPARE(ControlText(w, "lblPosizione"), QStringLiteral("1"));
+            // The hidden value button works on the article shown.
             static_cast<TfrmImportaMagazzinoDoc*>(w)->btnValoreClick();
-            QCOMPARE(ControlText(w, "lblValore"), QStringLiteral("60,00"));
+            QCOMPARE(ControlText(w, "lblValore"), QStringLiteral("40,00"));
             Click(w, "btnChiudi");
         });
+    }
+
+    // A line found by Trova and never clicked: the withdrawal tests and
+    // rewrites that line's article, and the strip then shows it.
+    void withdrawalTakesTheSelectedLine()
+    {
+        const QByteArray before = ReadFile(path());
+        QString refusedShows;
+        Import([&](ListWindow* w) {
+            Search(w);
+            ClickRow(w, 0);
+            Type(w, "txtTrova", "pastiglie");
+            Click(w, "btnTrova");
+            TypeQuantity(w, "5");  // FLT-01 holds 10, PST-02 only 3
+            Click(w, "btnAggiorna");
+            QCOMPARE(m_seam->lastMessage().text, MsgQuantityOverStock);
+            refusedShows = ControlText(w, "lblCodice") + u' ' + ControlText(w, "lblGiacenza") + u' '
+                           + ControlText(w, "lblPosizione");
+            TypeQuantity(w, "2");
+            Click(w, "btnAggiorna");
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(refusedShows, QStringLiteral("PST-02 3 2"));
+        QCOMPARE(record(1), before.left(TSchedaArticolo().size()));
+        QCOMPARE(FieldOf(record(2), "Giacenza"), QStringLiteral("1"));
+        QCOMPARE(LineTexts(m_lavoro, "txtDescrizione", 7),
+                 (QStringList{"PST-02", "Pastiglie freno anteriori", "45,00"}));
     }
 
     void withdrawal_data()
@@ -396,6 +432,7 @@ private slots:
         QTest::newRow("blank line keeps 0") << "" << "0";
         QTest::newRow("blanks only keep 0") << "   " << "0";
         QTest::newRow("trimmed") << " 2,5 " << "2,5";
+        QTest::newRow("longer than typing allows, whole") << "1000000,00" << "1000000,00";
     }
 
     void theLineQuantityIsProposed()
