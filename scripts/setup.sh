@@ -36,3 +36,37 @@ build() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$dir" --target "$target" -j"$(nproc)"
 }
+
+# program_home: the folder the program is installed into and started from,
+# MOTRIVO_HOME or else ~/Motrivo, printed as an absolute path. A place that is
+# a file, or a folder that cannot be created or written, stops with a
+# sentence on stderr before anything has been changed.
+program_home() {
+  local home="${MOTRIVO_HOME:-$HOME/Motrivo}"
+  [[ "$home" == /* ]] || home="$PWD/$home"
+  local advice="Set MOTRIVO_HOME to a folder the program may use."
+  if [ -e "$home" ] || [ -L "$home" ]; then
+    if [ ! -d "$home" ]; then
+      echo "Motrivo cannot be installed in \"$home\": it is a file, not a folder. $advice" >&2
+      return 1
+    fi
+    if [ ! -w "$home" ] || [ ! -x "$home" ]; then
+      echo "Motrivo cannot be installed in \"$home\": the folder cannot be written. $advice" >&2
+      return 1
+    fi
+  else
+    # The folder will be created under the nearest place that exists.
+    local parent
+    parent="$(dirname "$home")"
+    while [ ! -e "$parent" ] && [ ! -L "$parent" ]; do parent="$(dirname "$parent")"; done
+    if [ ! -d "$parent" ]; then
+      echo "Motrivo cannot be installed in \"$home\": \"$parent\" is a file, so the folder cannot be created. $advice" >&2
+      return 1
+    fi
+    if [ ! -w "$parent" ] || [ ! -x "$parent" ]; then
+      echo "Motrivo cannot be installed in \"$home\": the folder cannot be created in \"$parent\". $advice" >&2
+      return 1
+    fi
+  fi
+  printf '%s\n' "$home"
+}
