@@ -2,6 +2,7 @@
 
 #include "common/registry.h"
 #include "common/resources.h"
+#include "common/windownames.h"
 #include "invoices/fatture.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"
