@@ -1,8 +1,10 @@
 // A settings file of any bytes: read, every section and entry looked up,
 // one entry set, written back. What is written reads back to the same bytes,
-// and the entry set reads as set.
+// and the entry set reads as set; a value of the input's own bytes, line
+// breaks and all, adds no section to the file.
 #include "fuzzcommon.h"
 
+#include "common/cp1252.h"
 #include "common/ini.h"
 
 using namespace motrivo;
@@ -19,5 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString section = sections.isEmpty() ? QStringLiteral("Dati") : sections.first();
     ini.setValue(section, QStringLiteral("Chiave"), QStringLiteral("valore"));
     FUZZ_CHECK(ini.value(section, QStringLiteral("Chiave")) == QStringLiteral("valore"));
+
+    const QStringList before = ini.sections();
+    ini.setValue(section, QStringLiteral("Testo"),
+                 FromCp1252(QByteArray(reinterpret_cast<const char*>(data), qsizetype(qMin<size_t>(size, 200)))));
+    FUZZ_CHECK(IniFile::load(fuzz::WriteScratch(ini.toBytes())).sections() == before);
     return 0;
 }

@@ -28,8 +28,14 @@ private:
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path), m_size(recordSize)
 {
+    const bool created = !QFile::exists(path);
     if (!OpenFile(m_file, QIODevice::ReadWrite))
         throw ArchiveError("cannot open " + path.toStdString());
+    // A new archive's name must last through a power cut as its records
+    // will. The archive is there either way, so a folder that cannot
+    // confirm it changes nothing the command could report.
+    if (created)
+        SyncFolderOf(path);
 }
 
 int RecordFile::wholeRecords() const

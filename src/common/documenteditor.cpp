@@ -572,15 +572,20 @@ void DocumentEditor::focusFailure(const DocumentTotalsResult& r)
 
 bool DocumentEditor::readIssuerBlock()
 {
-    return ArchiveGuard(MsgType::Error, [this] {
+    m_issuerRead = ArchiveGuard(MsgType::Error, [this] {
         const QStringList texts = ReadIssuerBlock(ProgramFolder() + kNumberingFile);
         for (std::size_t i = 0; i < IssuerEntries.size(); ++i)
             SetWidgetText(part(IssuerEntries[i].control).control(), texts.at(qsizetype(i)));
     });
+    return m_issuerRead;
 }
 
 bool DocumentEditor::storeIssuerBlock()
 {
+    // Fields that never showed the stored block would write blanks (or an
+    // earlier showing's texts) over the company's data.
+    if (!m_issuerRead)
+        return true;
     const QString path = ProgramFolder() + kNumberingFile;
     QStringList texts;
     for (const IssuerEntry& e : IssuerEntries)

@@ -289,6 +289,8 @@ private:
     DocumentTotalsResult runTotals();
     void focusFailure(const DocumentTotalsResult& r);
     void emptyAmounts(QObject* edit);
+    // The issuer block is written back on closing only when this showing
+    // read it.
     bool readIssuerBlock();
     bool storeIssuerBlock();
     void stamp(const Stamp& s);
@@ -311,6 +313,7 @@ private:
     QList<QWidget*> m_chain;
     QWidget* m_panel = nullptr;
     QWidget* m_focus = nullptr;  // btnFocus
+    bool m_issuerRead = false;   // the issuer fields show the stored block
     std::vector<QWidget*> m_pages;
     // What a user's key in an amount field empties: the line's amount, or
     // for the VAT rate nothing of the lines; and the totals always.

@@ -1,5 +1,6 @@
 #include "fileaccess.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <atomic>
@@ -147,6 +148,8 @@ qint64 OpenFileSize(int fd)
 
 bool SyncFolderOf(const QString& path)
 {
+    if (Strikes(path, FileFault::FailedFolderSync))
+        return false;
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -154,6 +157,25 @@ bool SyncFolderOf(const QString& path)
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+void RemoveLeftOutputsOf(const QString& path)
+{
+    // QSaveFile's own naming: the file's name, a dot and six letters.
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + u'.';
+    const auto aside = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        for (const QChar c : QStringView(name).mid(prefix.size()))
+            if (!(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z') && !(c >= u'0' && c <= u'9'))
+                return false;
+        return true;
+    };
+    QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (aside(name))
+            folder.remove(name);
 }
 
 bool OutputFile::open(OpenMode mode)
@@ -186,7 +208,10 @@ bool OutputFile::commit()
         QSaveFile::commit();  // discards the file aside
         return false;
     }
-    return QSaveFile::commit() && SyncFolderOf(fileName());
+    if (!QSaveFile::commit())
+        return false;
+    SyncFolderOf(fileName());
+    return true;
 }
 
 }  // namespace motrivo

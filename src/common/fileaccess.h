@@ -19,6 +19,9 @@ enum class FileFault {
     // written aside has no name before it is renamed into place, so this
     // strikes the files updated where they lie: archives and settings.
     RemovedAfterOpen,
+    // The new file is renamed into place, but the folder never confirms
+    // the rename on disk.
+    FailedFolderSync,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)
@@ -40,6 +43,11 @@ qint64 OpenFileSize(int fd);
 // Makes a rename in the folder that holds path last through a power cut.
 bool SyncFolderOf(const QString& path);
 
+// Removes what an OutputFile of path left aside when the program stopped
+// half-way ("Numerazione.ini.XXXXXX"). Only a writer that holds path's lock
+// may call it: another desk may be writing such a file aside right now.
+void RemoveLeftOutputsOf(const QString& path);
+
 // A whole file or nothing: written aside and renamed over the old one only
 // once every byte is on disk, so a failure at any step leaves the previous
 // file as it was. Writers that hand the device to a painter or an image
@@ -49,7 +57,10 @@ public:
     explicit OutputFile(const QString& path) : QSaveFile(path) {}
 
     bool open(OpenMode mode) override;
-    // False when anything failed since open(); the old file is kept then.
+    // False when anything failed before the new file took the old one's
+    // place; the old file is kept then. Once the rename is done the new
+    // file is the one in place, so a folder that then fails to confirm it
+    // on disk changes the outcome no more.
     bool commit();
 
 protected:

@@ -18,6 +18,20 @@ bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// An editor that saves the file as UTF-8 may put this mark in front of the
+// first section, whose name would then not match.
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// A value stays on its line: a break inside it would start a section or an
+// entry of its own.
+QString OneLine(QString value)
+{
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
 }  // namespace
 
 IniFile IniFile::load(const QString& path)
@@ -29,7 +43,10 @@ IniFile IniFile::load(const QString& path)
         return ini;
     if (!OpenFile(file, QIODevice::ReadOnly))
         throw IniError("cannot read " + path.toStdString());
-    const QString text = FromCp1252(file.readAll());
+    QByteArray bytes = file.readAll();
+    while (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, kByteOrderMark.size());
+    const QString text = FromCp1252(bytes);
     for (QString line : text.split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -73,8 +90,9 @@ QString IniFile::value(const QString& section, const QString& name) const
     return QString();
 }
 
-void IniFile::setValue(const QString& section, const QString& name, const QString& value)
+void IniFile::setValue(const QString& section, const QString& name, const QString& text)
 {
+    const QString value = OneLine(text);
     if (m_sections.isEmpty())
         m_sections.append(Section{});
     Section* s = find(section);
@@ -170,6 +188,7 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
             continue;
         if (!lock.held())
             throw IniError(lock.reason());
+        RemoveLeftOutputsOf(path);
         try {
             IniFile ini = IniFile::load(path);
             change(ini);

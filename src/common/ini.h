@@ -2,6 +2,7 @@
 // Settings files: "[Section]" then "Name=Value" lines, Windows-1252, CRLF.
 // Section and name lookup ignore case; a missing file, section or entry
 // reads as the empty text; writing keeps every other line in its place.
+// A UTF-8 byte-order mark in front of the file is passed over.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,6 +24,7 @@ public:
     static IniFile load(const QString& path);
 
     QString value(const QString& section, const QString& name) const;
+    // A line break in value (CR, LF or both) is stored as one blank.
     void setValue(const QString& section, const QString& name, const QString& value);
     QStringList sections() const;
 

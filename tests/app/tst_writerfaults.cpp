@@ -1,8 +1,9 @@
 // Every command of the program that writes a file, under every way the disk
 // can fail it: the message the command shows, every file of the folder as it
 // was (or gone, when the other desk removed it), never a success message,
-// and the window as it was. A writer is one row of Writers(); every fault
-// runs on every row.
+// and the window as it was; and a failure that comes only once the new
+// file is in place, which is no failure of the command. A writer is one row
+// of Writers(); every fault runs on every row.
 #include "datagen.h"
 #include "fixtures.h"
 #include "listsession.h"
@@ -52,6 +53,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace motrivo;
 using namespace motrivo::test;
 
@@ -64,6 +67,7 @@ struct Desk {
     RecordingSeam* seam = nullptr;
     QString folder;
     std::vector<std::unique_ptr<QWidget>> windows;
+    bool failing = true;  // whether the command's write is to fail
 
     template <typename W>
     W* open(W* window)
@@ -283,13 +287,14 @@ const std::vector<Writer>& Writers()
          Writes::Settings,
          [](Desk& desk) { return desk.open(new TfrmFatture); },
          [](QWidget* editor, Desk& desk, const std::function<void()>& arm) {
-             OnActiveDialog(desk.seam, [&arm](QDialog* d) {
+             OnActiveDialog(desk.seam, [&arm, &desk](QDialog* d) {
                  Type(d, QStringLiteral("txtInizio"), QStringLiteral("5"));
                  Click(d, QStringLiteral("chkTipo"));
                  arm();
                  Click(d, QStringLiteral("btnApplica"));
-                 QVERIFY(d->isVisible());
-                 Click(d, QStringLiteral("btnAnnulla"));
+                 QCOMPARE(d->isVisible(), desk.failing);
+                 if (desk.failing)
+                     Click(d, QStringLiteral("btnAnnulla"));
              });
              Click(editor, QStringLiteral("cmdNumerazione"));
          },
@@ -362,6 +367,7 @@ const std::vector<Writer>& Writers()
          "Documenti_Allegati/foto.jpg",
          Writes::WholeFile,
          [](Desk& desk) {
+             QDir().mkpath(desk.dir.filePath(QStringLiteral("scelti")));
              WriteFile(desk.dir.filePath(QStringLiteral("scelti/foto.jpg")), QByteArray(70000, 'j'));
              return desk.open(new TfrmAllegaCartella(nullptr));
          },
@@ -441,6 +447,13 @@ FileFault Injected(Fault fault)
         break;
     }
     return FileFault::RemovedAfterOpen;
+}
+
+// Which file the path names: a file renamed into place is another one.
+ino_t FileId(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 // Every file and folder under folder, by relative path: a file by its bytes.
@@ -572,6 +585,67 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
         QCOMPARE(WindowState(window), windowBefore);
+    }
+
+    // A file written aside is in place once it is renamed: a folder that
+    // then fails to confirm the rename on disk leaves the new file in place,
+    // so the command reports what happened, which is success.
+    void folderSyncFailureAfterTheRename_data()
+    {
+        QTest::addColumn<int>("writer");
+        for (int w = 0; w < int(Writers().size()); ++w)
+            if (Writers()[w].writes == Writes::Settings || Writers()[w].writes == Writes::WholeFile)
+                QTest::newRow(Writers()[w].name) << w;
+    }
+
+    void folderSyncFailureAfterTheRename()
+    {
+        QFETCH(int, writer);
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        desk.folder = desk.dir.filePath(QStringLiteral("Motrivo")) + u'/';
+        QDir().mkpath(desk.folder);
+        for (const QString& name : QDir(m_installation.path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(m_installation.filePath(name), desk.folder + name));
+        desk.seam = RecordingSeam::install(desk.folder);
+        const QString path = desk.folder + w.file;
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            WriteFile(path, QByteArray("earlier ") + w.name);
+        }
+        desk.failing = false;
+        const QString failure = w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path)
+                                                  : w.shown.last();
+
+        QWidget* window = w.open(desk);
+        QVERIFY(window);
+        QMap<QString, QByteArray> before;
+        ino_t fileBefore = 0;
+        bool armed = false;
+        const auto arm = [&] {
+            before = FolderContents(desk.folder);
+            fileBefore = FileId(path);
+            desk.seam->messages.clear();
+            InjectFileFault(FileFault::FailedFolderSync, QFileInfo(path).fileName());
+            armed = true;
+        };
+        w.command(window, desk, arm);
+        ClearFileFaults();
+        QVERIFY2(armed, "the command never reached its write");
+
+        QStringList messages;
+        for (const RecordingSeam::Message& m : desk.seam->messages)
+            messages << KindName(m.kind) + QStringLiteral(": ") + m.text;
+        QVERIFY2(!messages.contains(failure), qPrintable(messages.join(u'\n')));
+        QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
+        // Nothing left aside, nothing else touched.
+        const QMap<QString, QByteArray> after = FolderContents(desk.folder);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it.key() != w.file)
+                QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+        if (w.file == u"unins000.dll")
+            QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));  // the new password is the one that works
     }
 };
 

@@ -1,10 +1,15 @@
 // Settings files: our own reader and writer, round trips on hand-made files.
+#include "common/filelock.h"
 #include "common/ini.h"
+#include "common/text.h"
 #include "fixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace motrivo;
 using motrivo::test::ReadFile;
@@ -44,6 +49,12 @@ private slots:
     void roundTripOfEveryCharacterTheCodePageHolds();
     void failedSaveThrowsAndKeepsOldFile();
     void folderInPlaceOfFileCannotBeRead();
+    void valueWrittenOnOneLine_data();
+    void valueWrittenOnOneLine();
+    void byteOrderMarkPassedOver_data();
+    void byteOrderMarkPassedOver();
+    void leftOutputsRemovedByTheNextWrite();
+    void leftOutputsKeptWhileAnotherDeskHoldsTheFile();
 
 private:
     QTemporaryDir m_dir;
@@ -192,6 +203,98 @@ void TestIni::folderInPlaceOfFileCannotBeRead()
     const QString folder = m_dir.filePath(QStringLiteral("folder.ini"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY_THROWS_EXCEPTION(IniError, IniFile::load(folder));
+}
+
+// A stored text holding line breaks (a company name pasted from a letter)
+// stays on its entry's line: no section or entry of its own comes out of it.
+void TestIni::valueWrittenOnOneLine_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("CR") << "Officina\rBianchi" << "Officina Bianchi";
+    QTest::newRow("LF") << "Officina\nBianchi" << "Officina Bianchi";
+    QTest::newRow("CRLF as one blank") << "Officina\r\nBianchi" << "Officina Bianchi";
+    QTest::newRow("LF CR as two") << "Officina\n\rBianchi" << "Officina  Bianchi";
+    QTest::newRow("a section and an entry inside")
+        << "Officina\r\n[Numerazione Fatture]\r\nInizio=x" << "Officina [Numerazione Fatture] Inizio=x";
+    QTest::newRow("a break at the end") << "Officina\r\n" << "Officina ";
+}
+
+void TestIni::valueWrittenOnOneLine()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    IniWrite(m_path, QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), value);
+    QByteArray expected = kNumerazione;
+    expected.replace("Nome=Officina Bianchi\r\n", "Nome=" + stored.toLatin1() + "\r\n");
+    QCOMPARE(ReadFile(m_path), expected);
+    QCOMPARE(IniRead(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("3"));
+    QCOMPARE(IniRead(m_path, QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")), Trim(stored));
+}
+
+// A file saved as UTF-8 by a text editor starts with the mark; the first
+// section is found by its name all the same.
+void TestIni::byteOrderMarkPassedOver_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("mark") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+}
+
+void TestIni::byteOrderMarkPassedOver()
+{
+    QFETCH(QByteArray, start);
+    WriteFile(m_path, start + kNumerazione);
+    QCOMPARE(IniRead(m_path, QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio")),
+             QStringLiteral("12"));
+    QCOMPARE(IniFile::load(m_path).sections().value(0), QStringLiteral("Numerazione Schede Lavoro"));
+    IniWrite(m_path, QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"), QStringLiteral("13"));
+    QByteArray expected = kNumerazione;
+    expected.replace("Inizio=12", "Inizio=13");  // the one entry, no second section of the same name
+    QCOMPARE(ReadFile(m_path), expected);
+}
+
+// A program stopped between writing the new file aside and renaming it
+// leaves the file behind under the writer's own naming.
+void TestIni::leftOutputsRemovedByTheNextWrite()
+{
+    const QStringList left{"Numerazione.ini.AbCdEf", "Numerazione.ini.x1Y2z3"};
+    const QStringList kept{"Numerazione.ini.bak", "Numerazione.ini.AbCdEfG", "Numerazione.ini.Ab-dEf",
+                           "Numero.ini.AbCdEf", "Numerazione.ini"};
+    for (const QString& name : left + kept)
+        if (name != u"Numerazione.ini")
+            WriteFile(m_dir.filePath(name), "left");
+    IniWrite(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
+    for (const QString& name : left)
+        QVERIFY2(!QFile::exists(m_dir.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(m_dir.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        if (name != u"Numerazione.ini")
+            QFile::remove(m_dir.filePath(name));
+}
+
+// Such a file may be another desk's save in progress until the lock on the
+// file is this writer's.
+void TestIni::leftOutputsKeptWhileAnotherDeskHoldsTheFile()
+{
+    const QString aside = m_dir.filePath(QStringLiteral("Numerazione.ini.AbCdEf"));
+    WriteFile(aside, "the other desk's save");
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto timeout = LockTimeout();
+    SetLockTimeout(std::chrono::milliseconds(50));
+    {
+        const FileLock other(fd, m_path, FileLock::Mode::Exclusive);
+        QVERIFY(other.held());
+        QVERIFY_THROWS_EXCEPTION(IniError, IniWrite(m_path, QStringLiteral("A"), QStringLiteral("B"),
+                                                    QStringLiteral("C")));
+    }
+    SetLockTimeout(timeout);
+    ::close(fd);
+    QCOMPARE(ReadFile(aside), QByteArray("the other desk's save"));
+    QCOMPARE(ReadFile(m_path), kNumerazione);
+    QFile::remove(aside);
 }
 
 QTEST_MAIN(TestIni)

@@ -9,6 +9,7 @@
 #include "pricedsession.h"
 
 #include "common/controls.h"
+#include "common/ini.h"
 #include "common/listwindow.h"
 #include "common/messages.h"
 #include "common/registry.h"
@@ -389,6 +390,25 @@ private slots:
         QVERIFY(q.showAgain());
         QCOMPARE(q.text("txtBanca"), QStringLiteral("Banca Due"));
         QCOMPARE(q.focused(), QStringLiteral("txtCliente"));
+    }
+
+    // A quote stored with a company name that holds line breaks, browsed
+    // and left: the name goes back on its one line, and the numbering it
+    // looks like is no section of the file.
+    void issuerWithLineBreaksStaysOnItsLine()
+    {
+        Quote q(QByteArray("[Ditta Emittente]\r\nNome=Officina Rossi\r\n"),
+                QuoteRecord("1", {{Ditta, "Rossi\r\n[Numerazione Preventivi Brevi]\r\nInizio=x"}}));
+        QVERIFY(q.click("cmdPrimo"));
+        q.editor()->close();
+        QCOMPARE(q.takeMessage(), QString());
+        const IniFile ini = IniFile::load(q.path("Numerazione.ini"));
+        QCOMPARE(ini.sections(), QStringList{"Ditta Emittente"});
+        QCOMPARE(ini.value("Ditta Emittente", "Nome"), QStringLiteral("Rossi [Numerazione Preventivi Brevi] Inizio=x"));
+        QVERIFY(q.showAgain());
+        QVERIFY(q.click("cmdNuovo"));
+        QCOMPARE(q.takeMessage(), QString());
+        QCOMPARE(q.text("txtNumFatt"), QStringLiteral("2"));
     }
 
     void helpOfEightParagraphs()

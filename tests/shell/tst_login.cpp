@@ -140,18 +140,23 @@ void TestLogin::loginOutcome_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Submit>("submit");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("marked");  // the store saved as UTF-8, with a byte-order mark
     const QString initial = kInitialPassword;
-    QTest::newRow("exact, OK") << initial << QStringLiteral("OFFICINA") << Submit::Click << true;
-    QTest::newRow("exact, Enter") << initial << QStringLiteral("OFFICINA") << Submit::Enter << true;
-    QTest::newRow("lower case") << initial << QStringLiteral("officina") << Submit::Click << true;
-    QTest::newRow("mixed case") << initial << QStringLiteral("OffiCina") << Submit::Click << true;
-    QTest::newRow("surrounding blanks") << initial << QStringLiteral("   officina  ") << Submit::Enter << true;
-    QTest::newRow("inner blank") << initial << QStringLiteral("OFFI CINA") << Submit::Click << false;
-    QTest::newRow("one letter more") << initial << QStringLiteral("OFFICINAA") << Submit::Click << false;
+    QTest::newRow("exact, OK") << initial << QStringLiteral("OFFICINA") << Submit::Click << true << false;
+    QTest::newRow("exact, Enter") << initial << QStringLiteral("OFFICINA") << Submit::Enter << true << false;
+    QTest::newRow("lower case") << initial << QStringLiteral("officina") << Submit::Click << true << false;
+    QTest::newRow("mixed case") << initial << QStringLiteral("OffiCina") << Submit::Click << true << false;
+    QTest::newRow("surrounding blanks") << initial << QStringLiteral("   officina  ") << Submit::Enter << true << false;
+    QTest::newRow("inner blank") << initial << QStringLiteral("OFFI CINA") << Submit::Click << false << false;
+    QTest::newRow("one letter more") << initial << QStringLiteral("OFFICINAA") << Submit::Click << false << false;
     QTest::newRow("accented lower case matches itself") << QStringLiteral("CAFF\u00E8") << QStringLiteral("caff\u00E8")
-                                                        << Submit::Click << true;
+                                                        << Submit::Click << true << false;
     QTest::newRow("accented letter is not upper-cased") << QStringLiteral("CAFF\u00E8") << QStringLiteral("CAFF\u00C8")
-                                                        << Submit::Click << false;
+                                                        << Submit::Click << false << false;
+    QTest::newRow("store with a byte-order mark") << initial << QStringLiteral("officina") << Submit::Click << true
+                                                  << true;
+    QTest::newRow("store with a byte-order mark, wrong password")
+        << initial << QStringLiteral("officine") << Submit::Click << false << true;
 }
 
 void TestLogin::loginOutcome()
@@ -160,7 +165,10 @@ void TestLogin::loginOutcome()
     QFETCH(QString, typed);
     QFETCH(Submit, submit);
     QFETCH(bool, accepted);
+    QFETCH(bool, marked);
     writeStore(stored);
+    if (marked)
+        WriteFile(storePath(), "\xEF\xBB\xBF" + ReadFile(storePath()));
     Type(login(), QStringLiteral("txtPassword"), typed);
     QVERIFY(enabled(login(), "cmdOK"));
     if (submit == Submit::Click)

@@ -4,6 +4,9 @@
 #include "fixtures.h"
 
 #include "common/controls.h"
+#include "common/fileaccess.h"
+#include "common/ini.h"
+#include "common/messages.h"
 #include "common/text.h"
 
 #include <QApplication>
@@ -312,6 +315,63 @@ void PricedDocumentTests::failingStoreKeepsTheWindowOpen()
     QCOMPARE(q.takeMessage(), "error: Unable to write to " + q.path("Numerazione.ini"));
     QVERIFY(q.document()->isVisible());
     QVERIFY(QFileInfo(q.path("Numerazione.ini")).isDir());
+}
+
+// A showing that could not read "Ditta Emittente" has nothing of the
+// company's to write back: its closing leaves the file alone, even when the
+// file reads again by then and the user typed into the issuer's fields.
+void PricedDocumentTests::unreadIssuerBlockNeverWritten_data()
+{
+    QTest::addColumn<bool>("folder");    // a folder in the file's place, else the system refuses to open it
+    QTest::addColumn<bool>("restored");  // the file is back before the editor closes
+    QTest::newRow("open refused, then readable") << false << true;
+    QTest::newRow("a folder in its place, then the file") << true << true;
+    QTest::newRow("a folder in its place throughout") << true << false;
+}
+
+void PricedDocumentTests::unreadIssuerBlockNeverWritten()
+{
+    QFETCH(bool, folder);
+    QFETCH(bool, restored);
+    const std::unique_ptr<PricedSession> session = m_make();
+    PricedSession& q = *session;
+    const QString path = q.path("Numerazione.ini");
+    const QByteArray company("[Ditta Emittente]\r\nNome=Officina Rossi\r\nIban=IT60X\r\nAliquota Iva=22\r\n");
+    q.document()->hide();
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        WriteFile(path, company);
+        InjectFileFault(FileFault::FailedOpen, QStringLiteral("Numerazione.ini"));
+    }
+    const bool shown = q.showAgain();
+    ClearFileFaults();
+    QVERIFY(shown);
+    QCOMPARE(q.takeMessage(), "error: " + MsgArchiveAccess);
+    if (folder && restored) {
+        QVERIFY(QDir(path).removeRecursively());
+        WriteFile(path, company);
+    }
+    q.fill("txtDitta", "Officina Verdi");
+    q.document()->close();
+    QCOMPARE(q.takeMessage(), QString());
+    QVERIFY(!q.document()->isVisible());
+    if (!restored) {
+        QVERIFY(QFileInfo(path).isDir());
+        return;
+    }
+    QCOMPARE(ReadFile(path), company);
+
+    // A showing that reads the block writes it back on closing.
+    QVERIFY(q.showAgain());
+    QCOMPARE(q.text("txtDitta"), QStringLiteral("Officina Rossi"));
+    q.fill("txtDitta", "Officina Verdi");
+    q.document()->close();
+    QCOMPARE(q.takeMessage(), QString());
+    QCOMPARE(IniFile::load(path).value(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),
+             QStringLiteral("Officina Verdi"));
+    QCOMPARE(IniFile::load(path).value(QStringLiteral("Ditta Emittente"), QStringLiteral("Iban")),
+             QStringLiteral("IT60X"));
 }
 
 }  // namespace motrivo::test

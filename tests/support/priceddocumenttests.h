@@ -3,7 +3,7 @@
 // with its shared header and lines: the calculation typed, the keys that
 // empty amounts, the Enter ring, the page arrows, the leave rules, the
 // maximum lengths, the check buttons and a settings file that cannot be
-// written. A test derives from PricedDocumentTests with the way to open its
+// written or read. A test derives from PricedDocumentTests with the way to open its
 // editor and adds the document's own cases.
 #include "pricedsession.h"
 
@@ -38,6 +38,8 @@ private slots:
     void checkButtons_data();
     void checkButtons();
     void failingStoreKeepsTheWindowOpen();
+    void unreadIssuerBlockNeverWritten_data();
+    void unreadIssuerBlockNeverWritten();
 };
 
 }  // namespace motrivo::test
