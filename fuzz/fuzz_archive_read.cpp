@@ -3,7 +3,7 @@
 // ArchiveError, and the slices of forEach give the same records as one read.
 #include "fuzzcommon.h"
 
-#include "common/archive.h"
+#include "core/archive.h"
 
 using namespace motrivo;
 

@@ -2,8 +2,8 @@
 // number that passes has the shape its check demands.
 #include "fuzzcommon.h"
 
-#include "common/text.h"
-#include "shell/numberchecks.h"
+#include "core/text.h"
+#include "core/numberchecks.h"
 
 using namespace motrivo;
 

@@ -3,7 +3,7 @@
 // (a pair of surrogates counting as one).
 #include "fuzzcommon.h"
 
-#include "common/cp1252.h"
+#include "core/cp1252.h"
 
 using namespace motrivo;
 

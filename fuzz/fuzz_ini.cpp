@@ -4,8 +4,8 @@
 // breaks and all, adds no section to the file.
 #include "fuzzcommon.h"
 
-#include "common/cp1252.h"
-#include "common/ini.h"
+#include "core/cp1252.h"
+#include "core/ini.h"
 
 using namespace motrivo;
 

@@ -2,7 +2,7 @@
 // typed criteria, the field texts, the list to sort and to search.
 #include "fuzzcommon.h"
 
-#include "common/listrules.h"
+#include "core/listrules.h"
 
 #include <algorithm>
 #include <array>

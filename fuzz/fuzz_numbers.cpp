@@ -3,8 +3,8 @@
 // format writes, the parser reads back.
 #include "fuzzcommon.h"
 
-#include "common/numbers.h"
-#include "common/text.h"
+#include "core/numbers.h"
+#include "core/text.h"
 
 #include <cmath>
 #include <cstring>

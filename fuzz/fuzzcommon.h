@@ -2,15 +2,15 @@
 // What every fuzz target shares: the layouts of the record archives, a
 // temporary file to hand the readers, and a check that aborts so that
 // libFuzzer keeps the input.
-#include "common/record.h"
-#include "common/schedadocumento.h"
-#include "jobcards/schedalavoro.h"
-#include "registries/schede.h"
-#include "vehicles/schedaautomezzo.h"
-#include "vehicles/schedapneumatico.h"
-#include "vehicles/schedascadenza.h"
-#include "warehouse/schedaarticolo.h"
-#include "warehouse/schedaattrezzatura.h"
+#include "core/record.h"
+#include "core/schedadocumento.h"
+#include "core/schedalavoro.h"
+#include "core/schede.h"
+#include "core/schedaautomezzo.h"
+#include "core/schedapneumatico.h"
+#include "core/schedascadenza.h"
+#include "core/schedaarticolo.h"
+#include "core/schedaattrezzatura.h"
 
 #include <QByteArray>
 #include <QFile>

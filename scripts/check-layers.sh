@@ -1,81 +1,82 @@
 #!/usr/bin/env bash
-# The layers of src/, checked on the sources rather than trusted to habit:
-#   - no file of src/common includes a header of src/app, src/shell or a
-#     section folder (common is what the sections share, so an arrow back up
-#     would tie every section to that one);
-#   - the QtCore-only rules named after --rules include only one another and
-#     QtCore (their own target builds against Qt6::Core alone; this keeps a
-#     header such as seam.h, which compiles there, from pulling dialogs in).
-# Usage: check-layers.sh <src folder> [--rules file...]
+# The layers of src/, checked on the sources rather than trusted to habit.
+# The folders are named lowest first; a file may include headers of its own
+# folder and of the folders before it, never of one after it, so that the
+# includes can form no circle. The first folder is the QtCore-only core: its
+# own target builds against Qt6::Core alone, and here it may name no other
+# Qt module either (a header that compiles there could still pull one in
+# through a path the build does not see).
+# Usage: check-layers.sh <src folder> <folder>...   (lowest first)
 #        check-layers.sh --self-test
 set -uo pipefail
 
-readonly UPPER='app|shell|registries|warehouse|jobcards|quotes|transport|invoices|vehicles|reports'
-
 check() {
     local src="$1"; shift
-    local rules=()
-    if [ "${1:-}" = "--rules" ]; then shift; rules=("$@"); fi
-    local failed=0 file line text header
-
-    while IFS=: read -r file line text; do
-        header=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]*)[>"].*/\1/' <<<"$text")
-        echo "${file#"$src"/}:$line: includes $header, above src/common"
-        failed=1
-    done < <(grep -rnHE --include='*.h' --include='*.cpp' \
-                 "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](\.\./)*($UPPER)/" "$src/common")
-
-    local r base
-    for r in "${rules[@]}"; do
-        while IFS=: read -r line text; do
-            header=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"][^>"]*[>"]).*/\1/' <<<"$text")
-            case "$header" in
-                \"*\")
-                    base=$(basename "${header//\"/}")
-                    # A here-string, not a pipe: grep -q stops at the first match,
-                    # and under pipefail the writer's broken pipe would fail the
-                    # test now and then.
-                    if ! grep -qxF "$base" <<<"$(printf '%s\n' "${rules[@]}")"; then
-                        echo "common/$r:$line: includes $base, which is not one of the QtCore-only rules"
-                        failed=1
-                    fi ;;
-                \<Qt*/*\>)
-                    if [[ "$header" != \<QtCore/* ]]; then
-                        echo "common/$r:$line: includes $header, which is not QtCore"
-                        failed=1
-                    fi ;;
-            esac
-        done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$src/common/$r")
+    local folders=("$@") failed=0 i
+    for ((i = 0; i < ${#folders[@]}; i++)); do
+        [ -d "$src/${folders[i]}" ] || { echo "${folders[i]}: no such folder under $src"; failed=1; continue; }
+        # One pass over the folder's includes: a quoted header whose first
+        # folder comes later in the order, or, in the core, a Qt module's
+        # header other than QtCore's.
+        grep -rnHE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$src/${folders[i]}" |
+            awk -v src="$src/" -v index_="$i" -v order="${folders[*]}" '
+                BEGIN { n = split(order, f, " "); for (k = 1; k <= n; k++) rank[f[k]] = k - 1 }
+                {
+                    split($0, part, ":"); file = part[1]; line = part[2]
+                    sub("^" src, "", file)
+                    if (match($0, /include[[:space:]]*"[^"]*"/)) {
+                        header = substr($0, RSTART, RLENGTH); sub(/include[[:space:]]*"/, "", header); sub(/"$/, "", header)
+                        top = header; sub(/^(\.\.\/)*/, "", top); sub(/\/.*/, "", top)
+                        if (index(header, "/") && (top in rank) && rank[top] > index_) {
+                            print file ":" line ": includes " header ", above " f[index_ + 1]; bad = 1
+                        }
+                    } else if (index_ == 0 && match($0, /<Qt[A-Za-z]*\/[^>]*>/)) {
+                        header = substr($0, RSTART, RLENGTH)
+                        if (header !~ /^<QtCore\//) { print file ":" line ": includes " header ", which is not QtCore"; bad = 1 }
+                    }
+                }
+                END { exit bad }' || failed=1
     done
     return $failed
 }
 
 self_test() {
-    local tmp out
+    local tmp out folders=(core ui reports designs shell registries app) i j expected
     tmp=$(mktemp -d) || return 1
     trap 'rm -rf "$tmp"' RETURN
-    mkdir -p "$tmp/common"
-    printf '#include "text.h"\n#include <QString>\n' >"$tmp/common/text.cpp"
-    printf '#include <QtCore/QString>\n' >"$tmp/common/text.h"
-    printf '#include "seam.h"\n#include "widgets.h"\n' >"$tmp/common/seam.cpp"
-    if ! out=$(check "$tmp" --rules text.cpp text.h); then
+    # A clean tree: each folder includes its own headers and every folder below.
+    for ((i = 0; i < ${#folders[@]}; i++)); do
+        mkdir -p "$tmp/${folders[i]}"
+        printf '#include "a.h"\n#include <QtCore/QString>\n' >"$tmp/${folders[i]}/a.cpp"
+        : >"$tmp/${folders[i]}/a.h"
+        for ((j = 0; j < i; j++)); do
+            printf '#include "%s/a.h"\n#include <QtWidgets/QWidget>\n' "${folders[j]}" >>"$tmp/${folders[i]}/a.cpp"
+        done
+    done
+    if ! out=$(check "$tmp" "${folders[@]}"); then
         echo "self-test: a clean tree was refused:"; echo "$out"; return 1
     fi
-    printf '#include "text.h"\n#include "shell/shareddialogs.h"\n' >"$tmp/common/editor.cpp"
-    printf '#include "../warehouse/magazzino.h"\n' >"$tmp/common/editor.h"
-    printf '#include "text.h"\n#include "seam.h"\n#include <QtWidgets/QWidget>\n' >"$tmp/common/text.cpp"
-    if out=$(check "$tmp" --rules text.cpp text.h); then
+    # An upward include planted in every folder, to the next one and to the top.
+    for ((i = 0; i + 1 < ${#folders[@]}; i++)); do
+        printf '#include "%s/a.h"\n#include "../%s/a.h"\n' "${folders[i + 1]}" "${folders[-1]}" >"$tmp/${folders[i]}/up.h"
+    done
+    printf '#include <QtWidgets/QWidget>\n' >"$tmp/core/widget.cpp"
+    if out=$(check "$tmp" "${folders[@]}"); then
         echo "self-test: breaches passed unnoticed"; return 1
     fi
-    local expected
-    for expected in "common/editor.cpp:2: includes shell/shareddialogs.h, above src/common" \
-                    "common/editor.h:1: includes ../warehouse/magazzino.h, above src/common" \
-                    "common/text.cpp:2: includes seam.h, which is not one of the QtCore-only rules" \
-                    "common/text.cpp:3: includes <QtWidgets/QWidget>, which is not QtCore"; do
+    local expected_lines=("core/widget.cpp:1: includes <QtWidgets/QWidget>, which is not QtCore")
+    for ((i = 0; i + 1 < ${#folders[@]}; i++)); do
+        expected_lines+=("${folders[i]}/up.h:1: includes ${folders[i + 1]}/a.h, above ${folders[i]}")
+        expected_lines+=("${folders[i]}/up.h:2: includes ../${folders[-1]}/a.h, above ${folders[i]}")
+    done
+    for expected in "${expected_lines[@]}"; do
         if ! grep -qxF "$expected" <<<"$out"; then
             echo "self-test: missing \"$expected\" in:"; echo "$out"; return 1
         fi
     done
+    if [ "$(wc -l <<<"$out")" -ne "${#expected_lines[@]}" ]; then
+        echo "self-test: more reported than planted:"; echo "$out"; return 1
+    fi
     echo "self-test passed"
 }
 

@@ -2,8 +2,8 @@
 // data, twenty years of it at scale 1.
 #include "datagen.h"
 
-#include "common/archive.h"
-#include "common/ini.h"
+#include "core/archive.h"
+#include "core/ini.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

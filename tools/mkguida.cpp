@@ -4,12 +4,12 @@
 // table of contents, then one chapter per section in the main menu's order,
 // between the main menu's overview and the exports every section shares. The
 // program itself never writes it.
-#include "common/exportwindow.h"
-#include "common/help.h"
-#include "common/report.h"
-#include "common/reportoutput.h"
-#include "common/resources.h"
-#include "common/windownames.h"
+#include "designs/exportwindow.h"
+#include "ui/help.h"
+#include "reports/report.h"
+#include "reports/reportoutput.h"
+#include "ui/resources.h"
+#include "ui/windownames.h"
 #include "shell/avvio.h"
 
 #include <QGuiApplication>

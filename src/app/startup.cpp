@@ -1,8 +1,8 @@
 #include "startup.h"
 
-#include "common/registry.h"
-#include "common/resources.h"
-#include "common/windownames.h"
+#include "ui/registry.h"
+#include "ui/resources.h"
+#include "ui/windownames.h"
 #include "invoices/fatture.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/menulavoro.h"

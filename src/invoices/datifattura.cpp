@@ -2,8 +2,8 @@
 
 #include "fatture.h"
 
-#include "common/numerazionedoc.h"
-#include "common/windownames.h"
+#include "designs/numerazionedoc.h"
+#include "ui/windownames.h"
 #include "warehouse/importamagazzinodoc.h"
 
 namespace motrivo {

@@ -4,7 +4,7 @@
 // "Numerazione.ini" and the article import of its lines. Each maker hands
 // the invoice's opener a dialog that reads its caller tag and prefill when
 // it is shown or acts, so the opener writes them after making it.
-#include "common/hiddenblock.h"
+#include "designs/hiddenblock.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "fatture.h"
 
-#include "common/schedadocumento.h"
-#include "quotes/exppreventivi.h"
+#include "core/schedadocumento.h"
+#include "documents/pricedexport.h"
 
 #include <QDialog>
 

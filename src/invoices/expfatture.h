@@ -1,7 +1,7 @@
 #pragma once
 // The invoice export: the year archive the invoice editor works on into
 // "Fatture.xls".
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 #include <memory>
 

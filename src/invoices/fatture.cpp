@@ -7,12 +7,12 @@
 #include "stampafatture.h"
 #include "trovafatture.h"
 
-#include "common/controls.h"
-#include "common/priceddocument.h"
-#include "common/record.h"
-#include "common/schedadocumento.h"
-#include "common/seam.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "designs/priceddocument.h"
+#include "core/record.h"
+#include "core/schedadocumento.h"
+#include "ui/seam.h"
+#include "core/text.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -4,7 +4,7 @@
 // the transport data in the six hidden labels, the issuer block kept in
 // "Ditta Emittente". Its commands toward the invoice's own dialogs are one
 // table of openers.
-#include "quotes/pricededitor.h"
+#include "documents/pricededitor.h"
 
 #include <memory>
 #include <span>

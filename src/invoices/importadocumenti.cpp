@@ -2,13 +2,13 @@
 
 #include "fatture.h"
 
-#include "common/callertag.h"
-#include "common/controls.h"
-#include "common/editorfield.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "core/callertag.h"
+#include "ui/controls.h"
+#include "designs/editorfield.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "quotes/trovapreventivi.h"
 #include "transport/trovaddt.h"
 

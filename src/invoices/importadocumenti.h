@@ -5,8 +5,8 @@
 // Both are the document searches with another pick: one table of record
 // field -> invoice control, each kind adding its own rows. Nothing is
 // recalculated, numbered or saved here; the invoice's save recalculates.
-#include "common/listwindow.h"
-#include "common/record.h"
+#include "designs/listwindow.h"
+#include "core/record.h"
 
 #include <QString>
 #include <QStringList>

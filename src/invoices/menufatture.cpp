@@ -1,6 +1,6 @@
 #include "menufatture.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 #include "shell/shareddialogs.h"
 
 namespace motrivo {

@@ -2,7 +2,7 @@
 // The invoice year menu: the main menu's "Proforma" tile shows it; its left
 // box opens the invoice editor on a year's archive, its right box the
 // revenue chart, which asks for its year itself.
-#include "common/yearmenu.h"
+#include "designs/yearmenu.h"
 
 namespace motrivo {
 

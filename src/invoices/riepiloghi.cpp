@@ -2,11 +2,11 @@
 
 #include "fatture.h"
 
-#include "common/controls.h"
-#include "common/help.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "quotes/trovapreventivi.h"
+#include "ui/controls.h"
+#include "ui/help.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "documents/pricedlists.h"
 
 namespace motrivo {
 namespace {

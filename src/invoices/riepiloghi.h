@@ -3,7 +3,7 @@
 // of one month, of one quarter or of the whole year, in archive order, with
 // the sums of their taxable amount, tax, VAT-exempt amount and grand total.
 // One summary window, configured three times.
-#include "common/summarywindow.h"
+#include "designs/summarywindow.h"
 
 #include <memory>
 

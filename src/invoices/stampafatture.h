@@ -2,7 +2,7 @@
 // The invoice's prints: the page "Fattura Proforma" printed, previewed or
 // written to "Fattura.pdf", from the invoice editor's controls and
 // transport labels as they stand.
-#include "common/documentpage.h"
+#include "reports/documentpage.h"
 
 namespace motrivo {
 

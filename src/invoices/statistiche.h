@@ -4,7 +4,7 @@
 // whole euros, drawn as twelve bars or as a pie, and printed in as many
 // copies as asked. It only reads the year archive (creating it empty when
 // missing); closing it goes back to the main menu.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 #include <QVector>
 

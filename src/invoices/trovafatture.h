@@ -2,7 +2,7 @@
 // The invoice search and the list of unpaid invoices: both read the year
 // archive the invoice editor works on, show the invoice line and load a
 // picked invoice, whole and with its number, back into the editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "explavoro.h"
 
-#include "schedalavoro.h"
+#include "core/schedalavoro.h"
 
-#include "common/documenteditor.h"
+#include "designs/documenteditor.h"
 
 namespace motrivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The job-card export: every card of the year the editor works on, into
 // "Schede_di_Lavoro.xls".
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 namespace motrivo {
 

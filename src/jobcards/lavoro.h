@@ -1,7 +1,7 @@
 #pragma once
 // The job-card editor: one job card of the year archive that the year menu
 // named in lblFile, its twenty item lines on the panel panDettagli.
-#include "common/documenteditor.h"
+#include "designs/documenteditor.h"
 
 #include <array>
 

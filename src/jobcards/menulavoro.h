@@ -2,7 +2,7 @@
 // The job-card year menu: the main menu's "Lavoro" tile shows it; its left
 // box opens the job-card editor on a year's archive, its right box the
 // period summary selection.
-#include "common/yearmenu.h"
+#include "designs/yearmenu.h"
 
 namespace motrivo {
 

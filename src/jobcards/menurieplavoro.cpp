@@ -2,13 +2,13 @@
 
 #include "rieplavoro.h"
 
-#include "common/fonts.h"
-#include "common/keyrules.h"
-#include "common/messages.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "common/yearrule.h"
+#include "ui/fonts.h"
+#include "ui/keyrules.h"
+#include "core/messages.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/widgets.h"
+#include "core/yearrule.h"
 #include "registries/trovaclienti.h"
 
 #include <QComboBox>

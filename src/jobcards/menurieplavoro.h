@@ -4,7 +4,7 @@
 // "Visualizza riepilogo" checks them, writes the interval dates and the
 // archive path into hidden labels and opens the summary, which reads them
 // from here.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
 #include "rieplavoro.h"
 
 #include "menurieplavoro.h"
-#include "schedalavoro.h"
+#include "core/schedalavoro.h"
 #include "trovalavoro.h"
 
-#include "common/archive.h"
-#include "common/help.h"
-#include "common/text.h"
-#include "common/widgets.h"
+#include "core/archive.h"
+#include "ui/help.h"
+#include "core/text.h"
+#include "ui/widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The job-card period summary: the cards of the chosen year dated within the
 // interval, for the customer and plate typed (all for none), with the total
 // of their invoice amounts.
-#include "common/listrules.h"
-#include "common/summarywindow.h"
+#include "core/listrules.h"
+#include "designs/summarywindow.h"
 
 #include <QDate>
 

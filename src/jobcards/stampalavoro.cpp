@@ -1,6 +1,6 @@
 #include "stampalavoro.h"
 
-#include "common/companylogo.h"
+#include "ui/companylogo.h"
 
 namespace motrivo {
 

@@ -2,7 +2,7 @@
 // The job card's prints: the sheet "Scheda di Lavoro" printed, previewed or
 // written to "Scheda_di_Lavoro.pdf", and the detail sheet with the twenty
 // item lines. Each dialog reads the controls of the editor that opens it.
-#include "common/documentprint.h"
+#include "reports/documentprint.h"
 
 namespace motrivo {
 

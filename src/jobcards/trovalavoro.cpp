@@ -1,10 +1,10 @@
 #include "trovalavoro.h"
 
-#include "schedalavoro.h"
+#include "core/schedalavoro.h"
 
-#include "common/documenteditor.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "designs/documenteditor.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

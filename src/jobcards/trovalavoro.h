@@ -2,7 +2,7 @@
 // The job-card search and the list of vehicles not yet handed back: both
 // read the year archive the editor works on and load a picked card back
 // into it.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

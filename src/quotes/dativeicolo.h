@@ -1,7 +1,7 @@
 #pragma once
 // The quote's vehicle data: the six hidden labels of the quote editor,
 // edited in a dialog and saved with the quote.
-#include "common/hiddenblock.h"
+#include "designs/hiddenblock.h"
 
 namespace motrivo {
 

@@ -1,16 +1,9 @@
 #pragma once
 // The quote export: the whole of "Preventivi_30_Voci.pro" into
 // "Preventivi_30_Voci.xls".
-#include "common/exportwindow.h"
+#include "documents/pricedexport.h"
 
 namespace motrivo {
-
-// The columns of a priced document's export (quote, DDT): the kind's
-// number, total and flag titles; the cells of the columns from
-// readOnlyUpTo on (counted from 1, the row number standing before them)
-// stay editable on screen.
-QVector<ExportColumn> PricedExportColumns(const char* numberTitle, const char* totalTitle, const char* flagTitle,
-                                          int readOnlyUpTo);
 
 const ExportDefinition& PreventiviExport();
 

@@ -5,10 +5,10 @@
 #include "stampapreventivi.h"
 #include "trovapreventivi.h"
 
-#include "common/messages.h"
-#include "common/numerazionedoc.h"
-#include "common/priceddocument.h"
-#include "common/schedadocumento.h"
+#include "core/messages.h"
+#include "designs/numerazionedoc.h"
+#include "designs/priceddocument.h"
+#include "core/schedadocumento.h"
 
 #include <QAbstractButton>
 

@@ -2,7 +2,7 @@
 // The quote editor: one quote of "Preventivi_30_Voci.pro" at a time, its
 // thirty priced lines on six pages, the issuer block kept in "Ditta
 // Emittente" from one opening to the next.
-#include "pricededitor.h"
+#include "documents/pricededitor.h"
 
 namespace motrivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The quote's prints: the page "Preventivo" printed, previewed or written to
 // "Preventivo.pdf", from the quote editor's controls as they stand.
-#include "common/documentpage.h"
+#include "reports/documentpage.h"
 
 namespace motrivo {
 

@@ -1,9 +1,9 @@
 #include "trovapreventivi.h"
 
-#include "common/controls.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

@@ -4,11 +4,11 @@
 #include "registryoutputs.h"
 #include "ricontatta.h"
 #include "trovaclienti.h"
-#include "schede.h"
+#include "core/schede.h"
 
-#include "common/exportwindow.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "designs/exportwindow.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 
 #include <QAbstractButton>
 

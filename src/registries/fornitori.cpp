@@ -4,9 +4,9 @@
 #include "registryoutputs.h"
 #include "ricontatta.h"
 #include "trovafornitori.h"
-#include "schede.h"
+#include "core/schede.h"
 
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 #include "registryblocks.h"
 
-#include "common/desktop.h"
-#include "common/text.h"
+#include "ui/desktop.h"
+#include "core/text.h"
 #include "shell/shareddialogs.h"
 
 #include <QAbstractButton>

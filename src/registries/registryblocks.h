@@ -2,7 +2,7 @@
 // What both registry editors share: the fiscal and payment frame with its
 // four check buttons, the e-mail button beside the contact address, and the
 // editor that wires those buttons.
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 
 #include <QString>
 #include <QUrl>

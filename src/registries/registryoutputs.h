@@ -1,8 +1,8 @@
 #pragma once
 // The record prints and the exports of the customer and supplier registers:
 // tables for the shared record-print sheet and export window.
-#include "common/exportwindow.h"
-#include "common/recordprint.h"
+#include "designs/exportwindow.h"
+#include "reports/recordprint.h"
 
 namespace motrivo {
 

@@ -1,12 +1,12 @@
 #include "ricontatta.h"
 
-#include "schede.h"
+#include "core/schede.h"
 #include "trovaclienti.h"
 #include "trovafornitori.h"
 
-#include "common/controls.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

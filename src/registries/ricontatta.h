@@ -1,7 +1,7 @@
 #pragma once
 // The call-back lists: the customers and suppliers flagged "Sì" in
 // Ricontatta, each picked back into its editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

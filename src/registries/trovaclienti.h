@@ -1,7 +1,7 @@
 #pragma once
 // The customer picker: a search over "Clienti.pro" whose pick writes the
 // customer into the window named by the caller tag.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

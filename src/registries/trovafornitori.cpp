@@ -1,8 +1,8 @@
 #include "trovafornitori.h"
 
-#include "schede.h"
+#include "core/schede.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The supplier picker: a search over "Fornitori.pro" whose pick writes the
 // supplier into the window named by the caller tag.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

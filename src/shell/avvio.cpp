@@ -2,13 +2,13 @@
 
 #include "info.h"
 
-#include "common/desktop.h"
-#include "common/help.h"
-#include "common/registry.h"
-#include "common/seam.h"
-#include "common/widgets.h"
-#include "common/windowkinds.h"
-#include "common/windownames.h"
+#include "ui/desktop.h"
+#include "ui/help.h"
+#include "ui/registry.h"
+#include "ui/seam.h"
+#include "ui/widgets.h"
+#include "ui/windowkinds.h"
+#include "ui/windownames.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The payment-card check dialog.
 #include "checkdialog.h"
-#include "numberchecks.h"
+#include "core/numberchecks.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "checkdialog.h"
 
-#include "common/fonts.h"
-#include "common/keyrules.h"
-#include "common/widgets.h"
+#include "ui/fonts.h"
+#include "ui/keyrules.h"
+#include "ui/widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // large edit, "Controlla" and "Chiudi". Each check turns the edit's text into
 // a verdict: the message to show and whether the dialog stays open so the
 // user can correct the value.
-#include "common/keyrules.h"
-#include "common/seam.h"
-#include "common/windowkinds.h"
+#include "ui/keyrules.h"
+#include "ui/seam.h"
+#include "ui/windowkinds.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fiscal-code and VAT-number dialogs, which answer with a message.
 #include "checkdialog.h"
-#include "numberchecks.h"
+#include "core/numberchecks.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "crypt.h"
 
-#include "common/ini.h"
-#include "common/seam.h"
-#include "common/text.h"
+#include "core/ini.h"
+#include "ui/seam.h"
+#include "core/text.h"
 
 namespace motrivo {
 namespace {

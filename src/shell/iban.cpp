@@ -1,6 +1,6 @@
 #include "iban.h"
 
-#include "common/text.h"
+#include "core/text.h"
 
 namespace motrivo {
 namespace {

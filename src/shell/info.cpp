@@ -1,7 +1,7 @@
 #include "info.h"
 
-#include "common/desktop.h"
-#include "common/widgets.h"
+#include "ui/desktop.h"
+#include "ui/widgets.h"
 
 #include <QHBoxLayout>
 #include <QUrlQuery>

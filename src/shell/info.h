@@ -1,6 +1,6 @@
 #pragma once
 // The about and splash windows of the main menu.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 #include <QUrl>
 

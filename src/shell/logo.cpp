@@ -1,8 +1,8 @@
 #include "logo.h"
 
-#include "common/fileaccess.h"
-#include "common/seam.h"
-#include "common/widgets.h"
+#include "core/fileaccess.h"
+#include "ui/seam.h"
+#include "ui/widgets.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

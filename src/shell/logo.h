@@ -1,8 +1,8 @@
 #pragma once
 // The company logo dialog, the only writer of "Logo.bmp" in the program's
 // folder, and the blank logo it offers beside the default one.
-#include "common/companylogo.h"
-#include "common/windowkinds.h"
+#include "ui/companylogo.h"
+#include "ui/windowkinds.h"
 
 #include <QImage>
 

@@ -2,13 +2,13 @@
 
 #include "crypt.h"
 
-#include "common/keyrules.h"
-#include "common/registry.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "common/windowkinds.h"
-#include "common/windownames.h"
+#include "ui/keyrules.h"
+#include "ui/registry.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/widgets.h"
+#include "ui/windowkinds.h"
+#include "ui/windownames.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 #include "iban.h"
 #include "logo.h"
 
-#include "common/seam.h"
-#include "common/text.h"
+#include "ui/seam.h"
+#include "core/text.h"
 
 namespace motrivo {
 namespace {

@@ -3,7 +3,7 @@
 // button and logo command. Each creates the dialog owned by the opener, fills
 // it, runs it through the seam and destroys it. (The attachments and the date
 // picker, which every editor opens, have their openers beside their dialogs
-// in common.)
+// in src/ui.)
 #include <QString>
 
 class QWidget;

@@ -1,6 +1,6 @@
 #include "datitrasporto.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The DDT's transport data: the seven hidden labels of the DDT editor,
 // edited in a dialog and saved with the DDT.
-#include "common/hiddenblock.h"
+#include "designs/hiddenblock.h"
 
 namespace motrivo {
 

@@ -5,10 +5,10 @@
 #include "stampaddt.h"
 #include "trovaddt.h"
 
-#include "common/numerazionedoc.h"
+#include "designs/numerazionedoc.h"
 
-#include "common/priceddocument.h"
-#include "common/schedadocumento.h"
+#include "designs/priceddocument.h"
+#include "core/schedadocumento.h"
 
 #include <QAbstractButton>
 

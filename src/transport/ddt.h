@@ -3,7 +3,7 @@
 // names in lblFile, its thirty priced lines on six pages, its seven
 // transport data kept in hidden labels, the issuer block kept in "Ditta
 // Emittente" from one opening to the next.
-#include "quotes/pricededitor.h"
+#include "documents/pricededitor.h"
 
 namespace motrivo {
 

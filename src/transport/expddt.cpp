@@ -1,8 +1,8 @@
 #include "expddt.h"
 
-#include "common/documenteditor.h"
-#include "common/schedadocumento.h"
-#include "quotes/exppreventivi.h"
+#include "designs/documenteditor.h"
+#include "core/schedadocumento.h"
+#include "documents/pricedexport.h"
 
 namespace motrivo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The DDT export: the year archive the DDT editor works on into "DDT.xls".
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 namespace motrivo {
 

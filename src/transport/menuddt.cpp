@@ -1,7 +1,7 @@
 #include "menuddt.h"
 
-#include "common/schedadocumento.h"
-#include "common/windownames.h"
+#include "core/schedadocumento.h"
+#include "ui/windownames.h"
 #include "shell/shareddialogs.h"
 
 namespace motrivo {

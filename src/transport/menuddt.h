@@ -1,7 +1,7 @@
 #pragma once
 // The DDT year menu: the main menu's DDT tile shows it; its one box opens
 // the DDT editor on a year's archive, and its link the company logo.
-#include "common/yearmenu.h"
+#include "designs/yearmenu.h"
 
 namespace motrivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The DDT's prints: the page "Documento di Trasporto" printed, previewed or
 // written to "DDT.pdf", from the DDT editor's controls as they stand.
-#include "common/documentpage.h"
+#include "reports/documentpage.h"
 
 namespace motrivo {
 

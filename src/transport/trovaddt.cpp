@@ -1,11 +1,11 @@
 #include "trovaddt.h"
 
-#include "common/controls.h"
-#include "common/documenteditor.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "common/windownames.h"
-#include "quotes/trovapreventivi.h"
+#include "ui/controls.h"
+#include "designs/documenteditor.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "ui/windownames.h"
+#include "documents/pricedlists.h"
 
 namespace motrivo {
 namespace {

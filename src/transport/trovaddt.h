@@ -1,7 +1,7 @@
 #pragma once
 // The DDT search and the list of undelivered loads: both read the year
 // archive the DDT editor works on and load a picked DDT back into it.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

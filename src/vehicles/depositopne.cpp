@@ -2,14 +2,14 @@
 
 #include "expflotta.h"
 #include "scadenzepne.h"
-#include "schedapneumatico.h"
+#include "core/schedapneumatico.h"
 #include "stampapne.h"
 #include "trovaflotta.h"
 #include "trovapneumatici.h"
 
-#include "common/calendario.h"
-#include "common/documentprint.h"
-#include "common/text.h"
+#include "ui/calendario.h"
+#include "reports/documentprint.h"
+#include "core/text.h"
 #include "registries/trovaclienti.h"
 #include "shell/shareddialogs.h"
 #include "warehouse/trovamagazzino.h"

@@ -2,7 +2,7 @@
 // The tyre-storage register's editor over "Pneumatici_in_Deposito.pro": the
 // customers' tyres stored between seasons or mounted on their vehicles, with
 // the next intervention planned on each.
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 
 namespace motrivo {
 

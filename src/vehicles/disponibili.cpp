@@ -1,11 +1,11 @@
 #include "disponibili.h"
 
-#include "schedaautomezzo.h"
+#include "core/schedaautomezzo.h"
 #include "trovaflotta.h"
 
-#include "common/controls.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

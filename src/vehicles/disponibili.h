@@ -1,7 +1,7 @@
 #pragma once
 // The list of the fleet's vehicles for sale; a pick loads the vehicle into
 // the fleet editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

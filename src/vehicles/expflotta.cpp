@@ -1,7 +1,7 @@
 #include "expflotta.h"
 
-#include "schedaautomezzo.h"
-#include "schedapneumatico.h"
+#include "core/schedaautomezzo.h"
+#include "core/schedapneumatico.h"
 
 namespace motrivo {
 

@@ -1,11 +1,11 @@
 #include "expscadenze.h"
 
 #include "scadenzario.h"
-#include "schedascadenza.h"
+#include "core/schedascadenza.h"
 
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/yearrule.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "core/yearrule.h"
 
 namespace motrivo {
 namespace {

@@ -2,7 +2,7 @@
 // The schedule's grids: the appointments whose notice period holds today,
 // those of one day and those of one month, in time order with their sort
 // key in a last column; and the whole year archive in file order.
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 #include <QDate>
 

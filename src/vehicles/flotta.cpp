@@ -2,11 +2,11 @@
 
 #include "disponibili.h"
 #include "expflotta.h"
-#include "schedaautomezzo.h"
+#include "core/schedaautomezzo.h"
 #include "trovaflotta.h"
 
-#include "common/recordprint.h"
-#include "common/text.h"
+#include "reports/recordprint.h"
+#include "core/text.h"
 #include "registries/trovaclienti.h"
 #include "shell/shareddialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fleet register's editor over "Flotta_Automezzi.pro": the workshop's
 // own vehicles and those it offers for sale.
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 
 namespace motrivo {
 

@@ -3,7 +3,7 @@
 // ("<yyyy>.sca"). The window opens on its start panel (the year to open, the
 // calendar and the alert of imminent appointments, with its sound); Apri
 // shows the editor on the chosen year's archive.
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 
 class QCalendarWidget;
 class QComboBox;

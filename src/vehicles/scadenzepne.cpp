@@ -2,8 +2,8 @@
 
 #include "trovapneumatici.h"
 
-#include "common/duedates.h"
-#include "common/seam.h"
+#include "core/duedates.h"
+#include "ui/seam.h"
 
 namespace motrivo {
 

@@ -2,7 +2,7 @@
 // The tyre interventions still to be dealt with: those whose notice period
 // has begun (the overdue ones included), and those past their date. Stored
 // and mounted tyres are listed alike.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

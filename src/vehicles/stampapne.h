@@ -4,7 +4,7 @@
 // bank-card-sized tag hung on the stored tyre ("Etichetta Pneumatico").
 // Both read the editor's controls as they stand, saved or not, and print
 // only: no preview, no PDF.
-#include "common/documentprint.h"
+#include "reports/documentprint.h"
 
 namespace motrivo {
 

@@ -1,8 +1,8 @@
 #include "trovaflotta.h"
 
-#include "schedaautomezzo.h"
+#include "core/schedaautomezzo.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

@@ -2,7 +2,7 @@
 // The vehicle picker: a search over "Flotta_Automezzi.pro" whose pick
 // writes the vehicle into the window named by the caller tag, and the line
 // it shares with the list of vehicles for sale.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "trovapneumatici.h"
 
-#include "schedapneumatico.h"
+#include "core/schedapneumatico.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

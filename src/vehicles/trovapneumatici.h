@@ -1,7 +1,7 @@
 #pragma once
 // The tyre search and what the due and overdue lists share with it: the
 // tyre line and the pick that loads a record into the tyre-storage editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "trovascadenzario.h"
 
-#include "schedascadenza.h"
+#include "core/schedascadenza.h"
 
-#include "common/controls.h"
-#include "common/documenteditor.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/documenteditor.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

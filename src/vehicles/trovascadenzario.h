@@ -2,7 +2,7 @@
 // The schedule's search and its three lists, all over the year archive the
 // schedule editor has open (its lblFile), all sharing one line and loading
 // the picked appointment into the editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

@@ -3,15 +3,15 @@
 #include "attrezzatureoutputs.h"
 #include "scadenze.h"
 #include "scadute.h"
-#include "schedaattrezzatura.h"
+#include "core/schedaattrezzatura.h"
 #include "trovaattrezzature.h"
 #include "valoretotale.h"
 
-#include "common/calendario.h"
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/numbers.h"
-#include "common/text.h"
+#include "ui/calendario.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "registries/trovafornitori.h"
 
 #include <QAbstractButton>

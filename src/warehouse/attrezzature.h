@@ -1,6 +1,6 @@
 #pragma once
 // The equipment inventory's editor over "Attrezzature.pro".
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 
 namespace motrivo {
 

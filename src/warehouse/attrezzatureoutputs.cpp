@@ -1,6 +1,6 @@
 #include "attrezzatureoutputs.h"
 
-#include "schedaattrezzatura.h"
+#include "core/schedaattrezzatura.h"
 
 namespace motrivo {
 

@@ -2,8 +2,8 @@
 // The equipment sheet "SCHEDA ATTREZZATURA" (print only) and the equipment
 // export "Attrezzature.xls": tables for the shared record-print sheet and
 // export window.
-#include "common/exportwindow.h"
-#include "common/recordprint.h"
+#include "designs/exportwindow.h"
+#include "reports/recordprint.h"
 
 namespace motrivo {
 

@@ -1,11 +1,11 @@
 #include "datipneumatici.h"
 
-#include "common/controls.h"
-#include "common/editorfield.h"
-#include "common/keyrules.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/widgets.h"
+#include "ui/controls.h"
+#include "designs/editorfield.h"
+#include "ui/keyrules.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

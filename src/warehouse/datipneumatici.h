@@ -2,7 +2,7 @@
 // The tyre-label dialog of the article editor: make, model and the four
 // values of the EU tyre label, copied from the editor and, on "Applica e
 // chiudi", back into it. Nothing is checked: the values are free text.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 namespace motrivo {
 

@@ -1,11 +1,11 @@
 #include "giacenza.h"
 
-#include "common/controls.h"
-#include "common/keyrules.h"
-#include "common/numbers.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/widgets.h"
+#include "ui/controls.h"
+#include "ui/keyrules.h"
+#include "core/numbers.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/widgets.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // The stock dialog of the article editor: adds a quantity to the stock on
 // screen or subtracts it, and writes the new stock into the editor's
 // txtGiacenza. It never touches the archive.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 class QLineEdit;
 

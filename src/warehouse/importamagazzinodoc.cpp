@@ -1,20 +1,20 @@
 #include "importamagazzinodoc.h"
 
 #include "magazzino.h"
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 #include "trovamagazzino.h"
 
-#include "common/archive.h"
-#include "common/callertag.h"
-#include "common/controls.h"
-#include "common/keyrules.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/registry.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/widgets.h"
-#include "common/windownames.h"
+#include "core/archive.h"
+#include "core/callertag.h"
+#include "ui/controls.h"
+#include "ui/keyrules.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "ui/registry.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/widgets.h"
+#include "ui/windownames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

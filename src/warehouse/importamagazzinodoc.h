@@ -4,7 +4,7 @@
 // article's code, description and price into the document line that the line
 // tag names; one of them first withdraws the quantity from the article's stock
 // (ScaricaGiacenza), the only write to the warehouse outside its editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,18 +3,18 @@
 #include "datipneumatici.h"
 #include "giacenza.h"
 #include "magazzinooutputs.h"
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 #include "sottoscorta.h"
 #include "trovamagazzino.h"
 
-#include "common/controls.h"
-#include "common/desktop.h"
-#include "common/exportwindow.h"
-#include "common/ini.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/seam.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "ui/desktop.h"
+#include "designs/exportwindow.h"
+#include "core/ini.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "ui/seam.h"
+#include "core/text.h"
 #include "registries/trovafornitori.h"
 
 #include <QAbstractButton>
@@ -177,51 +177,7 @@ QString Filled(const QWidget* field, const QString& zero)
     return Trim(text).isEmpty() ? zero : text;
 }
 
-// A computed number in the general format, rounded to 2 decimals and
-// completed as an amount. A division by a rate of -100 has no result: it
-// is refused like a text that does not read, never shown as a price of 0.
-std::optional<QString> TwoDecimals(long double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return NormalizeAmountText(FormatGeneral(value), 2);
-}
-
 }  // namespace
-
-std::optional<QString> PriceWithVat(const QString& price, const QString& rate)
-{
-    double p = 0;
-    double r = 0;
-    if (!ParseNumber(price, &p) || !ParseNumber(rate, &r))
-        return std::nullopt;
-    const long double vat = static_cast<long double>(p) * r / 100;
-    return TwoDecimals(p + vat);
-}
-
-std::optional<QString> PriceWithoutVat(const QString& priceWithVat, const QString& rate)
-{
-    double pi = 0;
-    double r = 0;
-    if (!ParseNumber(priceWithVat, &pi) || !ParseNumber(rate, &r))
-        return std::nullopt;
-    return TwoDecimals(static_cast<long double>(pi) * 100 / (static_cast<long double>(r) + 100));
-}
-
-std::optional<QString> StockValue(const QString& cost, const QString& stock)
-{
-    double c = 0;
-    double g = 0;
-    if (!ParseNumber(cost, &c) || !ParseNumber(stock, &g))
-        return std::nullopt;
-    return TwoDecimals(static_cast<long double>(c) * g);
-}
-
-QString StockValueText(const QString& cost, const QString& stock)
-{
-    return StockValue(Trim(cost).isEmpty() ? kZeroAmount : cost, Trim(stock).isEmpty() ? kZero : stock)
-        .value_or(kZeroAmount);
-}
 
 QUrl WebSearchUrl(const QString& make, const QString& model)
 {

@@ -3,7 +3,8 @@
 // the VAT rates of "Quintaris.ini", the price and stock-value calculations,
 // the stock and tyre-label dialogs, the supplier picker, the web search and
 // the low-stock list.
-#include "common/recordeditor.h"
+#include "core/articlevalues.h"
+#include "designs/recordeditor.h"
 
 #include <QUrl>
 
@@ -12,17 +13,6 @@
 
 namespace motrivo {
 
-// The calculations of the editor's buttons and save, on the fields' texts.
-// Each gives the completed amount text, or nothing when a text does not read.
-// Price with VAT: price + price x rate / 100, to 2 decimals.
-std::optional<QString> PriceWithVat(const QString& price, const QString& rate);
-// Price without VAT: price with VAT x 100 / (rate + 100), to 2 decimals.
-std::optional<QString> PriceWithoutVat(const QString& priceWithVat, const QString& rate);
-// Stock value: cost x stock, to 2 decimals.
-std::optional<QString> StockValue(const QString& cost, const QString& stock);
-// The same as the value the documents' stock withdrawal stores: a blank cost
-// counts as 0,00, a blank stock as 0, and texts that do not read give 0,00.
-QString StockValueText(const QString& cost, const QString& stock);
 // The web search on make and model handed to the desktop.
 QUrl WebSearchUrl(const QString& make, const QString& model);
 // The three VAT rates offered, from "Quintaris.ini" [Aliquote IVA] with

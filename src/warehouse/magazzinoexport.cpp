@@ -1,6 +1,6 @@
 #include "magazzinooutputs.h"
 
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 namespace motrivo {
 

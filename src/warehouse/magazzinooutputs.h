@@ -1,8 +1,8 @@
 #pragma once
 // The warehouse's record print and export: tables for the shared
 // record-print sheet and export window.
-#include "common/exportwindow.h"
-#include "common/recordprint.h"
+#include "designs/exportwindow.h"
+#include "reports/recordprint.h"
 
 namespace motrivo {
 

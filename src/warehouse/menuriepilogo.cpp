@@ -2,10 +2,10 @@
 
 #include "riepilogo.h"
 
-#include "common/fonts.h"
-#include "common/help.h"
-#include "common/seam.h"
-#include "common/widgets.h"
+#include "ui/fonts.h"
+#include "ui/help.h"
+#include "ui/seam.h"
+#include "ui/widgets.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory window of the main menu's Inventario tile: the user types a
 // category (or nothing) and "Visualizza" opens the goods inventory.
-#include "common/windowkinds.h"
+#include "ui/windowkinds.h"
 
 class QLineEdit;
 

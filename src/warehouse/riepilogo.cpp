@@ -1,11 +1,11 @@
 #include "riepilogo.h"
 
 #include "menuriepilogo.h"
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
-#include "common/controls.h"
-#include "common/seam.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "ui/seam.h"
+#include "core/text.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The goods inventory: the articles of the category typed in the inventory
 // window (all of them for none), with cost, stock and value, and the total
 // value of the stock; searchable and printable.
-#include "common/summarywindow.h"
+#include "designs/summarywindow.h"
 
 namespace motrivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The inspections due: not done, and their notice period has begun (the
 // overdue ones included).
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

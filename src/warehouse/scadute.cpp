@@ -1,9 +1,9 @@
 #include "scadute.h"
 
-#include "common/duedates.h"
+#include "core/duedates.h"
 #include "trovaattrezzature.h"
 
-#include "common/seam.h"
+#include "ui/seam.h"
 
 namespace motrivo {
 

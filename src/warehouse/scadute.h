@@ -1,7 +1,7 @@
 #pragma once
 // The inspections overdue: not done, and their date has passed (one due
 // today is not yet overdue).
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

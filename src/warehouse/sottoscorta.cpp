@@ -1,11 +1,11 @@
 #include "sottoscorta.h"
 
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 #include "trovamagazzino.h"
 
-#include "common/archive.h"
-#include "common/numbers.h"
-#include "common/windownames.h"
+#include "core/archive.h"
+#include "core/numbers.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

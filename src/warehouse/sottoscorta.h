@@ -2,7 +2,7 @@
 // The low-stock list: the articles whose stock is not above their minimum
 // stock, both read as numbers; a double click loads the article into the
 // warehouse editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 namespace motrivo {
 

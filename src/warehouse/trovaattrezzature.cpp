@@ -1,8 +1,8 @@
 #include "trovaattrezzature.h"
 
-#include "schedaattrezzatura.h"
+#include "core/schedaattrezzatura.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

@@ -2,7 +2,7 @@
 // The equipment search and what the three inspection and value lists share
 // with it: the list line and the pick that loads a record into the
 // equipment editor.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

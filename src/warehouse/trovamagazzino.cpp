@@ -1,8 +1,8 @@
 #include "trovamagazzino.h"
 
-#include "schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
-#include "common/windownames.h"
+#include "ui/windownames.h"
 
 namespace motrivo {
 namespace {

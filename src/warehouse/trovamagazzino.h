@@ -2,7 +2,7 @@
 // The article picker: a search over "Magazzino.pro" whose pick loads the
 // whole article into the warehouse editor ("magazzino") or copies a tyre's
 // make, model and label values into the tyre-storage editor ("depositopne").
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <array>
 

@@ -2,11 +2,11 @@
 
 #include "trovaattrezzature.h"
 
-#include "common/archive.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "common/seam.h"
-#include "common/text.h"
+#include "core/archive.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "ui/seam.h"
+#include "core/text.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>

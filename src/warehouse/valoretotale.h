@@ -1,7 +1,7 @@
 #pragma once
 // Every equipment record with a value, and the total value of the
 // inventory under the list.
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <optional>
 

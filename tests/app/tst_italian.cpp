@@ -4,9 +4,9 @@
 // A translation that is missing or unreadable leaves Qt's English texts, and
 // nobody is told.
 #include "app/startup.h"
-#include "common/calendario.h"
-#include "common/controls.h"
-#include "common/qtseam.h"
+#include "ui/calendario.h"
+#include "ui/controls.h"
+#include "ui/qtseam.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

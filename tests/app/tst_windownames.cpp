@@ -2,14 +2,14 @@
 // pick, an attachment or a date whose window is missing would write nowhere,
 // and a tile would open nothing, without a message.
 #include "app/startup.h"
-#include "common/callertag.h"
-#include "common/registry.h"
+#include "core/callertag.h"
+#include "ui/registry.h"
 #include "registries/ricontatta.h"
 #include "registries/trovaclienti.h"
 #include "registries/trovafornitori.h"
-#include "common/allegacartella.h"
+#include "ui/allegacartella.h"
 #include "shell/avvio.h"
-#include "common/calendario.h"
+#include "ui/calendario.h"
 #include "jobcards/menulavoro.h"
 #include "invoices/datifattura.h"
 #include "invoices/importadocumenti.h"

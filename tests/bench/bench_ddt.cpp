@@ -4,10 +4,10 @@
 // same time, well under 50 ms.
 #include "transport/ddt.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
 
 #include "editortests.h"
 #include "fixtures.h"

@@ -5,10 +5,10 @@
 #include "invoices/fatture.h"
 #include "vehicles/scadenzario.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
 
 #include "../vehicles/appointmentfixture.h"
 #include "editortests.h"

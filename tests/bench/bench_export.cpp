@@ -3,11 +3,11 @@
 // written as the export's file (target: under 1 s together), and one record sheet written as PDF
 // (target: under 200 ms). Run on demand: ./bench_export
 #include "recordingseam.h"
-#include "registries/schede.h"
+#include "core/schede.h"
 
-#include "common/archive.h"
-#include "common/exportwindow.h"
-#include "common/recordprint.h"
+#include "core/archive.h"
+#include "designs/exportwindow.h"
+#include "reports/recordprint.h"
 #include "registries/registryoutputs.h"
 #include "vehicles/expflotta.h"
 

@@ -4,10 +4,10 @@
 // 1.5 times the small one.
 #include "invoices/fatture.h"
 
-#include "common/controls.h"
-#include "common/record.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/record.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
 
 #include "editortests.h"
 #include "fixtures.h"

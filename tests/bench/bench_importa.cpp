@@ -1,10 +1,10 @@
 // Speed of the article import on 10 000 articles: the search beside a plain
 // sequential read and decode of the same archive, and one stock withdrawal.
 #include "warehouse/importamagazzinodoc.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
+#include "core/archive.h"
+#include "ui/controls.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

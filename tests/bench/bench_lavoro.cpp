@@ -8,13 +8,13 @@
 #include "jobcards/lavoro.h"
 #include "jobcards/menurieplavoro.h"
 #include "jobcards/rieplavoro.h"
-#include "jobcards/schedalavoro.h"
+#include "core/schedalavoro.h"
 #include "jobcards/trovalavoro.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

@@ -3,13 +3,13 @@
 // same archive), and of the receipt prepared from the editor (< 200 ms).
 #include "vehicles/depositopne.h"
 #include "vehicles/scadenzepne.h"
-#include "vehicles/schedapneumatico.h"
+#include "core/schedapneumatico.h"
 #include "vehicles/stampapne.h"
 #include "vehicles/trovapneumatici.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/registry.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

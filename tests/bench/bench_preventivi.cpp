@@ -3,10 +3,10 @@
 // need by its position, so each stays under 20 ms however long the archive.
 #include "quotes/preventivibrevi.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
 
 #include "editortests.h"
 #include "fixtures.h"

@@ -12,12 +12,12 @@
 #include "quotes/stampapreventivi.h"
 #include "quotes/trovapreventivi.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

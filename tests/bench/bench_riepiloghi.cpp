@@ -5,9 +5,9 @@
 #include "invoices/fatture.h"
 #include "invoices/riepiloghi.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/schedadocumento.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "core/schedadocumento.h"
 
 #include "editortests.h"
 #include "fixtures.h"

@@ -4,12 +4,12 @@
 // of the same archive. The search and a list over the same year (target
 // < 150 ms, within three times the plain read).
 #include "vehicles/scadenzario.h"
-#include "vehicles/schedascadenza.h"
+#include "core/schedascadenza.h"
 #include "vehicles/trovascadenzario.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/text.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "core/text.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

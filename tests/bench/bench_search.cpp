@@ -2,11 +2,11 @@
 // 20 000 customers, each beside a plain sequential read and decode of the
 // same archive.
 #include "registries/ricontatta.h"
-#include "registries/schede.h"
+#include "core/schede.h"
 #include "registries/trovaclienti.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
+#include "core/archive.h"
+#include "ui/controls.h"
 
 #include "recordingseam.h"
 

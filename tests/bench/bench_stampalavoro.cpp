@@ -4,9 +4,9 @@
 #include "jobcards/lavoro.h"
 #include "jobcards/stampalavoro.h"
 
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 
 #include "recordingseam.h"
 

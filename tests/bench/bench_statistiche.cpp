@@ -3,9 +3,9 @@
 // decode of the whole archive.
 #include "invoices/statistiche.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/schedadocumento.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "core/schedadocumento.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

@@ -4,11 +4,11 @@
 #include "invoices/fatture.h"
 #include "invoices/trovafatture.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/windownames.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "ui/windownames.h"
 
 #include "editortests.h"
 #include "fixtures.h"

@@ -10,17 +10,17 @@
 #include "listsession.h"
 #include "pricedsession.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/seam.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "ui/seam.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "invoices/datifattura.h"
 #include "invoices/fatture.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,10 +7,10 @@
 #include "fixtures.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/messages.h"
-#include "common/schedadocumento.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "core/messages.h"
+#include "core/schedadocumento.h"
 #include "invoices/fatture.h"
 
 #include <QDialog>

@@ -2,10 +2,10 @@
 // handed to the invoice editor (its archive and caption), the revenue
 // chart's box, the close routing, the logo link and the section's help.
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "invoices/statistiche.h"
 
 #include "fixtures.h"

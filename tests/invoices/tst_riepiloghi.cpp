@@ -8,9 +8,9 @@
 #include "fixtures.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/summarywindow.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "designs/summarywindow.h"
 #include "invoices/fatture.h"
 
 #include <QApplication>

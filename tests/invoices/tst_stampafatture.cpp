@@ -3,17 +3,17 @@
 // labels as they stand (saved or not, calculated or not), every line in its
 // own row, the places and styles the invoice has of its own. The dialogs, the
 // logo, "Fattura.pdf" and the print are checked with the other documents' in
-// common/tst_documentprints.
+// documents/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
 #include "pricedprinttests.h"
 #include "printsession.h"
 
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "invoices/fatture.h"
 #include "invoices/stampafatture.h"
 

@@ -3,10 +3,10 @@
 // read back from the chart, bars and pie, the printed copies, the failures
 // that change nothing, the hints, the help and the way back.
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "invoices/statistiche.h"
 
 #include "fixtures.h"

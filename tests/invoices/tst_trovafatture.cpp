@@ -1,9 +1,9 @@
 // The invoice's own line in its search, on a hand-made year archive: a
 // number with the year after it. What the invoice's lists share with the
-// other documents' is checked in common/tst_documentlists.
+// other documents' is checked in documents/tst_documentlists.
 #include "pricedlisttests.h"
 
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <QTest>
 

@@ -4,13 +4,13 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "jobcards/lavoro.h"
-#include "jobcards/schedalavoro.h"
+#include "core/schedalavoro.h"
 
 #include <QDialog>
 #include <QRegularExpression>

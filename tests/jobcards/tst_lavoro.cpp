@@ -6,16 +6,16 @@
 #include "fixtures.h"
 #include "listsession.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "jobcards/lavoro.h"
-#include "jobcards/schedalavoro.h"
-#include "registries/schede.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedalavoro.h"
+#include "core/schede.h"
+#include "core/schedaarticolo.h"
 
 #include <QApplication>
 #include <QCheckBox>

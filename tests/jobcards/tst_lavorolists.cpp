@@ -1,14 +1,14 @@
 // The job card's own picks on hand-made year archives: a full card lands
 // in every control of the editor, and of two equal lines the one clicked
 // loads. What the job card's lists share with the documents' is checked in
-// common/tst_documentlists.
+// documents/tst_documentlists.
 #include "editorlists.h"
 #include "listsession.h"
 #include "pricedlisttests.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "jobcards/schedalavoro.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/schedalavoro.h"
 
 #include <QCheckBox>
 #include <QTest>

@@ -3,13 +3,13 @@
 // year-menu design's own columns (a box without a year, the logo link) on a
 // menu of the test's.
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/help.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/widgets.h"
-#include "common/windownames.h"
-#include "common/yearmenu.h"
+#include "ui/controls.h"
+#include "ui/help.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/widgets.h"
+#include "ui/windownames.h"
+#include "designs/yearmenu.h"
 #include "jobcards/menulavoro.h"
 
 #include "fixtures.h"

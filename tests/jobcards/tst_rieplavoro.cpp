@@ -5,14 +5,14 @@
 #include "listsession.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "jobcards/menurieplavoro.h"
-#include "jobcards/schedalavoro.h"
-#include "registries/schede.h"
+#include "core/schedalavoro.h"
+#include "core/schede.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,12 +6,12 @@
 #include "printingseam.h"
 #include "printsession.h"
 
-#include "common/companylogo.h"
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/companylogo.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/stampalavoro.h"
 

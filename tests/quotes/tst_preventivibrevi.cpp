@@ -8,16 +8,16 @@
 #include "priceddocumenttests.h"
 #include "pricedsession.h"
 
-#include "common/controls.h"
-#include "common/ini.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/ini.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "quotes/preventivibrevi.h"
-#include "registries/schede.h"
+#include "core/schede.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The quote's own line in its search, on a hand-made archive: the widths of
 // its columns and its uncut tail. What the quote's lists share with the
-// other documents' is checked in common/tst_documentlists.
+// other documents' is checked in documents/tst_documentlists.
 #include "editorlists.h"
 #include "pricedlisttests.h"
 
-#include "common/listwindow.h"
-#include "common/schedadocumento.h"
+#include "designs/listwindow.h"
+#include "core/schedadocumento.h"
 
 #include <QTest>
 

@@ -1,17 +1,17 @@
 // The quote's own page: filled from the editor's controls as they stand,
 // every object in its place, the three copies' differences. The dialogs, the
 // logo, "Preventivo.pdf" and the print are checked with the other documents'
-// in common/tst_documentprints.
+// in documents/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
 #include "pricedprinttests.h"
 #include "printsession.h"
 
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "quotes/preventivibrevi.h"
 #include "quotes/stampapreventivi.h"
 
@@ -155,7 +155,7 @@ private slots:
     // The three copies differ in the width of the number box, the issuer's
     // lines and the privacy line, in bold totals titles and in the privacy
     // text; the print dialogs themselves are checked in
-    // common/tst_documentprints.
+    // documents/tst_documentprints.
     void copies_data()
     {
         QTest::addColumn<QString>("command");

@@ -7,11 +7,11 @@
 #include "../vehicles/fleetfixture.h"
 
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/registry.h"
-#include "common/messages.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "ui/registry.h"
+#include "core/messages.h"
+#include "core/text.h"
 #include "registries/clienti.h"
 
 #include <QApplication>

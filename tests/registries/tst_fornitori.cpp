@@ -6,8 +6,8 @@
 #include "fixtures.h"
 
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
 #include "registries/fornitori.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "fixtures.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
 #include "registries/clienti.h"
 #include "registries/fornitori.h"
 

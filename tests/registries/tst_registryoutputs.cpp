@@ -2,11 +2,11 @@
 // and exports ("Clienti.xls", "Fornitori.xls") on stand-in editors.
 #include "printingseam.h"
 #include "fixtures.h"
-#include "registries/schede.h"
+#include "core/schede.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/messages.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "core/messages.h"
 #include "registries/registryoutputs.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // width as the archives written by earlier copies of the program hold them.
 #include "editortests.h"
 
-#include "registries/schede.h"
+#include "core/schede.h"
 
 #include <QTest>
 

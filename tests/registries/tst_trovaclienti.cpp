@@ -1,12 +1,12 @@
 // The customer and supplier pickers: their criteria and lines on the real
 // records, and what a pick writes for each caller tag into stand-in targets.
-#include "registries/schede.h"
+#include "core/schede.h"
 #include "registries/trovaclienti.h"
 #include "registries/trovafornitori.h"
 
-#include "common/archive.h"
-#include "common/controls.h"
-#include "common/registry.h"
+#include "core/archive.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
 
 #include "fixtures.h"
 #include "listsession.h"

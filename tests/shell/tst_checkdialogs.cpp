@@ -3,7 +3,7 @@
 #include "recordingseam.h"
 #include "fixtures.h"
 
-#include "common/controls.h"
+#include "ui/controls.h"
 #include "shell/carta.h"
 #include "shell/codfisc.h"
 #include "shell/iban.h"

@@ -2,7 +2,7 @@
 // user's PDF reader would show it: a title page, a table of contents whose
 // page numbers lead to the chapters, a chapter for every tile of the main
 // menu in the menu's order, and every help text in it.
-#include "common/resources.h"
+#include "ui/resources.h"
 #include "shell/avvio.h"
 
 #include "fixtures.h"

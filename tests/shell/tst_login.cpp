@@ -1,10 +1,10 @@
 // Start-up, the login window and the password change, driven as a user would.
 #include "app/startup.h"
-#include "common/registry.h"
+#include "ui/registry.h"
 #include "shell/crypt.h"
 #include "shell/password.h"
 
-#include "common/controls.h"
+#include "ui/controls.h"
 #include "fixtures.h"
 #include "recordingseam.h"
 

@@ -3,7 +3,7 @@
 #include "recordingseam.h"
 #include "fixtures.h"
 
-#include "common/controls.h"
+#include "ui/controls.h"
 #include "shell/logo.h"
 #include "shell/shareddialogs.h"
 

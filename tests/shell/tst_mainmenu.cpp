@@ -1,13 +1,13 @@
 // The main menu: section tiles, about, splash and help windows, links, exit.
 #include "app/startup.h"
-#include "common/help.h"
-#include "common/registry.h"
-#include "common/windowkinds.h"
+#include "ui/help.h"
+#include "ui/registry.h"
+#include "ui/windowkinds.h"
 #include "shell/avvio.h"
 #include "shell/crypt.h"
 #include "vehicles/depositopne.h"
 
-#include "common/controls.h"
+#include "ui/controls.h"
 #include "fixtures.h"
 #include "recordingseam.h"
 

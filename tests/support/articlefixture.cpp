@@ -1,6 +1,6 @@
 #include "articlefixture.h"
 
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <utility>
 

@@ -5,10 +5,10 @@
 #include "fixtures.h"
 #include "listsession.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
 
 #include <QDialog>
 #include <QDir>

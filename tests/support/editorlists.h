@@ -5,7 +5,7 @@
 // titles), so that each document's tests state only its own data.
 #include "printingseam.h"
 
-#include "common/messages.h"
+#include "core/messages.h"
 
 #include <QByteArray>
 #include <QList>

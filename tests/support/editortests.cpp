@@ -2,11 +2,11 @@
 
 #include "fixtures.h"
 
-#include "common/controls.h"
-#include "common/keyrules.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "ui/keyrules.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "core/text.h"
 
 #include <QApplication>
 #include <QEnterEvent>

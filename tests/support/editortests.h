@@ -4,7 +4,7 @@
 // make it, its archive, a sample record with where each field lands on disk,
 // its typing rules) and derives from EditorTests, which runs every session
 // on it; the derived class adds the section's own cases.
-#include "common/recordeditor.h"
+#include "designs/recordeditor.h"
 #include "recordingseam.h"
 
 #include <QByteArray>

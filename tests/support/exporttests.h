@@ -3,7 +3,7 @@
 // the export window, then its Excel picture answered as given.
 #include "recordingseam.h"
 
-#include "common/exportwindow.h"
+#include "designs/exportwindow.h"
 
 #include <QByteArray>
 #include <QString>

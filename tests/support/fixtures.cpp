@@ -3,9 +3,9 @@
 #include "recordingseam.h"
 
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "listsession.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "ui/registry.h"
 
 #include <QCheckBox>
 #include <QLabel>

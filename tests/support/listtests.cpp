@@ -1,6 +1,6 @@
 #include "listtests.h"
 
-#include "common/registry.h"
+#include "ui/registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "listsession.h"
 #include "printingseam.h"
 
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <QObject>
 #include <QStringList>

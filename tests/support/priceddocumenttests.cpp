@@ -3,11 +3,11 @@
 #include "editortests.h"
 #include "fixtures.h"
 
-#include "common/controls.h"
-#include "common/fileaccess.h"
-#include "common/ini.h"
-#include "common/messages.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/fileaccess.h"
+#include "core/ini.h"
+#include "core/messages.h"
+#include "core/text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "editorlists.h"
 #include "printingseam.h"
 
-#include "common/record.h"
+#include "core/record.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,10 +2,10 @@
 
 #include "fixtures.h"
 
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "ui/windownames.h"
 #include "invoices/fatture.h"
 #include "quotes/preventivibrevi.h"
 #include "transport/ddt.h"

@@ -3,9 +3,9 @@
 #include "editortests.h"
 #include "fixtures.h"
 
-#include "common/controls.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
+#include "ui/controls.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
 
 #include <QApplication>
 #include <QLineEdit>

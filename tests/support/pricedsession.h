@@ -4,8 +4,8 @@
 // its tests take again and again.
 #include "recordingseam.h"
 
-#include "common/documenteditor.h"
-#include "common/record.h"
+#include "designs/documenteditor.h"
+#include "core/record.h"
 
 #include <QDateTime>
 #include <QList>

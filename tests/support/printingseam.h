@@ -3,7 +3,7 @@
 // test can read what the user would have seen on paper or on screen.
 #include "recordingseam.h"
 
-#include "common/resources.h"
+#include "ui/resources.h"
 
 #include <QDir>
 #include <QPrinter>

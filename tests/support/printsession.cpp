@@ -2,11 +2,11 @@
 
 #include "fixtures.h"
 
-#include "common/companylogo.h"
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/companylogo.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 
 #include <QDir>
 #include <QFileInfo>

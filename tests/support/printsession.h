@@ -4,7 +4,7 @@
 #include "printingseam.h"
 #include "recordingseam.h"
 
-#include "common/report.h"
+#include "reports/report.h"
 
 #include <QImage>
 #include <QTemporaryDir>

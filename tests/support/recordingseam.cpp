@@ -1,6 +1,6 @@
 #include "recordingseam.h"
 
-#include "common/resources.h"
+#include "ui/resources.h"
 
 #include <QDir>
 #include <QPrinter>

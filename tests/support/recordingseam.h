@@ -5,7 +5,7 @@
 //   s->onModal([](QDialog* d) { ...; return int(QDialog::Accepted); });
 //   click...; QCOMPARE(s->lastMessage().text, ...);
 // A test that ends with part of its script unused fails (ExpectScriptUsed).
-#include "common/seam.h"
+#include "ui/seam.h"
 
 #include <QDialog>
 #include <QMetaType>

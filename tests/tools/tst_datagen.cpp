@@ -4,14 +4,14 @@
 #include "datagen.h"
 #include "fixtures.h"
 
-#include "common/archive.h"
-#include "common/documenttotals.h"
-#include "common/ini.h"
-#include "common/issuerblock.h"
-#include "common/schedadocumento.h"
-#include "common/text.h"
-#include "warehouse/magazzino.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/archive.h"
+#include "core/documenttotals.h"
+#include "core/ini.h"
+#include "core/issuerblock.h"
+#include "core/schedadocumento.h"
+#include "core/text.h"
+#include "core/articlevalues.h"
+#include "core/schedaarticolo.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,12 +5,12 @@
 #include "listsession.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/ini.h"
-#include "common/numerazionedoc.h"
-#include "common/registry.h"
-#include "common/schedadocumento.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/ini.h"
+#include "designs/numerazionedoc.h"
+#include "ui/registry.h"
+#include "core/schedadocumento.h"
+#include "ui/windownames.h"
 #include "transport/datitrasporto.h"
 #include "transport/ddt.h"
 

@@ -1,13 +1,13 @@
 // The DDT's own export cases on hand-made year archives: the columns the
 // grid lets the user edit, "Città" twice in "DDT.xls", and one file for every
 // year. What the DDT's lists share with the other documents' is checked in
-// common/tst_documentlists.
+// documents/tst_documentlists.
 #include "editorlists.h"
 #include "fixtures.h"
 #include "pricedlisttests.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
 
 #include <QTest>
 

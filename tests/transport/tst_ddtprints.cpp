@@ -1,17 +1,17 @@
 // The DDT's own page: filled from the editor's controls and transport labels
 // as they stand, the transport box in its place, the title box. The dialogs,
 // the logo, "DDT.pdf" and the print are checked with the other documents' in
-// common/tst_documentprints.
+// documents/tst_documentprints.
 #include "fixtures.h"
 #include "printingseam.h"
 #include "pricedprinttests.h"
 #include "printsession.h"
 
-#include "common/controls.h"
-#include "common/documentprint.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "reports/documentprint.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 #include "transport/ddt.h"
 #include "transport/stampaddt.h"
 

@@ -2,10 +2,10 @@
 // year opening the editor on its archive, the years it refuses, the close
 // routing, the logo link and the help.
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "ui/windownames.h"
 
 #include "fixtures.h"
 #include "recordingseam.h"

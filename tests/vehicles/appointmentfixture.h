@@ -3,7 +3,7 @@
 // format states, independent of the record codec.
 #include "editortests.h"
 
-#include "common/cp1252.h"
+#include "core/cp1252.h"
 
 #include <QByteArray>
 #include <QList>

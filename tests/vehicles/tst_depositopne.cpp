@@ -6,10 +6,10 @@
 #include "listsession.h"
 #include "tyrefixture.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "vehicles/depositopne.h"
 
 #include <QCheckBox>

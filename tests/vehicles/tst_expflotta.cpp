@@ -7,9 +7,9 @@
 #include "recordingseam.h"
 #include "tyrefixture.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/messages.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "core/messages.h"
 #include "vehicles/depositopne.h"
 #include "vehicles/flotta.h"
 

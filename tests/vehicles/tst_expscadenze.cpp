@@ -7,9 +7,9 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/exportwindow.h"
-#include "common/messages.h"
+#include "ui/controls.h"
+#include "designs/exportwindow.h"
+#include "core/messages.h"
 #include "vehicles/scadenzario.h"
 
 #include <QCalendarWidget>

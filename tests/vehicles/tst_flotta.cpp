@@ -5,11 +5,11 @@
 #include "listsession.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/recordprint.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "reports/recordprint.h"
+#include "ui/registry.h"
 #include "vehicles/flotta.h"
 
 #include <QCheckBox>

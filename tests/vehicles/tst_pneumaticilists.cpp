@@ -5,9 +5,9 @@
 #include "listtests.h"
 #include "tyrefixture.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "vehicles/scadenzepne.h"
 #include "vehicles/trovapneumatici.h"
 

@@ -10,12 +10,12 @@
 #include "printingseam.h"
 
 #include "app/startup.h"
-#include "common/controls.h"
-#include "common/cp1252.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/recordprint.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/cp1252.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "reports/recordprint.h"
+#include "ui/registry.h"
 #include "vehicles/scadenzario.h"
 
 #include <QApplication>

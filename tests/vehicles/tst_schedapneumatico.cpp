@@ -2,7 +2,7 @@
 // offset and width, both ways through the record codec.
 #include "tyrefixture.h"
 
-#include "vehicles/schedapneumatico.h"
+#include "core/schedapneumatico.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "printingseam.h"
 #include "printsession.h"
 
-#include "common/companylogo.h"
-#include "common/controls.h"
-#include "common/registry.h"
+#include "ui/companylogo.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
 #include "vehicles/depositopne.h"
 #include "vehicles/stampapne.h"
 

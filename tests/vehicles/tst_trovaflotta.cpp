@@ -5,9 +5,9 @@
 #include "listsession.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "vehicles/disponibili.h"
 #include "vehicles/flotta.h"
 #include "vehicles/trovaflotta.h"

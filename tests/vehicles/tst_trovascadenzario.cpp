@@ -8,12 +8,12 @@
 #include "listsession.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "vehicles/scadenzario.h"
-#include "vehicles/schedascadenza.h"
+#include "core/schedascadenza.h"
 #include "vehicles/trovascadenzario.h"
 
 #include <QApplication>

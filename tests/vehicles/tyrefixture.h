@@ -4,7 +4,7 @@
 #include "editortests.h"
 #include "fixtures.h"
 
-#include "common/cp1252.h"
+#include "core/cp1252.h"
 
 #include <QByteArray>
 #include <QList>

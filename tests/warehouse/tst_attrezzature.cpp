@@ -5,12 +5,12 @@
 #include "listsession.h"
 #include "printingseam.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "warehouse/attrezzature.h"
 #include "warehouse/attrezzatureoutputs.h"
-#include "common/listwindow.h"
+#include "designs/listwindow.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "equipmentfixture.h"
 #include "listtests.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "warehouse/scadenze.h"
 #include "warehouse/scadute.h"
 #include "warehouse/trovaattrezzature.h"

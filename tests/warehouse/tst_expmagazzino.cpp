@@ -3,10 +3,10 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
+#include "ui/controls.h"
+#include "core/messages.h"
 #include "warehouse/magazzinooutputs.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QDialog>
 #include <QTemporaryDir>

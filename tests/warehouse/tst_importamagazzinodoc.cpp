@@ -7,15 +7,15 @@
 #include "listsession.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/listwindow.h"
-#include "common/messages.h"
-#include "common/registry.h"
-#include "common/text.h"
-#include "common/windownames.h"
+#include "ui/controls.h"
+#include "designs/listwindow.h"
+#include "core/messages.h"
+#include "ui/registry.h"
+#include "core/text.h"
+#include "ui/windownames.h"
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/magazzino.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QDir>
 #include <QLineEdit>

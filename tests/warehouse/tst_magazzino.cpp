@@ -5,12 +5,12 @@
 #include "editortests.h"
 #include "fixtures.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "registries/trovafornitori.h"
 #include "warehouse/magazzino.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,14 +4,14 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/listprint.h"
-#include "common/reportoutput.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "reports/listprint.h"
+#include "reports/reportoutput.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "warehouse/menuriepilogo.h"
 #include "warehouse/riepilogo.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 // record 4805 bytes long.
 #include "editortests.h"
 
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 
 #include <QTest>
 

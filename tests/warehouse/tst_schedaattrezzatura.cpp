@@ -2,7 +2,7 @@
 // offset and width, both ways through the record codec.
 #include "equipmentfixture.h"
 
-#include "warehouse/schedaattrezzatura.h"
+#include "core/schedaattrezzatura.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 #include "fixtures.h"
 #include "recordingseam.h"
 
-#include "common/controls.h"
-#include "common/messages.h"
-#include "common/registry.h"
+#include "ui/controls.h"
+#include "core/messages.h"
+#include "ui/registry.h"
 #include "warehouse/magazzino.h"
-#include "warehouse/schedaarticolo.h"
+#include "core/schedaarticolo.h"
 #include "warehouse/sottoscorta.h"
 #include "warehouse/trovamagazzino.h"
 

@@ -1,0 +1,231 @@
+#include "allegacartella.h"
+
+#include "core/callertag.h"
+#include "controls.h"
+#include "desktop.h"
+#include "core/fileaccess.h"
+#include "registry.h"
+#include "seam.h"
+#include "core/text.h"
+#include "widgets.h"
+#include "windownames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace motrivo {
+namespace {
+
+struct AttachmentTarget {
+    const char* tag;
+    const char* window;
+};
+const AttachmentTarget Targets[] = {
+    {"clienti", kTfrmClienti},
+    {"fornitori", kTfrmFornitori},
+    {"magazzino", kTfrmMagazzino},
+    {"attrezzature", kTfrmAttrezzature},
+    {"flotta", kTfrmFlotta},
+    {"depositopne", kTfrmDepositoPne},
+    {"lavoro", kTfrmLavoro},
+};
+
+const QString kFolderName = QStringLiteral("Documenti_Allegati");
+const QString kChooseCaption = QStringLiteral("Selezionare il file da allegare:");
+const QString kChooseFilter = QStringLiteral("Tutti i file (*.*)");
+const QString kOverwrite = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati \u00E8 presente un file con lo stesso nome.\r\n\r\n"
+    "Si vuole sovrascrivere il file esistente?");
+const QString kCopyFailed = QStringLiteral(
+    "Attenzione: non \u00E8 stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"
+    "Accertarsi che il file scelto sia leggibile e di possedere i privilegi di scrittura nella cartella "
+    "di installazione del programma.");
+
+QString ordinal(int row)
+{
+    return QString::number(row) + QStringLiteral("\u00B0");
+}
+
+QString rowName(const char* prefix, int row)
+{
+    return QLatin1String(prefix) + TwoDigits(row);
+}
+
+// The whole file or nothing: the copy is written aside and renamed into
+// place, so a failure leaves any earlier copy of that name intact.
+bool copyWhole(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!OpenFile(in, QIODevice::ReadOnly))
+        return false;
+    OutputFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+}  // namespace
+
+QString AttachmentsFolder()
+{
+    return ProgramFolder() + kFolderName + u'/';
+}
+
+QString AttachmentName(const QString& stored)
+{
+    const QString trimmed = Trim(stored);
+    const qsizetype cut = qMax(trimmed.lastIndexOf(u'/'), trimmed.lastIndexOf(u'\\'));
+    const QString name = Trim(trimmed.mid(cut + 1));
+    if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return QString();
+    return name;
+}
+
+QStringList AttachmentTargetWindows()
+{
+    return TargetWindows<AttachmentTarget>(Targets);
+}
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
+    : FixedDialog(QStringLiteral("frmAllegaCartella"), QStringLiteral(" Allega file"), owner)
+{
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(MakeImage(this, QStringLiteral("imgLogo"), QStringLiteral(":/icons/file.svg"), QSize(48, 48)));
+
+    auto* grid = new QGridLayout;
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* w) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int n = 1; n <= kRows; ++n) {
+        const int line = (n - 1) * 4;
+        Row& row = m_rows[n - 1];
+        grid->addWidget(new QLabel(QStringLiteral("Nome %1 file allegato:").arg(ordinal(n)), this), line, 0, 1, 4);
+        row.name = new QLineEdit(this);
+        row.name->setObjectName(rowName("txtFile", n));
+        row.name->setReadOnly(true);
+        row.name->setStyleSheet(QStringLiteral("QLineEdit { color: grey; font-weight: bold; }"));
+        auto* browse = CommandButton(this, rowName("btnSfoglia", n), QStringLiteral("Sfoglia..."));
+        row.open = CommandButton(this, rowName("btnApri", n), QStringLiteral("Apri"));
+        row.open->setEnabled(false);
+        auto* clear = MakePicture(this, rowName("imgCancella", n), QStringLiteral(":/icons/cancella.svg"),
+                                  QString(), 20);
+        grid->addWidget(row.name, line + 1, 0);
+        grid->addWidget(browse, line + 1, 1);
+        grid->addWidget(row.open, line + 1, 2);
+        grid->addWidget(clear, line + 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal(n)), this),
+                        line + 2, 0, 1, 4);
+        row.description = new QLineEdit(this);
+        row.description->setObjectName(rowName("txtDesc", n));
+        grid->addWidget(row.description, line + 3, 0, 1, 4);
+
+        connect(row.name, &QLineEdit::textChanged, row.open,
+                [open = row.open](const QString& text) { open->setEnabled(!Trim(text).isEmpty()); });
+        connect(browse, &QPushButton::clicked, this, [this, n] { btnSfogliaClick(n); });
+        connect(row.open, &QPushButton::clicked, this, [this, n] { btnApriClick(n); });
+        connect(clear, &QToolButton::clicked, row.name, &QLineEdit::clear);
+        for (QWidget* w : {static_cast<QWidget*>(row.name), static_cast<QWidget*>(browse),
+                           static_cast<QWidget*>(row.open), static_cast<QWidget*>(row.description)})
+            chain(w);
+    }
+    box->addLayout(grid);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    const ApplyButtons foot = makeApplyButtons();
+    box->addLayout(foot.row);
+    chain(foot.applica);
+    chain(foot.annulla);
+
+    connect(foot.applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    setMinimumWidth(520);
+}
+
+void TfrmAllegaCartella::setCallerTag(const QString& tag)
+{
+    lblMemory->setText(tag);
+}
+
+void TfrmAllegaCartella::setRow(int row, const QString& name, const QString& description)
+{
+    if (row < 1 || row > kRows)
+        return;
+    m_rows[row - 1].name->setText(name);
+    m_rows[row - 1].description->setText(description);
+}
+
+void TfrmAllegaCartella::btnSfogliaClick(int row)
+{
+    const QString source = seam().openFileName(kChooseCaption, kChooseFilter);
+    if (source.isEmpty())
+        return;
+    const QString name = AttachmentName(QFileInfo(source).fileName());
+    const QString folder = AttachmentsFolder();
+    const QString target = folder + name;
+    if (name.isEmpty() || !QDir().mkpath(folder)) {
+        MessageDlg(MsgType::Error, kCopyFailed);
+        return;
+    }
+    const QFileInfo existing(target);
+    const bool sameFile = existing.exists() && existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+    // No keeps the copy in the folder and the row names it all the same: an
+    // attachment is known by its name, so records that attach files of one
+    // name share one copy.
+    const bool copy = !sameFile
+                      && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
+    if (copy && !copyWhole(source, target)) {
+        MessageDlg(MsgType::Error, kCopyFailed);
+        return;
+    }
+    m_rows[row - 1].name->setText(name);
+}
+
+void TfrmAllegaCartella::btnApriClick(int row)
+{
+    const QString name = AttachmentName(m_rows[row - 1].name->text());
+    if (!name.isEmpty())
+        TMisc::Open(QUrl::fromLocalFile(AttachmentsFolder() + name));
+}
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    const AttachmentTarget* target = ResolveTag(lblMemory->text(), Targets);
+    QWidget* window = target ? windows().get(QLatin1String(target->window)) : nullptr;
+    if (!window)
+        return;
+    for (int n = 1; n <= kRows; ++n) {
+        const Row& row = m_rows[n - 1];
+        SetControlText(window, rowName("lblFile", n), Trim(row.name->text()));
+        SetControlText(window, rowName("lblDesc", n), Trim(row.description->text()));
+    }
+    accept();
+}
+
+void OpenAttachments(QWidget* owner, const QString& callerTag)
+{
+    TfrmAllegaCartella dialog(owner);
+    dialog.setCallerTag(callerTag);
+    for (int n = 1; n <= TfrmAllegaCartella::kRows; ++n)
+        dialog.setRow(n, Trim(ControlText(owner, QStringLiteral("lblFile") + TwoDigits(n))),
+                      Trim(ControlText(owner, QStringLiteral("lblDesc") + TwoDigits(n))));
+    RunModal(&dialog);
+}
+
+}  // namespace motrivo

@@ -1,0 +1,101 @@
+// A second desk for the archive-lock tests: writes through the program's own
+// archive and settings code, one command per record as an editor's save
+// does, starting when the test writes a line to its input so that the
+// desks really work at once.
+//   archivelockworker append <archive> <writer> <count> [<size>]
+//   archivelockworker overwrite <archive> <writer> <count> <records> [<size>]
+//       (record seq % records + 1 gets the writer's record seq; records are
+//       of size bytes, the worker's own size when none is given)
+//   archivelockworker settings <file> <section> <count>
+//   archivelockworker withdraw <archive> <record> <count>
+//       (takes 1 off the stock of article <record> of a "Magazzino.pro",
+//       count times, as the article import's withdrawal does)
+//   archivelockworker hold <file>   (locks the file and waits to be killed)
+#include "archivelockworker.h"
+
+#include "core/archive.h"
+#include "core/filelock.h"
+#include "core/ini.h"
+#include "warehouse/importamagazzinodoc.h"
+
+#include <QFile>
+#include <QString>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace motrivo;
+
+namespace {
+
+void WaitForStart()
+{
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::exit(3);
+}
+
+void Hold(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        std::exit(1);
+    const FileLock lock(file.handle(), path, FileLock::Mode::Exclusive);
+    std::puts(lock.held() ? "held" : "refused");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|hold <path> ...\n");
+        return 2;
+    }
+    const char* command = argv[1];
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (std::strcmp(command, "hold") == 0)
+        Hold(path);
+    if (argc < 5)
+        return 2;
+    const int count = std::atoi(argv[4]);
+    WaitForStart();
+    try {
+        for (int seq = 0; seq < count; ++seq) {
+            if (std::strcmp(command, "settings") == 0) {
+                IniUpdate(path, [&](IniFile& ini) {
+                    const QString section = QString::fromLocal8Bit(argv[3]);
+                    ini.setValue(section, QStringLiteral("Voce%1").arg(seq), QString::number(seq));
+                    ini.setValue(section, QStringLiteral("Ultima"), QString::number(seq));
+                });
+                continue;
+            }
+            if (std::strcmp(command, "withdraw") == 0) {
+                QByteArray stored;
+                if (WithdrawFromArchive(path, std::atoi(argv[3]), QStringLiteral("1"), stored) != Withdrawal::Done)
+                    return 4;
+                continue;
+            }
+            const bool append = std::strcmp(command, "append") == 0;
+            const int sizeArgument = append ? 5 : 6;
+            const int size = argc > sizeArgument ? std::atoi(argv[sizeArgument]) : test::kWorkerRecordSize;
+            RecordFile archive(path, size);
+            const QByteArray record = test::WorkerRecord(std::atoi(argv[3]), seq, size);
+            if (append)
+                archive.append(record);
+            else if (std::strcmp(command, "overwrite") == 0 && argc >= 6)
+                archive.write(seq % std::atoi(argv[5]) + 1, record);
+            else
+                return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "archivelockworker: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,217 @@
+// What a save leaves on disk when the disk fails under it: a record archive
+// takes a whole record or none, an overwrite touches its own record only,
+// an append after a torn tail lands on the end of the last whole record.
+#include "fixtures.h"
+
+#include "core/archive.h"
+#include "core/fileaccess.h"
+#include "core/ini.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace motrivo;
+
+namespace {
+
+constexpr int kSize = 16;
+
+QByteArray recordOf(char c)
+{
+    return QByteArray(kSize, c);
+}
+
+// Records 'a', 'b', 'c'..., then a torn tail of tail bytes 'z'.
+QByteArray archiveBytes(int records, int tail)
+{
+    QByteArray bytes;
+    for (int i = 0; i < records; ++i)
+        bytes += recordOf(char('a' + i));
+    return bytes + QByteArray(tail, 'z');
+}
+
+enum class Write { Overwrite, Append };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FileFault)
+Q_DECLARE_METATYPE(Write)
+
+class TestDurability : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+private slots:
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("Archivio.pro"));
+        QFile::remove(m_path);
+    }
+    void cleanup() { ClearFileFaults(); }
+
+    // A successful write changes exactly its record's bytes; an append over
+    // a torn tail replaces the tail with the new record at the aligned end.
+    void writeTouchesItsRecordOnly_data()
+    {
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray x = recordOf('x');
+        QTest::newRow("overwrite of the middle record")
+            << 0 << Write::Overwrite << 2 << (recordOf('a') + x + recordOf('c'));
+        QTest::newRow("overwrite of the last record") << 0 << Write::Overwrite << 3 << (archiveBytes(2, 0) + x);
+        QTest::newRow("overwrite with a torn tail")
+            << 5 << Write::Overwrite << 1 << (x + archiveBytes(3, 5).mid(kSize));
+        QTest::newRow("append") << 0 << Write::Append << 4 << (archiveBytes(3, 0) + x);
+        QTest::newRow("append over a torn tail") << 7 << Write::Append << 4 << (archiveBytes(3, 0) + x);
+        QTest::newRow("append over a tail one byte short")
+            << kSize - 1 << Write::Append << 4 << (archiveBytes(3, 0) + x);
+    }
+
+    void writeTouchesItsRecordOnly()
+    {
+        QFETCH(int, tail);
+        QFETCH(Write, write);
+        QFETCH(int, n);
+        QFETCH(QByteArray, after);
+        test::WriteFile(m_path, archiveBytes(3, tail));
+        RecordFile file(m_path, kSize);
+        QCOMPARE(file.count(), 3);
+        if (write == Write::Overwrite)
+            file.write(n, recordOf('x'));
+        else
+            QCOMPARE(file.append(recordOf('x')), n);
+        QCOMPARE(test::ReadFile(m_path), after);
+        QCOMPARE(file.read(n), recordOf('x'));
+    }
+
+    // A write that fails at any step throws, and the archive keeps every
+    // byte it had: no half record, no grown file, the torn tail as it was.
+    void failedWriteKeepsTheArchive_data()
+    {
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<int>("n");
+        const struct {
+            const char* name;
+            FileFault fault;
+        } faults[] = {{"short write", FileFault::ShortWrite}, {"not synced", FileFault::FailedSync}};
+        for (const auto& f : faults) {
+            const QByteArray name(f.name);
+            QTest::newRow(name + ", overwrite") << f.fault << 0 << Write::Overwrite << 2;
+            QTest::newRow(name + ", overwrite before a torn tail") << f.fault << 9 << Write::Overwrite << 3;
+            QTest::newRow(name + ", append") << f.fault << 0 << Write::Append << 4;
+            QTest::newRow(name + ", append over a torn tail") << f.fault << 9 << Write::Append << 4;
+        }
+        QTest::newRow("disk full, append") << FileFault::DiskFull << 0 << Write::Append << 4;
+        QTest::newRow("disk full, append over a torn tail") << FileFault::DiskFull << 9 << Write::Append << 4;
+        QTest::newRow("disk full, append over a tail one byte short")
+            << FileFault::DiskFull << kSize - 1 << Write::Append << 4;
+    }
+
+    void failedWriteKeepsTheArchive()
+    {
+        QFETCH(FileFault, fault);
+        QFETCH(int, tail);
+        QFETCH(Write, write);
+        QFETCH(int, n);
+        const QByteArray before = archiveBytes(3, tail);
+        test::WriteFile(m_path, before);
+        RecordFile file(m_path, kSize);
+        InjectFileFault(fault, QStringLiteral("Archivio.pro"));
+        if (write == Write::Overwrite)
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, file.write(n, recordOf('x')));
+        else
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(recordOf('x')));
+        QCOMPARE(test::ReadFile(m_path), before);
+
+        // The disk recovered, the same write goes through.
+        ClearFileFaults();
+        if (write == Write::Overwrite)
+            file.write(n, recordOf('x'));
+        else
+            QCOMPARE(file.append(recordOf('x')), n);
+        QCOMPARE(file.read(n), recordOf('x'));
+    }
+
+    // A full disk still lets a record be rewritten in place: it needs no new
+    // room, and a save over an existing record is not refused for nothing.
+    void fullDiskRewritesInPlace()
+    {
+        test::WriteFile(m_path, archiveBytes(3, 0));
+        RecordFile file(m_path, kSize);
+        InjectFileFault(FileFault::DiskFull, QStringLiteral("Archivio.pro"));
+        file.write(2, recordOf('x'));
+        QCOMPARE(test::ReadFile(m_path), recordOf('a') + recordOf('x') + recordOf('c'));
+    }
+
+    // Opening: refused, removed at once by the other desk, or a folder in
+    // the archive's place. Nothing is created or written in any case.
+    void archiveThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("open refused") << QStringLiteral("refused");
+        QTest::newRow("removed after the open") << QStringLiteral("removed");
+        QTest::newRow("a folder in its place") << QStringLiteral("folder");
+    }
+
+    void archiveThatCannotBeOpened()
+    {
+        QFETCH(QString, how);
+        const QByteArray before = archiveBytes(2, 0);
+        if (how == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(m_path));
+        else
+            test::WriteFile(m_path, before);
+        if (how == QStringLiteral("refused"))
+            InjectFileFault(FileFault::FailedOpen, QStringLiteral("Archivio.pro"));
+        if (how == QStringLiteral("removed"))
+            InjectFileFault(FileFault::RemovedAfterOpen, QStringLiteral("Archivio.pro"));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, {
+            RecordFile file(m_path, kSize);
+            file.append(recordOf('x'));
+        });
+        if (how == QStringLiteral("folder"))
+            QVERIFY(QFileInfo(m_path).isDir());
+        else if (how == QStringLiteral("removed"))
+            QVERIFY(!QFile::exists(m_path));
+        else
+            QCOMPARE(test::ReadFile(m_path), before);
+        QDir(m_path).removeRecursively();
+    }
+
+    // A settings file: written aside and renamed, so every fault leaves the
+    // old text in place, and the failure is reported.
+    void settingsFileKeptOnEveryFault_data()
+    {
+        QTest::addColumn<FileFault>("fault");
+        QTest::newRow("open refused") << FileFault::FailedOpen;
+        QTest::newRow("short write") << FileFault::ShortWrite;
+        QTest::newRow("disk full") << FileFault::DiskFull;
+        QTest::newRow("not synced") << FileFault::FailedSync;
+    }
+
+    void settingsFileKeptOnEveryFault()
+    {
+        QFETCH(FileFault, fault);
+        const QString folder = m_dir.filePath(QStringLiteral("impostazioni"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Numerazione.ini");
+        const QByteArray before = "[Numerazione Fatture]\r\nInizio=7\r\n";
+        test::WriteFile(path, before);
+        InjectFileFault(fault, QStringLiteral("Numerazione.ini"));
+        QVERIFY_THROWS_EXCEPTION(
+            IniError,
+            IniWrite(path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("8")));
+        QCOMPARE(test::ReadFile(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("Numerazione.ini")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDurability)
+#include "tst_durability.moc"
