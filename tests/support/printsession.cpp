@@ -177,6 +177,43 @@ void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect)
                             .arg(r.height())));
 }
 
+void AddTextRows(const ControlTexts& texts)
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("text");
+    for (const auto& [object, text] : texts)
+        QTest::newRow(qPrintable(object)) << object << text;
+}
+
+void CheckTextRow(const PreparedReport& r)
+{
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+    QCOMPARE(r.pageCount(), 1);
+    QCOMPARE(PreparedText(r, object), text);
+}
+
+void CheckTexts(const PreparedReport& r, const ControlTexts& texts)
+{
+    for (const auto& [object, text] : texts)
+        QCOMPARE(PreparedText(r, object), text);
+}
+
+void AddPlaceRows(const PagePlaces& places)
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QRectF>("rect");
+    for (const auto& [object, rect] : places)
+        QTest::newRow(object) << QString::fromLatin1(object) << rect;
+}
+
+void CheckPlaceRow(ReportTemplate& page)
+{
+    QFETCH(QString, object);
+    QFETCH(QRectF, rect);
+    CheckPlace(page, object, rect);
+}
+
 void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command)
 {
     WriteFile(seam->folder + QStringLiteral("file"), "x");

@@ -79,6 +79,20 @@ QString PdfWrittenAgain(DocumentPrintSession& session, const QString& file);
 // The object stands at rect (millimetres) on the template's page.
 void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect);
 
+// Columns "object" and "text", a row for each of the page's texts.
+void AddTextRows(const ControlTexts& texts);
+// For the row of AddTextRows: the prepared report is one page, on which
+// the row's object reads its text.
+void CheckTextRow(const PreparedReport& r);
+// Each object of `texts` reads its text on the prepared report's page.
+void CheckTexts(const PreparedReport& r, const ControlTexts& texts);
+
+using PagePlaces = QList<std::pair<const char*, QRectF>>;
+// Columns "object" and "rect", a row for each place (millimetres).
+void AddPlaceRows(const PagePlaces& places);
+// For the row of AddPlaceRows: the object stands at its place on the page.
+void CheckPlaceRow(ReportTemplate& page);
+
 // A printer that cannot start (its output a name under a plain file): the
 // failure is told and the print dialog that `command` opens stays.
 void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command);
