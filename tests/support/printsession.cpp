@@ -36,15 +36,20 @@ void DocumentPrintSession::set(const ControlTexts& texts)
         SetControlText(m_editor.get(), control, text);
 }
 
-bool DocumentPrintSession::click(const QString& control)
+bool DocumentPrintSession::click(const QString& control, std::source_location where)
 {
-    return Click(m_editor.get(), control);
+    return Click(m_editor.get(), control, where);
 }
 
-void DocumentPrintSession::open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
+int DocumentPrintSession::open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
 {
-    OnDocumentPrint(m_seam, use);
+    int result = -1;
+    OnDocumentPrint(m_seam, [&](DocumentPrintDialog* d) {
+        use(d);
+        result = d->result();
+    });
     click(command);
+    return result;
 }
 
 PreparedReport DocumentPrintSession::model(const QString& command)
@@ -230,19 +235,17 @@ void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command)
     QCOMPARE(seam->lastMessage().text, MsgPrintFailed);
 }
 
-QString PrintedAfterCancel(DocumentPrintSession& session)
+QString PrintedAfterCancel(DocumentPrintSession& session, const QString& command)
 {
     session.seam()->printAnswers = {false, true};
-    int cancelled = -1;
-    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) {
-        Click(d, QStringLiteral("btnStampa"));
-        cancelled = d->result();
-    });
+    const auto print = [](DocumentPrintDialog* d) { Click(d, QStringLiteral("btnStampa")); };
+    const int cancelled = session.open(command, print);
     [&] {
         QCOMPARE(cancelled, int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(session.seam()->printTo));
     }();
-    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) { Click(d, QStringLiteral("btnStampa")); });
+    const int printed = session.open(command, print);
+    [&] { QCOMPARE(printed, int(QDialog::Accepted)); }();
     return PdfText(session.seam()->printTo);
 }
 
