@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/articlevalues.h"
 #include "core/schedaarticolo.h"
+#include "warehouse/magazzino.h"
 
 #include <QDir>
 #include <QTemporaryDir>
