@@ -496,6 +496,51 @@ QStringList WindowState(const QWidget* window)
     return state;
 }
 
+// A desk of its own on a copy of the installation, with an earlier output of
+// the writer's command in place, so that "as it was" has bytes to keep.
+// False when the installation could not be copied.
+bool SetUpDesk(Desk& desk, const QString& installation, const Writer& w)
+{
+    desk.folder = desk.dir.filePath(QStringLiteral("Motrivo")) + u'/';
+    QDir().mkpath(desk.folder);
+    for (const QString& name : QDir(installation).entryList(QDir::Files))
+        if (!QFile::copy(QDir(installation).filePath(name), desk.folder + name))
+            return false;
+    desk.seam = RecordingSeam::install(desk.folder);
+    const QString path = desk.folder + w.file;
+    if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        WriteFile(path, QByteArray("earlier ") + w.name);
+    }
+    return true;
+}
+
+// The messages shown so far, each as "kind: text".
+QStringList Shown(const RecordingSeam& seam)
+{
+    QStringList messages;
+    for (const RecordingSeam::Message& m : seam.messages)
+        messages << KindName(m.kind) + QStringLiteral(": ") + m.text;
+    return messages;
+}
+
+// What differs between two readings of a folder: each file or folder come or
+// gone, and each file whose bytes changed but `written`, which may.
+QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after,
+                    const QString& written = QString())
+{
+    QStringList changes;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            changes << it.key() + QStringLiteral(" gone");
+        else if (it.key() != written && after.value(it.key()) != it.value())
+            changes << it.key() + QStringLiteral(" changed");
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()))
+            changes << it.key() + QStringLiteral(" new");
+    return changes;
+}
+
 }  // namespace
 
 class TestWriterFaults : public QObject {
@@ -538,17 +583,8 @@ private slots:
         QFETCH(Fault, fault);
         const Writer& w = Writers()[writer];
         Desk desk;
-        desk.folder = desk.dir.filePath(QStringLiteral("Motrivo")) + u'/';
-        QDir().mkpath(desk.folder);
-        for (const QString& name : QDir(m_installation.path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_installation.filePath(name), desk.folder + name));
-        desk.seam = RecordingSeam::install(desk.folder);
+        QVERIFY(SetUpDesk(desk, m_installation.path(), w));
         const QString path = desk.folder + w.file;
-        // An earlier output of the command, so that "as it was" has bytes to keep.
-        if (!QFile::exists(path)) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            WriteFile(path, QByteArray("earlier ") + w.name);
-        }
         const QString issuerFailure = Box("error", QStringLiteral("Unable to write to ") + path);
         const QStringList shown = w.shown.isEmpty() ? QStringList{issuerFailure} : w.shown;
 
@@ -573,17 +609,12 @@ private slots:
         ClearFileFaults();
         QVERIFY2(armed, "the command never reached its write");
 
-        QStringList messages;
-        for (const RecordingSeam::Message& m : desk.seam->messages)
-            messages << KindName(m.kind) + QStringLiteral(": ") + m.text;
-        QCOMPARE(messages, shown);
+        QCOMPARE(Shown(*desk.seam), shown);
 
-        QMap<QString, QByteArray> after = FolderContents(desk.folder);
+        const QMap<QString, QByteArray> after = FolderContents(desk.folder);
         if (fault == Fault::Removed && !after.contains(w.file))
             before.remove(w.file);  // the other desk's doing, not recreated by this one
-        QCOMPARE(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+        QCOMPARE(Changes(before, after), QStringList());
         QCOMPARE(WindowState(window), windowBefore);
     }
 
@@ -603,16 +634,8 @@ private slots:
         QFETCH(int, writer);
         const Writer& w = Writers()[writer];
         Desk desk;
-        desk.folder = desk.dir.filePath(QStringLiteral("Motrivo")) + u'/';
-        QDir().mkpath(desk.folder);
-        for (const QString& name : QDir(m_installation.path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_installation.filePath(name), desk.folder + name));
-        desk.seam = RecordingSeam::install(desk.folder);
+        QVERIFY(SetUpDesk(desk, m_installation.path(), w));
         const QString path = desk.folder + w.file;
-        if (!QFile::exists(path)) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            WriteFile(path, QByteArray("earlier ") + w.name);
-        }
         desk.failing = false;
         const QString failure = w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path)
                                                   : w.shown.last();
@@ -633,17 +656,11 @@ private slots:
         ClearFileFaults();
         QVERIFY2(armed, "the command never reached its write");
 
-        QStringList messages;
-        for (const RecordingSeam::Message& m : desk.seam->messages)
-            messages << KindName(m.kind) + QStringLiteral(": ") + m.text;
+        const QStringList messages = Shown(*desk.seam);
         QVERIFY2(!messages.contains(failure), qPrintable(messages.join(u'\n')));
         QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
         // Nothing left aside, nothing else touched.
-        const QMap<QString, QByteArray> after = FolderContents(desk.folder);
-        QCOMPARE(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            if (it.key() != w.file)
-                QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+        QCOMPARE(Changes(before, FolderContents(desk.folder), w.file), QStringList());
         if (w.file == u"unins000.dll")
             QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));  // the new password is the one that works
     }

@@ -10,6 +10,7 @@
 
 #include "fixtures.h"
 #include "recordingseam.h"
+#include "yearmenutests.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,19 +24,22 @@
 using namespace motrivo;
 using namespace motrivo::test;
 
-class TestMenuFatture : public QObject {
+class TestMenuFatture : public YearMenuTests {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    // The way in: the main menu's "Proforma" tile.
+    TestMenuFatture()
+        : YearMenuTests({"imgProforma", kTfrmMenuFatture, "txtAnnoFatture", "btnApriFatture",
+                         {kTfrmFatture, kTfrmStatistiche}})
+    {
+    }
 
+private slots:
     void showingProposesTheCurrentYear();
     void yearTable_data();
     void yearTable();
     void chartBoxOpensTheChartWithoutAYear();
-    void closingReturnsToTheMainMenu_data();
-    void closingReturnsToTheMainMenu();
     void editorAndChartCloseToTheMainMenu_data();
     void editorAndChartCloseToTheMainMenu();
     void logoLinkOpensTheLogoDialog_data();
@@ -43,31 +47,10 @@ private slots:
     void helpShowsTheSectionText();
 
 private:
-    QWidget* menu() { return windows().get(QLatin1String(kTfrmMenuFatture)); }
     QWidget* editor() { return windows().get(QLatin1String(kTfrmFatture)); }
     QWidget* chart() { return windows().get(QLatin1String(kTfrmStatistiche)); }
-    QWidget* mainMenu() { return windows().get(QLatin1String(kTfrmAvvio)); }
-    QString route() { return ControlText(menu(), QStringLiteral("lblMemory")); }
     void retypeYear(const QString& text) { Retype(menu(), QStringLiteral("txtAnnoFatture"), text); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingSeam* m_seam = nullptr;
 };
-
-void TestMenuFatture::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_seam = RecordingSeam::install(m_dir->path());
-    m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
-    // The way in: the main menu's "Proforma" tile.
-    QVERIFY(OpenFromMainMenu(QStringLiteral("imgProforma"), QLatin1String(kTfrmMenuFatture)));
-}
-
-void TestMenuFatture::cleanup()
-{
-    ExpectScriptUsed();
-    windows().clear();
-}
 
 void TestMenuFatture::showingProposesTheCurrentYear()
 {
@@ -116,13 +99,8 @@ void TestMenuFatture::yearTable()
     Click(menu(), "btnApriFatture");
 
     if (archive.isEmpty()) {
-        QCOMPARE(m_seam->messages.size(), 1);
-        QCOMPARE(m_seam->lastMessage().kind, MessageKind::Warning);
-        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
-        QCOMPARE(menu()->focusWidget()->objectName(), QStringLiteral("txtAnnoFatture"));
-        QVERIFY(menu()->isVisible());
+        checkYearRefused(QStringLiteral("txtAnnoFatture"));
         QVERIFY(!editor()->isVisible());
-        QCOMPARE(route(), QStringLiteral("avvio"));
         QCOMPARE(ControlText(editor(), "lblFile"), QString());
         QCOMPARE(ControlText(editor(), "lblAnno"), QString());
         QCOMPARE(editor()->windowTitle(), caption);
@@ -156,34 +134,6 @@ void TestMenuFatture::chartBoxOpensTheChartWithoutAYear()
     QCOMPARE(ControlText(chart(), "lblFile"), QString());
     QCOMPARE(ControlText(editor(), "lblFile"), QString());
     QVERIFY(QDir(m_dir->path()).isEmpty());
-}
-
-void TestMenuFatture::closingReturnsToTheMainMenu_data()
-{
-    QTest::addColumn<bool>("afterRefusedYear");
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("imgEsci") << false << false;
-    QTest::newRow("close box") << false << true;
-    QTest::newRow("close box after a refused year") << true << true;
-}
-
-void TestMenuFatture::closingReturnsToTheMainMenu()
-{
-    QFETCH(bool, afterRefusedYear);
-    QFETCH(bool, byCloseBox);
-    if (afterRefusedYear) {
-        retypeYear(QStringLiteral("201"));
-        Click(menu(), "btnApriFatture");
-        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
-    }
-    if (byCloseBox)
-        menu()->close();
-    else
-        Click(menu(), "imgEsci");
-    QVERIFY(mainMenu()->isVisible());
-    QVERIFY(!menu()->isVisible());
-    QVERIFY(!editor()->isVisible());
-    QVERIFY(!windows().isCreated(QLatin1String(kTfrmStatistiche)) || !chart()->isVisible());
 }
 
 void TestMenuFatture::editorAndChartCloseToTheMainMenu_data()

@@ -25,8 +25,6 @@ using namespace motrivo::test;
 
 namespace {
 
-using Texts = ControlTexts;
-
 const QString kPrivacy = QStringLiteral(
     "I dati personali del Cliente saranno trattati ai sensi della normativa vigente sulla privacy esclusivamente "
     "per l'erogazione del servizio e non saranno forniti a terzi.");
@@ -51,9 +49,7 @@ class TestStampaFatture : public QObject {
 private slots:
     void fixtureInvoice_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("text");
-        const Texts expected = {
+        AddTextRows({
             {"txtNumFatt", "Fattura Proforma n. 7/2026"},
             {"txtData", "Data emissione:  12/03/2026"},
             {"txtDitta", "Officina Rossi snc"},
@@ -103,22 +99,16 @@ private slots:
             {"titTotFattura", "TOT. DOCUMENTO"},
             {"titPrivacy", kPrivacy},
             {"titConai", kConai},
-        };
-        for (const auto& [object, text] : expected)
-            QTest::newRow(qPrintable(object)) << object << text;
+        });
     }
 
     void fixtureInvoice()
     {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
         PrintedSession s(InvoicePrint());
         s.setFixture();
         QVERIFY(s.click("chkEs03"));
         QVERIFY(s.click("chkSaldata"));
-        const PreparedReport r = s.model();
-        QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(PreparedText(r, object), text);
+        CheckTextRow(s.model());
     }
 
     // A new invoice, never numbered: the prefixes alone, no customer codes,
@@ -126,17 +116,14 @@ private slots:
     void blankInvoice()
     {
         PrintedSession s(InvoicePrint());
-        const PreparedReport r = s.model();
-        const Texts expected = {
+        CheckTexts(s.model(), {
             {"txtNumFatt", "Fattura Proforma n. "}, {"txtData", "Data emissione:  "}, {"txtCittaDitta", "  "},
             {"txtIvaDitta", "P.IVA:   C.F. "},      {"txtCittaCliente", "  "},        {"txtIvaCliente", ""},
             {"txtCodFiscCliente", ""},               {"txtPagamento", "Pagamento: "},  {"txtIban", "IBAN: "},
             {"txtNote", "Note: "},                   {"txtVeicolo", "Destinazione merce:  "},
             {"txtTarga", "Numero colli:  "},         {"txtQuant01", ""},               {"txtImporto01", ""},
             {"txtTotFattura", ""},
-        };
-        for (const auto& [object, text] : expected)
-            QCOMPARE(PreparedText(r, object), text);
+        });
 
         s.seam()->answers = {MsgAnswer::No};
         s.open("cmdPDF", [](DocumentPrintDialog* d) {
@@ -202,9 +189,7 @@ private slots:
     // names places of its own, and the places every page shares.
     void places_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QRectF>("rect");
-        const QList<std::pair<const char*, QRectF>> places = {
+        AddPlaceRows({
             {"shpGabbia", {1, 1, 188, 275}},           {"imgLogo", {3, 4, 77, 38}},
             {"txtNumFatt", {87, 4.5, 97, 4}},          {"txtData", {87, 9.5, 97, 4}},
             {"txtDitta", {3, 46, 77, 5}},              {"txtLibero02", {3, 69.5, 77, 4}},
@@ -224,17 +209,13 @@ private slots:
             {"txtColore", {4, 258, 139, 4}},           {"txtImmatricolazione", {145, 258, 41, 4}},
             {"txtAlimentazione", {4, 263.4, 139, 4}},  {"txtTarga", {145, 263.4, 41, 4}},
             {"titPrivacy", {3, 269, 184, 3.5}},        {"titConai", {3, 272.5, 184, 3.2}},
-        };
-        for (const auto& [object, rect] : places)
-            QTest::newRow(object) << QString::fromLatin1(object) << rect;
+        });
     }
 
     void places()
     {
-        QFETCH(QString, object);
-        QFETCH(QRectF, rect);
         static ReportTemplate page = FatturaProforma();
-        CheckPlace(page, object, rect);
+        CheckPlaceRow(page);
     }
 
     void styles_data()

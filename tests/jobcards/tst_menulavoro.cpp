@@ -14,6 +14,7 @@
 
 #include "fixtures.h"
 #include "recordingseam.h"
+#include "yearmenutests.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,13 +71,19 @@ protected:
 
 }  // namespace
 
-class TestMenuLavoro : public QObject {
+class TestMenuLavoro : public YearMenuTests {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    // The way in: the main menu's "Lavoro" tile.
+    TestMenuLavoro()
+        : YearMenuTests({"imgLavoro", kTfrmMenuLavoro, "txtAnnoLavoro", "btnApriLavoro",
+                         {kTfrmLavoro, kTfrmMenuRiepLavoro},
+                         [] { windows().put(QLatin1String(kTfrmLavoro), EditorStandIn()); }})
+    {
+    }
 
+private slots:
     void showingProposesTheCurrentYear();
     void apriWritesItsWindow_data();
     void apriWritesItsWindow();
@@ -85,38 +92,14 @@ private slots:
     void yearFieldTakesDigitsOnly_data();
     void yearFieldTakesDigitsOnly();
     void enterMovesToApriWithoutOpening();
-    void closingReturnsToTheMainMenu_data();
-    void closingReturnsToTheMainMenu();
     void showingAgainForgetsTheYearOpened();
     void helpShowsTheJobCardText();
     void boxWithoutYearAndLogoLink();
 
 private:
-    QWidget* menu() { return windows().get(QLatin1String(kTfrmMenuLavoro)); }
     QWidget* editor() { return windows().get(QLatin1String(kTfrmLavoro)); }
     QWidget* summary() { return windows().get(QLatin1String(kTfrmMenuRiepLavoro)); }
-    QWidget* mainMenu() { return windows().get(QLatin1String(kTfrmAvvio)); }
-    QString route() { return ControlText(menu(), QStringLiteral("lblMemory")); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingSeam* m_seam = nullptr;
 };
-
-void TestMenuLavoro::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_seam = RecordingSeam::install(m_dir->path());
-    m_seam->clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
-    windows().put(QLatin1String(kTfrmLavoro), EditorStandIn());
-    // The way in: the main menu's "Lavoro" tile.
-    QVERIFY(OpenFromMainMenu(QStringLiteral("imgLavoro"), QLatin1String(kTfrmMenuLavoro)));
-}
-
-void TestMenuLavoro::cleanup()
-{
-    ExpectScriptUsed();
-    windows().clear();
-}
 
 void TestMenuLavoro::showingProposesTheCurrentYear()
 {
@@ -206,11 +189,7 @@ void TestMenuLavoro::yearThatIsNotFourDigitsIsRefused()
     menu()->setFocus();  // the button click takes the focus away from the field
     Click(menu(), button);
 
-    QCOMPARE(m_seam->lastMessage().kind, MessageKind::Warning);
-    QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
-    QCOMPARE(menu()->focusWidget()->objectName(), field);
-    QVERIFY(menu()->isVisible());
-    QCOMPARE(route(), QStringLiteral("avvio"));
+    checkYearRefused(field);
     QCOMPARE(ControlText(editor(), "lblFile"), QString());
     QCOMPARE(editor()->windowTitle(), editorCaption);
     QCOMPARE(ControlText(summary(), "lblFile"), QStringLiteral("FilePath"));
@@ -267,34 +246,6 @@ void TestMenuLavoro::enterMovesToApriWithoutOpening()
     QTest::keyClick(menu()->focusWidget(), Qt::Key_Return);
     QVERIFY(summary()->isVisible());
     QCOMPARE(ControlText(summary(), "txtAnno"), QStringLiteral("2016"));
-}
-
-void TestMenuLavoro::closingReturnsToTheMainMenu_data()
-{
-    QTest::addColumn<bool>("afterRefusedYear");
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("imgEsci") << false << false;
-    QTest::newRow("close box") << false << true;
-    QTest::newRow("imgEsci after a refused year") << true << false;
-    QTest::newRow("close box after a refused year") << true << true;
-}
-
-void TestMenuLavoro::closingReturnsToTheMainMenu()
-{
-    QFETCH(bool, afterRefusedYear);
-    QFETCH(bool, byCloseBox);
-    if (afterRefusedYear) {
-        Retype(menu(), "txtAnnoLavoro", "201");
-        Click(menu(), "btnApriLavoro");
-        QCOMPARE(m_seam->lastMessage().text, MsgYearFourDigits);
-    }
-    if (byCloseBox)
-        menu()->close();
-    else
-        Click(menu(), "imgEsci");
-    QVERIFY(mainMenu()->isVisible());
-    QVERIFY(!menu()->isVisible());
-    QVERIFY(!editor()->isVisible() && !summary()->isVisible());
 }
 
 void TestMenuLavoro::showingAgainForgetsTheYearOpened()

@@ -10,7 +10,6 @@
 #include "ui/controls.h"
 #include "reports/documentprint.h"
 #include "core/messages.h"
-#include "ui/registry.h"
 #include "ui/windownames.h"
 #include "jobcards/lavoro.h"
 #include "jobcards/stampalavoro.h"
@@ -20,10 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using namespace motrivo;
 using namespace motrivo::test;
@@ -33,64 +30,23 @@ namespace {
 const QString kFooter = QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 09:30:00");
 
 // The editor on its own program folder, printing into PDF files.
-class Session {
+class Session : public DocumentPrintSession {
 public:
-    Session()
+    Session() : DocumentPrintSession(kTfrmLavoro, [] { return new TfrmLavoro; })
     {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_editor = std::make_unique<TfrmLavoro>();
-        windows().put(QLatin1String(kTfrmLavoro), m_editor.get());
-        SetControlText(m_editor.get(), QStringLiteral("lblFile"), m_seam->folder + QStringLiteral("2024.lav"));
-        m_editor->show();
-    }
-    ~Session()
-    {
-        ExpectScriptUsed();
-        windows().put(QLatin1String(kTfrmLavoro), nullptr);
+        set(QStringLiteral("lblFile"), path(QStringLiteral("2024.lav")));
     }
 
-    TfrmLavoro* editor() const { return m_editor.get(); }
-    PrintingSeam* seam() const { return m_seam; }
-    QString path(const QString& name) const { return m_seam->folder + name; }
-    void set(const QString& control, const QString& text) { SetControlText(m_editor.get(), control, text); }
-    void tick(const QString& box) { ControlAs<QCheckBox>(m_editor.get(), box)->setChecked(true); }
-    bool click(const QString& control, std::source_location where = std::source_location::current())
-    {
-        return Click(m_editor.get(), control, where);
-    }
-
-    // Opens the dialog through the command and lets `use` act on it as the
-    // user would; the result is the dialog's, Rejected unless it closed.
-    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
-    {
-        OnDocumentPrint(m_seam, use);
-        click(command);
-    }
-    // The page model the dialog behind the command would print now.
-    PreparedReport model(const QString& command = QStringLiteral("cmdStampa"))
-    {
-        PreparedReport out;
-        open(command, [&](DocumentPrintDialog* d) { out = d->prepare(); });
-        return out;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam;
-    std::unique_ptr<TfrmLavoro> m_editor;
+    TfrmLavoro* editor() const { return static_cast<TfrmLavoro*>(DocumentPrintSession::editor()); }
+    void set(const QString& control, const QString& text) { SetControlText(editor(), control, text); }
+    void tick(const QString& box) { ControlAs<QCheckBox>(editor(), box)->setChecked(true); }
 };
-
-QString TextOf(const PreparedReport& r, const QString& object)
-{
-    const PreparedObject* o = r.pages.value(0).find(object);
-    return o ? o->text() : QStringLiteral("<missing %1>").arg(object);
-}
 
 // Each object's text as expected; the first that differs fails the test.
 void CompareTexts(const PreparedReport& r, const QList<std::pair<const char*, QString>>& expected)
 {
     for (const auto& [object, text] : expected) {
-        const QString actual = TextOf(r, QString::fromLatin1(object));
+        const QString actual = PreparedText(r, QString::fromLatin1(object));
         if (actual != text) {
             QTest::qFail(qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(object, actual, text)),
                          __FILE__, __LINE__);
@@ -254,7 +210,7 @@ private slots:
         const QString lavori = QStringLiteral("Sostituzione ") + QString(230, u'x');
         s.set("txtLavori", lavori);
         const PreparedReport r = s.model();
-        QCOMPARE(TextOf(r, "txtCliente"), QStringLiteral("Cognome e nome:  [Cliente] Verdi"));
+        QCOMPARE(PreparedText(r, "txtCliente"), QStringLiteral("Cognome e nome:  [Cliente] Verdi"));
         const QStringList lines = r.linesOf(QStringLiteral("txtLavori"));
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines.first().size() < lavori.size());
@@ -392,17 +348,7 @@ private slots:
         if (command == QLatin1String("btnStampa"))
             s.click("btnDettagli");
 
-        int result = -1;
-        s.seam()->printAnswers.push_back(false);
-        s.open(command, [&](DocumentPrintDialog* d) {
-            Click(d, "btnStampa");
-            result = d->result();
-        });
-        QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
-
-        s.open(command, [&](DocumentPrintDialog* d) { Click(d, "btnStampa"); });
-        const QString printed = PdfText(s.seam()->printTo);
+        const QString printed = PrintedAfterCancel(s, command);
         QVERIFY2(printed.contains(expected), qPrintable(printed));
         // pdftotext gives two blanks between words as one.
         QVERIFY(printed.contains(QStringLiteral("Targa: AB123CD")));

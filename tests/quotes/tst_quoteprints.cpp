@@ -25,21 +25,13 @@
 using namespace motrivo;
 using namespace motrivo::test;
 
-namespace {
-
-using Texts = ControlTexts;
-
-}  // namespace
-
 class TestQuotePrints : public QObject {
     Q_OBJECT
 
 private slots:
     void fixtureQuote_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("text");
-        const Texts expected = {
+        AddTextRows({
             {"txtNumFatt", "Preventivo n. 12"},
             {"txtData", "Data emissione:  05/03/2024"},
             {"txtDitta", "Officina Rossi snc"},
@@ -88,28 +80,20 @@ private slots:
             {"titImporto", "Imp. tot."},
             {"titTotFattura", "TOT. PREVENTIVO"},
             {"titConai", "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."},
-        };
-        for (const auto& [object, text] : expected)
-            QTest::newRow(qPrintable(object)) << object << text;
+        });
     }
 
     void fixtureQuote()
     {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
         PrintedSession s(QuotePrint());
         s.setFixture();
-        const PreparedReport r = s.model();
-        QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(PreparedText(r, object), text);
+        CheckTextRow(s.model());
     }
 
     // Name, place and size of the page's objects as the print copy has them.
     void places_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QRectF>("rect");
-        const QList<std::pair<const char*, QRectF>> places = {
+        AddPlaceRows({
             {"shpGabbia", {1, 1, 188, 275}},         {"imgLogo", {3, 4, 77, 38}},
             {"shpNumFatt", {84, 3, 103, 12}},        {"txtNumFatt", {87, 4.5, 96, 4}},
             {"txtData", {87, 9.5, 96, 4}},           {"txtCliente", {84, 23, 103, 5}},
@@ -124,32 +108,25 @@ private slots:
             {"txtAlimentazione", {5, 263.4, 88, 4}}, {"txtMarca", {97, 252, 88, 4}},
             {"titPrivacy", {3, 269, 193, 3.5}},      {"titConai", {3, 272.5, 183, 3.2}},
             {"linSepara15", {95, 251, 0, 17}},       {"linSepara02", {3, 244.5, 184, 0}},
-        };
-        for (const auto& [object, rect] : places)
-            QTest::newRow(object) << QString::fromLatin1(object) << rect;
+        });
     }
 
     void places()
     {
-        QFETCH(QString, object);
-        QFETCH(QRectF, rect);
         static ReportTemplate print = Preventivo(QuoteCopy::Print);
-        CheckPlace(print, object, rect);
+        CheckPlaceRow(print);
     }
 
     // A new, empty quote: the prefixes alone, no customer codes at all.
     void blankQuote()
     {
         PrintedSession s(QuotePrint());
-        const PreparedReport r = s.model();
-        const Texts expected = {
+        CheckTexts(s.model(), {
             {"txtNumFatt", "Preventivo n. "}, {"txtData", "Data emissione:  "}, {"txtCittaCliente", "  "},
             {"txtIvaCliente", ""},            {"txtCodFiscCliente", ""},         {"txtPagamento", "Pagamento: "},
             {"txtNote", "Note: "},            {"txtIvaDitta", "P.IVA:   C.F. "}, {"txtTarga", "Targa:  "},
             {"txtDesc15", ""},
-        };
-        for (const auto& [object, text] : expected)
-            QCOMPARE(PreparedText(r, object), text);
+        });
     }
 
     // The three copies differ in the width of the number box, the issuer's

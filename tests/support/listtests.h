@@ -7,11 +7,13 @@
 #include "listsession.h"
 #include "printingseam.h"
 
+#include "core/messages.h"
 #include "designs/listwindow.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <utility>
@@ -46,6 +48,16 @@ protected:
         QStringList lines;
         run<Window>([&](ListWindow* w) { lines = w->lines(); });
         return lines;
+    }
+    // The due and overdue lists on the archive as it stands: how many lines
+    // each shows, -1 for a list that stops on the archive-access message
+    // instead; no other message is shown.
+    template <class Due, class Overdue>
+    void checkDueLists(int due, int overdue)
+    {
+        QCOMPARE(int(listed<Due>().size()), qMax(due, 0));
+        QCOMPARE(int(listed<Overdue>().size()), qMax(overdue, 0));
+        QCOMPARE(messageTexts(), QStringList(int(due < 0) + int(overdue < 0), MsgArchiveAccess));
     }
     // The archive made of the records, each turned into its bytes by image.
     template <class Records, class Image>

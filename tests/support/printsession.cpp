@@ -36,15 +36,20 @@ void DocumentPrintSession::set(const ControlTexts& texts)
         SetControlText(m_editor.get(), control, text);
 }
 
-bool DocumentPrintSession::click(const QString& control)
+bool DocumentPrintSession::click(const QString& control, std::source_location where)
 {
-    return Click(m_editor.get(), control);
+    return Click(m_editor.get(), control, where);
 }
 
-void DocumentPrintSession::open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
+int DocumentPrintSession::open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
 {
-    OnDocumentPrint(m_seam, use);
+    int result = -1;
+    OnDocumentPrint(m_seam, [&](DocumentPrintDialog* d) {
+        use(d);
+        result = d->result();
+    });
     click(command);
+    return result;
 }
 
 PreparedReport DocumentPrintSession::model(const QString& command)
@@ -177,6 +182,43 @@ void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect)
                             .arg(r.height())));
 }
 
+void AddTextRows(const ControlTexts& texts)
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("text");
+    for (const auto& [object, text] : texts)
+        QTest::newRow(qPrintable(object)) << object << text;
+}
+
+void CheckTextRow(const PreparedReport& r)
+{
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+    QCOMPARE(r.pageCount(), 1);
+    QCOMPARE(PreparedText(r, object), text);
+}
+
+void CheckTexts(const PreparedReport& r, const ControlTexts& texts)
+{
+    for (const auto& [object, text] : texts)
+        QCOMPARE(PreparedText(r, object), text);
+}
+
+void AddPlaceRows(const PagePlaces& places)
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QRectF>("rect");
+    for (const auto& [object, rect] : places)
+        QTest::newRow(object) << QString::fromLatin1(object) << rect;
+}
+
+void CheckPlaceRow(ReportTemplate& page)
+{
+    QFETCH(QString, object);
+    QFETCH(QRectF, rect);
+    CheckPlace(page, object, rect);
+}
+
 void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command)
 {
     WriteFile(seam->folder + QStringLiteral("file"), "x");
@@ -193,19 +235,17 @@ void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command)
     QCOMPARE(seam->lastMessage().text, MsgPrintFailed);
 }
 
-QString PrintedAfterCancel(DocumentPrintSession& session)
+QString PrintedAfterCancel(DocumentPrintSession& session, const QString& command)
 {
     session.seam()->printAnswers = {false, true};
-    int cancelled = -1;
-    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) {
-        Click(d, QStringLiteral("btnStampa"));
-        cancelled = d->result();
-    });
+    const auto print = [](DocumentPrintDialog* d) { Click(d, QStringLiteral("btnStampa")); };
+    const int cancelled = session.open(command, print);
     [&] {
         QCOMPARE(cancelled, int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(session.seam()->printTo));
     }();
-    session.open(QStringLiteral("cmdStampa"), [&](DocumentPrintDialog* d) { Click(d, QStringLiteral("btnStampa")); });
+    const int printed = session.open(command, print);
+    [&] { QCOMPARE(printed, int(QDialog::Accepted)); }();
     return PdfText(session.seam()->printTo);
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 namespace motrivo {
@@ -32,9 +33,10 @@ public:
     QWidget* editor() const { return m_editor.get(); }
     QString path(const QString& name) const { return m_seam->folder + name; }
     void set(const ControlTexts& texts);
-    bool click(const QString& control);
-    // Opens the dialog through the command and lets `use` act on it.
-    void open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use);
+    bool click(const QString& control, std::source_location where = std::source_location::current());
+    // Opens the dialog through the command and lets `use` act on it as the
+    // user would; the dialog's result, Rejected unless it closed.
+    int open(const QString& command, const std::function<void(DocumentPrintDialog*)>& use);
     // The page the command's dialog prepares, the dialog then cancelled.
     PreparedReport model(const QString& command = QStringLiteral("cmdStampa"));
 
@@ -79,12 +81,27 @@ QString PdfWrittenAgain(DocumentPrintSession& session, const QString& file);
 // The object stands at rect (millimetres) on the template's page.
 void CheckPlace(ReportTemplate& page, const QString& object, const QRectF& rect);
 
+// Columns "object" and "text", a row for each of the page's texts.
+void AddTextRows(const ControlTexts& texts);
+// For the row of AddTextRows: the prepared report is one page, on which
+// the row's object reads its text.
+void CheckTextRow(const PreparedReport& r);
+// Each object of `texts` reads its text on the prepared report's page.
+void CheckTexts(const PreparedReport& r, const ControlTexts& texts);
+
+using PagePlaces = QList<std::pair<const char*, QRectF>>;
+// Columns "object" and "rect", a row for each place (millimetres).
+void AddPlaceRows(const PagePlaces& places);
+// For the row of AddPlaceRows: the object stands at its place on the page.
+void CheckPlaceRow(ReportTemplate& page);
+
 // A printer that cannot start (its output a name under a plain file): the
 // failure is told and the print dialog that `command` opens stays.
 void CheckPrintRefused(PrintingSeam* seam, const std::function<void()>& command);
 
-// Stampa first cancelled in the print dialog (the dialog still closes,
-// nothing printed), then printed: the text of the printed page.
-QString PrintedAfterCancel(DocumentPrintSession& session);
+// Stampa (the command's) first cancelled in the print dialog (the dialog
+// still closes, nothing printed), then printed and closed: the text of the
+// printed pages.
+QString PrintedAfterCancel(DocumentPrintSession& session, const QString& command = QStringLiteral("cmdStampa"));
 
 }  // namespace motrivo::test

@@ -25,21 +25,13 @@
 using namespace motrivo;
 using namespace motrivo::test;
 
-namespace {
-
-using Texts = ControlTexts;
-
-}  // namespace
-
 class TestDdtPrints : public QObject {
     Q_OBJECT
 
 private slots:
     void fixtureDdt_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("text");
-        const Texts expected = {
+        AddTextRows({
             {"txtNumFatt", "Documento di Trasporto n. A12"},
             {"txtData", "Data emissione:  05/03/2025"},
             {"txtCittaDitta", "06100 Perugia PG"},
@@ -71,44 +63,32 @@ private slots:
             {"titFirmaCliente", "FIRMA DI CHI RITIRA LA MERCE:"},
             {"titPrivacy", "I dati del Cliente saranno trattati nel rispetto della normativa sulla privacy "
                            "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi."},
-        };
-        for (const auto& [object, text] : expected)
-            QTest::newRow(qPrintable(object)) << object << text;
+        });
     }
 
     void fixtureDdt()
     {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
         PrintedSession s(TransportPrint());
         s.setFixture();
-        const PreparedReport r = s.model();
-        QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(PreparedText(r, object), text);
+        CheckTextRow(s.model());
     }
 
     // The transport box and the footer in their places.
     void places_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QRectF>("rect");
-        const QList<std::pair<const char*, QRectF>> places = {
+        AddPlaceRows({
             {"txtNumFatt", {87, 4.5, 99, 4}},      {"txtLibero01", {3, 65, 77, 4}},
             {"shpDatiVeicolo", {3, 251, 184, 20.4}}, {"txtVettore", {5, 251.7, 89, 4}},
             {"txtOraConsegna", {50, 262, 44, 3.5}}, {"txtAspetto", {97, 256.8, 89, 4}},
             {"linSepara04", {3, 261.2, 184, 0}},   {"Line3", {140.5, 261.2, 0, 10.2}},
             {"titPrivacy", {2, 272.4, 194, 3}},
-        };
-        for (const auto& [object, rect] : places)
-            QTest::newRow(object) << QString::fromLatin1(object) << rect;
+        });
     }
 
     void places()
     {
-        QFETCH(QString, object);
-        QFETCH(QRectF, rect);
         static ReportTemplate page = DocumentoDiTrasporto();
-        CheckPlace(page, object, rect);
+        CheckPlaceRow(page);
     }
 
     // The title box: the number bold above its date in regular type.

@@ -115,9 +115,7 @@ private slots:
         Fields mounted = Intervention("Michelin", "Rossi", date, notice, done);
         mounted.append({tyre::Deposito, "Montato"});
         write({stored, mounted});
-        QCOMPARE(listedIn(Due).size(), due ? 2 : 0);
-        QCOMPARE(listedIn(Overdue).size(), overdue ? 2 : 0);
-        QVERIFY(m_seam->messages.isEmpty());
+        checkDueLists<TfrmScadenzePne, TfrmScadutiPne>(due ? 2 : 0, overdue ? 2 : 0);
     }
 
     // The line of both lists and the search, sorted by the tyre's make.
@@ -185,9 +183,7 @@ private slots:
         QFETCH(bool, overdueFails);
         write({Intervention("A", "Uno", "01/01/2026", "0", "No"), Intervention("B", "Due", date, notice, "No"),
                Intervention("C", "Tre", "01/01/2026", "0", "No")});
-        QCOMPARE(listedIn(Due).size(), dueFails ? 0 : 3);
-        QCOMPARE(listedIn(Overdue).isEmpty(), overdueFails);
-        QCOMPARE(messageTexts(), QStringList(int(dueFails) + int(overdueFails), MsgArchiveAccess));
+        checkDueLists<TfrmScadenzePne, TfrmScadutiPne>(dueFails ? -1 : 3, overdueFails ? -1 : 3);
     }
 
     // The search meets an archive it cannot open: the message, and the

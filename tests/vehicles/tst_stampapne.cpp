@@ -13,10 +13,8 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using namespace motrivo;
 using namespace motrivo::test;
@@ -33,58 +31,18 @@ const QStringList kFields = {
     "txtAlimentazione", "txtTarga", "txtProprietario", "txtCodFisc", "txtRecapito", "txtNote",
 };
 
-class Session {
+class Session : public DocumentPrintSession {
 public:
-    Session()
+    Session() : DocumentPrintSession("TfrmDepositoPne", [] { return new TfrmDepositoPne; })
     {
-        m_seam = PrintingSeam::install(m_dir.path());
-        m_seam->clock = QDateTime(QDate(2026, 12, 12), QTime(9, 30, 5));
-        windows().put(QStringLiteral("TfrmDepositoPne"), &m_editor);
-        m_editor.show();
+        seam()->clock = QDateTime(QDate(2026, 12, 12), QTime(9, 30, 5));
         for (const QString& c : kFields)
-            SetControlText(&m_editor, c, "  " + c.mid(3) + " ");
-    }
-    ~Session()
-    {
-        ExpectScriptUsed();
-        windows().put(QStringLiteral("TfrmDepositoPne"), nullptr);
+            set(c, "  " + c.mid(3) + " ");
     }
 
-    PrintingSeam* seam() const { return m_seam; }
-    void set(const QString& control, const QString& text) { SetControlText(&m_editor, control, text); }
-    void tick(bool ticked) { ControlAs<QCheckBox>(&m_editor, "chkDeposito")->setChecked(ticked); }
-
-    // Clicks the command and plays the user's part in its dialog; the
-    // dialog's result, Rejected unless it closed itself.
-    int run(const QString& command, const std::function<void(DocumentPrintDialog*)>& use)
-    {
-        int result = -1;
-        m_seam->onModal([&](QDialog* d) {
-            use(qobject_cast<DocumentPrintDialog*>(d));
-            result = d->result();
-            return result;
-        });
-        Click(&m_editor, command);
-        return result;
-    }
-    PreparedReport model(const QString& command)
-    {
-        PreparedReport out;
-        run(command, [&](DocumentPrintDialog* d) { out = d->prepare(); });
-        return out;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    PrintingSeam* m_seam;
-    TfrmDepositoPne m_editor;
+    void set(const QString& control, const QString& text) { SetControlText(editor(), control, text); }
+    void tick(bool ticked) { ControlAs<QCheckBox>(editor(), "chkDeposito")->setChecked(ticked); }
 };
-
-QString TextOf(const PreparedReport& r, const char* object)
-{
-    const PreparedObject* o = r.pages.value(0).find(QLatin1String(object));
-    return o ? o->text() : QStringLiteral("<missing %1>").arg(QLatin1String(object));
-}
 
 const QString kPrinted = QStringLiteral("Stampato e sottoscritto in data 12/12/2026 alle ore 09:30:05");
 
@@ -120,18 +78,18 @@ private slots:
         s.set("txtDataSca", date);
         const PreparedReport r = s.model("cmdStampa");
         QCOMPARE(r.pageCount(), 1);
-        QCOMPARE(TextOf(r, "txtDataSca"), dateLine);
-        QCOMPARE(TextOf(r, "txtTipoInt"), QStringLiteral("Tipo intervento:  TipoInt"));
-        QCOMPARE(TextOf(r, "txtDeposito"), state);
-        QCOMPARE(TextOf(r, "txtOraStampa"), kPrinted);
-        QCOMPARE(TextOf(r, "txtTipoDocumento"), QStringLiteral("RICEVUTA DEPOSITO / MONTAGGIO PNEUMATICO"));
+        QCOMPARE(PreparedText(r, "txtDataSca"), dateLine);
+        QCOMPARE(PreparedText(r, "txtTipoInt"), QStringLiteral("Tipo intervento:  TipoInt"));
+        QCOMPARE(PreparedText(r, "txtDeposito"), state);
+        QCOMPARE(PreparedText(r, "txtOraStampa"), kPrinted);
+        QCOMPARE(PreparedText(r, "txtTipoDocumento"), QStringLiteral("RICEVUTA DEPOSITO / MONTAGGIO PNEUMATICO"));
         for (const QString& c : kFields) {
             if (c == "txtDataSca" || c == "txtTipoInt" || c == "txtPreavviso")
                 continue;
-            QCOMPARE(TextOf(r, qPrintable(c)), c.mid(3));
+            QCOMPARE(PreparedText(r, c), c.mid(3));
         }
         // The notice days are not on the receipt.
-        QCOMPARE(TextOf(r, "txtPreavviso"), QStringLiteral("<missing txtPreavviso>"));
+        QCOMPARE(PreparedText(r, "txtPreavviso"), QStringLiteral("<missing txtPreavviso>"));
     }
 
     // Positions in millimetres from the printable corner.
@@ -179,14 +137,14 @@ private slots:
         s.set("txtModello", model);
         const PreparedReport r = s.model("cmdEtichetta");
         const PreparedPage& page = r.pages.first();
-        QCOMPARE(TextOf(r, "txtMarca"), title);
+        QCOMPARE(PreparedText(r, "txtMarca"), title);
         const std::pair<const char*, const char*> values[] = {
             {"txtDataSca", "DataSca"},   {"txtTipoInt", "TipoInt"},   {"txtProprietario", "Proprietario"},
             {"txtRecapito", "Recapito"}, {"txtPosizione", "Posizione"}, {"txtMisure", "Misure"},
             {"txtMarcaVeicolo", "MarcaVeicolo"}, {"txtTarga", "Targa"},
         };
         for (const auto& [memo, text] : values)
-            QCOMPARE(TextOf(r, memo), QLatin1String(text));
+            QCOMPARE(PreparedText(r, memo), QLatin1String(text));
         // The tag at the printable corner, everything inside it, no logo.
         QCOMPARE(page.find("shpEtichetta")->rect, QRectF(0, 0, 86, 54));
         QVERIFY(!page.find("imgLogo"));
@@ -209,7 +167,7 @@ private slots:
         const QImage printed = s.model("cmdStampa").pages.first().find("imgLogo")->picture;
         QCOMPARE(printed.convertToFormat(QImage::Format_RGB32), expected);
         QImage labelLogo;
-        s.run("cmdEtichetta", [&](DocumentPrintDialog* d) { labelLogo = d->logo(); });
+        s.open("cmdEtichetta", [&](DocumentPrintDialog* d) { labelLogo = d->logo(); });
         QCOMPARE(labelLogo, DefaultLogo());
         QVERIFY(s.seam()->messages.isEmpty());
     }
@@ -240,20 +198,15 @@ private slots:
         QFETCH(QStringList, texts);
         Session s;
         QString shownCaption;
-        QCOMPARE(s.run(command, [&](DocumentPrintDialog* d) {
+        QCOMPARE(s.open(command, [&](DocumentPrintDialog* d) {
             shownCaption = d->windowTitle();
             Click(d, "btnAnnulla");
         }), int(QDialog::Rejected));
         QCOMPARE(shownCaption, caption);
         QVERIFY(!QFileInfo::exists(s.seam()->printTo));
 
-        s.seam()->printAnswers.push_back(false);
-        QCOMPARE(s.run(command, [](DocumentPrintDialog* d) { Click(d, "btnStampa"); }), int(QDialog::Accepted));
-        QVERIFY(!QFileInfo::exists(s.seam()->printTo));
-
-        QCOMPARE(s.run(command, [](DocumentPrintDialog* d) { Click(d, "btnStampa"); }), int(QDialog::Accepted));
         // pdftotext gives two blanks between words as one.
-        const QString paper = PdfText(s.seam()->printTo).simplified();
+        const QString paper = PrintedAfterCancel(s, command).simplified();
         for (const QString& t : texts)
             QVERIFY2(paper.contains(t), qPrintable(t + " in " + paper));
         QVERIFY(!paper.contains("Stampa eseguita"));

@@ -79,9 +79,7 @@ private slots:
         QFETCH(bool, due);
         QFETCH(bool, overdue);
         write({Inspection("A1", date, notice, done)});
-        QCOMPARE(listed<TfrmScadenze>().size(), due ? 1 : 0);
-        QCOMPARE(listed<TfrmScadute>().size(), overdue ? 1 : 0);
-        QVERIFY(m_seam->messages.isEmpty());
+        checkDueLists<TfrmScadenze, TfrmScadute>(due ? 1 : 0, overdue ? 1 : 0);
     }
 
     void listsAreInCodeOrderWithTheirLine()
@@ -139,11 +137,7 @@ private slots:
         QFETCH(bool, overdueFails);
         write({Inspection("A1", "01/01/2026", "0", "No"), Inspection("B2", date, notice, done),
                Inspection("C3", "01/01/2026", "0", "No")});
-        const QStringList due = listed<TfrmScadenze>();
-        const QStringList overdue = listed<TfrmScadute>();
-        QCOMPARE(due.size(), dueFails ? 0 : 3);
-        QCOMPARE(overdue.isEmpty(), overdueFails);
-        QCOMPARE(messageTexts(), QStringList(int(dueFails) + int(overdueFails), MsgArchiveAccess));
+        checkDueLists<TfrmScadenze, TfrmScadute>(dueFails ? -1 : 3, overdueFails ? -1 : 3);
     }
 
     void totalValue_data()
