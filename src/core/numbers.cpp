@@ -91,7 +91,6 @@ bool ParseNumber(const QString& text, double* value)
     return true;
 }
 
-
 QString FormatGeneral(long double value)
 {
     if (std::isnan(value))

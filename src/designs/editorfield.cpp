@@ -158,24 +158,7 @@ void ClearSelection(QComboBox* combo)
 
 void ClearSelectionOnFocus(QComboBox* combo)
 {
-    // An editable combo is its edit's focus proxy: the combo itself sees
-    // every FocusIn.
-    class Filter : public QObject {
-    public:
-        explicit Filter(QComboBox* watched) : QObject(watched), m_combo(watched) { watched->installEventFilter(this); }
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::FocusIn)
-                ClearSelection(m_combo);
-            return false;
-        }
-
-    private:
-        QComboBox* m_combo;
-    };
-    new Filter(combo);
+    new TypingFilter(combo, combo->lineEdit(), TypingRule::ClearListOnFocus);
 }
 
 FieldPart::FieldPart(QWidget* parent, const EditorField& spec, int width)
