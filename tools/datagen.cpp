@@ -276,7 +276,7 @@ void fillArticle(Record& r, DataRandom& random, int, int index)
     // The stock value and the price with VAT as the article editor's save
     // computes them.
     r.set(QStringLiteral("Costo"), cost);
-    r.set(QStringLiteral("Valore"), StockValueText(cost, QString::number(stock)));
+    r.set(QStringLiteral("Valore"), StockValueText(cost, QString::number(stock)).value_or(QString()));
     r.set(QStringLiteral("Prezzo"), price);
     r.set(QStringLiteral("PercIva"), rate);
     r.set(QStringLiteral("Prezzo_con_Iva"), PriceWithVat(price, rate).value_or(QString()));

@@ -12,13 +12,18 @@ const QString kZero = QStringLiteral("0");
 const QString kZeroAmount = QStringLiteral("0,00");
 
 // A computed number in the general format, rounded to 2 decimals and
-// completed as an amount. A division by a rate of -100 has no result: it
-// is refused like a text that does not read, never shown as a price of 0.
+// completed as an amount, as the article's fields store it. A division by a
+// rate of -100 has no result, and a price or value beyond a number's range
+// none that can be stored: both are refused like a text that does not read,
+// never shown or stored as 0.
 std::optional<QString> TwoDecimals(long double value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return NormalizeAmountText(FormatGeneral(value), 2);
+    const std::optional<QString> amount = SumAmountText(value, 2);
+    if (!amount || (amount->size() <= kArticleNumberWidth && ParseNumber(*amount, static_cast<double*>(nullptr))))
+        return amount;
+    double rounded = 0;
+    ParseNumber(FormatGeneral(value), &rounded);
+    return AmountToFit(rounded, 2, kArticleNumberWidth);
 }
 
 }  // namespace
@@ -51,10 +56,32 @@ std::optional<QString> StockValue(const QString& cost, const QString& stock)
     return TwoDecimals(static_cast<long double>(c) * g);
 }
 
-QString StockValueText(const QString& cost, const QString& stock)
+std::optional<QString> StockValueText(const QString& cost, const QString& stock)
 {
-    return StockValue(Trim(cost).isEmpty() ? kZeroAmount : cost, Trim(stock).isEmpty() ? kZero : stock)
-        .value_or(kZeroAmount);
+    const QString c = Trim(cost).isEmpty() ? kZeroAmount : cost;
+    const QString g = Trim(stock).isEmpty() ? kZero : stock;
+    if (!ParseNumber(c, static_cast<double*>(nullptr)) || !ParseNumber(g, static_cast<double*>(nullptr)))
+        return kZeroAmount;
+    return StockValue(c, g);
+}
+
+std::optional<QString> StockLeft(double stock, double quantity)
+{
+    return NumberToFit(static_cast<long double>(stock) - quantity, 4, kArticleNumberWidth);
+}
+
+bool KeepStoredStock(Record& saving, const Record& stored, const QString& shownStock, bool stockLeftAsShown)
+{
+    const QString stock = stored.value("Giacenza");
+    // A stored stock that does not read is no withdrawal to keep.
+    if (!stockLeftAsShown || stock == shownStock || !ParseNumber(stock, static_cast<double*>(nullptr)))
+        return true;
+    const std::optional<QString> value = StockValueText(saving.value("Costo"), stock);
+    if (!value)
+        return false;
+    saving.set("Giacenza", stock);
+    saving.set("Valore", *value);
+    return true;
 }
 
 }  // namespace motrivo

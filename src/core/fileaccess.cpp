@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
 #include <fcntl.h>
@@ -13,6 +15,11 @@
 
 namespace motrivo {
 namespace {
+
+// The letters of a file written aside, after its fixed part.
+constexpr int kAsideSuffixLength = 6;
+const QString kAsideSuffixChars =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
 struct ArmedFault {
     FileFault fault;
@@ -159,16 +166,20 @@ bool SyncFolderOf(const QString& path)
     return synced;
 }
 
+QString OutputAsideName(const QString& path, const QString& suffix)
+{
+    return u'.' + QFileInfo(path).fileName() + QStringLiteral(".~motrivo-") + suffix;
+}
+
 void RemoveLeftOutputsOf(const QString& path)
 {
-    // QSaveFile's own naming: the file's name, a dot and six letters.
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + u'.';
+    const QString prefix = OutputAsideName(path, QString());
     const auto aside = [&prefix](const QString& name) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        if (name.size() != prefix.size() + kAsideSuffixLength || !name.startsWith(prefix))
             return false;
         for (const QChar c : QStringView(name).mid(prefix.size()))
-            if (!(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z') && !(c >= u'0' && c <= u'9'))
+            if (!kAsideSuffixChars.contains(c))
                 return false;
         return true;
     };
@@ -178,24 +189,61 @@ void RemoveLeftOutputsOf(const QString& path)
             folder.remove(name);
 }
 
+OutputFile::OutputFile(const QString& path) : m_target(path)
+{
+    // A link is followed, so that the file it names is replaced, not the link.
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        m_target = info.canonicalFilePath();
+}
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+void OutputFile::discard()
+{
+    if (!isOpen())
+        return;
+    close();
+    QFile::remove(fileName());
+}
+
 bool OutputFile::open(OpenMode mode)
 {
     m_failed = false;
-    return !Strikes(fileName(), FileFault::FailedOpen) && QSaveFile::open(mode);
+    if (isOpen() || Strikes(m_target, FileFault::FailedOpen))
+        return false;
+    const QString folder = QFileInfo(m_target).absolutePath() + u'/';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < kAsideSuffixLength; ++i)
+            suffix += kAsideSuffixChars.at(QRandomGenerator::global()->bounded(int(kAsideSuffixChars.size())));
+        setFileName(folder + OutputAsideName(m_target, suffix));
+        if (QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFile::exists(m_target))
+                setPermissions(QFile::permissions(m_target));
+            return true;
+        }
+        if (!QFile::exists(fileName()))
+            return false;  // refused for another reason than the name
+    }
+    return false;
 }
 
 qint64 OutputFile::writeData(const char* data, qint64 size)
 {
-    if (Strikes(fileName(), FileFault::ShortWrite)) {
-        QSaveFile::writeData(data, size / 2);
+    if (Strikes(m_target, FileFault::ShortWrite)) {
+        QFile::writeData(data, size / 2);
         m_failed = true;
         return -1;
     }
-    if (FaultFor(fileName()) == FileFault::DiskFull) {
+    if (FaultFor(m_target) == FileFault::DiskFull) {
         m_failed = true;
         return -1;
     }
-    const qint64 written = QSaveFile::writeData(data, size);
+    const qint64 written = QFile::writeData(data, size);
     if (written != size)
         m_failed = true;
     return written;
@@ -203,14 +251,20 @@ qint64 OutputFile::writeData(const char* data, qint64 size)
 
 bool OutputFile::commit()
 {
-    if (m_failed || !flush() || Strikes(fileName(), FileFault::FailedSync) || ::fdatasync(handle()) != 0) {
-        cancelWriting();
-        QSaveFile::commit();  // discards the file aside
+    if (!isOpen())
+        return false;
+    if (m_failed || !flush() || Strikes(m_target, FileFault::FailedSync) || ::fdatasync(handle()) != 0) {
+        discard();
         return false;
     }
-    if (!QSaveFile::commit())
+    const QString aside = fileName();
+    close();
+    if (error() != QFileDevice::NoError
+        || ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        QFile::remove(aside);
         return false;
-    SyncFolderOf(fileName());
+    }
+    SyncFolderOf(m_target);
     return true;
 }
 

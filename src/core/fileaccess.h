@@ -5,7 +5,6 @@
 // on a local disk as root, so tests can arm a fault on a file by name and
 // the writers meet it exactly where the system would give it to them.
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 namespace motrivo {
@@ -43,30 +42,45 @@ qint64 OpenFileSize(int fd);
 // Makes a rename in the folder that holds path last through a power cut.
 bool SyncFolderOf(const QString& path);
 
+// The name an OutputFile of path writes aside under, before the rename:
+// hidden, and of a shape no user gives a copy of their own
+// (".Numerazione.ini.~motrivo-XXXXXX"), so that what is left of an
+// interrupted write can be told apart from a user's "Numerazione.ini.backup".
+QString OutputAsideName(const QString& path, const QString& suffix);
 // Removes what an OutputFile of path left aside when the program stopped
-// half-way ("Numerazione.ini.XXXXXX"). Only a writer that holds path's lock
-// may call it: another desk may be writing such a file aside right now.
+// half-way, and nothing else. Only a writer that holds path's lock may call
+// it: another desk may be writing such a file aside right now.
 void RemoveLeftOutputsOf(const QString& path);
 
 // A whole file or nothing: written aside and renamed over the old one only
 // once every byte is on disk, so a failure at any step leaves the previous
 // file as it was. Writers that hand the device to a painter or an image
 // writer, which do not all report a failed write, learn of it at commit().
-class OutputFile : public QSaveFile {
+// A file neither committed nor kept is removed when the object goes.
+class OutputFile : public QFile {
 public:
-    explicit OutputFile(const QString& path) : QSaveFile(path) {}
+    explicit OutputFile(const QString& path);
+    ~OutputFile() override;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
+    // Opens a new file aside for writing; the file at path is untouched.
     bool open(OpenMode mode) override;
+    // The new file will not take the old one's place: commit() fails.
+    void cancelWriting() { m_failed = true; }
     // False when anything failed before the new file took the old one's
-    // place; the old file is kept then. Once the rename is done the new
-    // file is the one in place, so a folder that then fails to confirm it
-    // on disk changes the outcome no more.
+    // place; the old file is kept then and the file aside removed. Once the
+    // rename is done the new file is the one in place, so a folder that then
+    // fails to confirm it on disk changes the outcome no more.
     bool commit();
 
 protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    void discard();
+
+    QString m_target;
     bool m_failed = false;
 };
 

@@ -19,6 +19,10 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The program writes a few kilobytes at most into a settings file; a file of
+// more than this is none of its own.
+constexpr qint64 kLargestSettingsFile = 1 << 20;
+
 // An editor that saves the file as UTF-8 may put this mark in front of the
 // first section, whose name would then not match.
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
@@ -43,7 +47,11 @@ IniFile IniFile::load(const QString& path)
         return ini;
     if (!OpenFile(file, QIODevice::ReadOnly))
         throw IniError("cannot read " + path.toStdString());
-    QByteArray bytes = file.readAll();
+    // Never more than a settings file can hold: a damaged file of gigabytes
+    // is refused at once instead of read at any cost.
+    QByteArray bytes = file.read(kLargestSettingsFile + 1);
+    if (bytes.size() > kLargestSettingsFile || file.error() != QFileDevice::NoError)
+        throw IniError("cannot read " + path.toStdString());
     while (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, kByteOrderMark.size());
     const QString text = FromCp1252(bytes);

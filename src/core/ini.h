@@ -20,7 +20,7 @@ public:
 class IniFile {
 public:
     // A missing file gives an empty document; one that exists but cannot be
-    // read throws IniError.
+    // read, or is far larger than any settings file, throws IniError.
     static IniFile load(const QString& path);
 
     QString value(const QString& section, const QString& name) const;

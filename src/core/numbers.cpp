@@ -91,7 +91,9 @@ bool ParseNumber(const QString& text, double* value)
     return true;
 }
 
-QString FormatGeneral(long double value)
+namespace {
+
+QString FormatSignificant(long double value, int significant)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -100,7 +102,7 @@ QString FormatGeneral(long double value)
     if (value == 0)
         return QStringLiteral("0");
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant);
     if (ec != std::errc())
         return QStringLiteral("0");
     std::string s(buf, end);
@@ -120,6 +122,13 @@ QString FormatGeneral(long double value)
     QString out = QString::fromLatin1(s.data(), qsizetype(s.size()));
     out.replace(u'.', u',');
     return out;
+}
+
+}  // namespace
+
+QString FormatGeneral(long double value)
+{
+    return FormatSignificant(value, 15);
 }
 
 double RoundHalfUp(double value, int digits)
@@ -147,6 +156,33 @@ std::optional<QString> SumAmountText(long double sum, int digits)
     if (!ParseNumber(general, static_cast<double*>(nullptr)))
         return std::nullopt;
     return NormalizeAmountText(general, digits);
+}
+
+std::optional<QString> NumberToFit(long double value, int digits, int width)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<double>::max())
+        return std::nullopt;
+    const double rounded = RoundHalfUp(static_cast<double>(value), digits);
+    for (int significant = 15; significant > 0; --significant) {
+        const QString text = FormatSignificant(rounded, significant);
+        if (text.size() > width)
+            continue;
+        // Fewer digits may round past the largest double: no number then.
+        if (!ParseNumber(text, static_cast<double*>(nullptr)))
+            return std::nullopt;
+        return text;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> AmountToFit(long double value, int digits, int width)
+{
+    const std::optional<QString> number = NumberToFit(value, digits, width);
+    if (!number)
+        return std::nullopt;
+    // An exponent form takes no ",00": "1E301,00" would not read back.
+    const QString amount = CompleteAmountText(*number);
+    return amount.size() <= width && ParseNumber(amount, static_cast<double*>(nullptr)) ? amount : *number;
 }
 
 QString CompleteAmountText(const QString& text)

@@ -46,6 +46,16 @@ QString NormalizeAmountText(const QString& text, int digits,
 // "0,00"): the caller reports the sum as failed.
 std::optional<QString> SumAmountText(long double sum, int digits);
 
+// A computed value as a field of width characters stores it: rounded to
+// digits decimals and written in the general format, with fewer significant
+// digits where fifteen would not fit, so that the stored text reads back as
+// the value (a cut would drop its exponent or its last digits). Nothing
+// when the value has left the double range.
+std::optional<QString> NumberToFit(long double value, int digits, int width);
+// The same, completed as an amount (",00") where the completion fits and
+// still reads as the number.
+std::optional<QString> AmountToFit(long double value, int digits, int width);
+
 enum class IntegerComma {
     ReadAsNumber,  // "," reads as 0, ",5" as 1, "5," as 5
     Default        // a lone comma or one at either end gives the default

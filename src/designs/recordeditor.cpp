@@ -258,6 +258,7 @@ void RecordEditor::showArchived(const Record& record, int number)
 {
     ShowRecord(recordPanel(), record);
     m_arrows->setPosition(number);
+    recordShown(record);
 }
 
 QWidget* RecordEditor::recordPanel()
@@ -368,7 +369,10 @@ void RecordEditor::cmdUltimoClick()
 void RecordEditor::navigate(Step step)
 {
     m_arrows->go(step, archivePath(), layout(), m_config.accessFailure,
-                 [this](const Record& record) { ShowRecord(recordPanel(), record); });
+                 [this](const Record& record) {
+                     ShowRecord(recordPanel(), record);
+                     recordShown(record);
+                 });
 }
 
 void RecordEditor::cmdSalvaClick()
@@ -387,11 +391,16 @@ void RecordEditor::cmdSalvaClick()
     if (!prepareSave())
         return;
     const int p = position();
-    const int n = StoreRecord(archivePath(), layout(), p, CollectRecord(recordPanel(), layout()), m_config.accessFailure);
+    const int n = storeRecord(p, CollectRecord(recordPanel(), layout()));
     if (n == 0)
         return;
     m_arrows->setPosition(n);
     ShowSaved(p, m_config.appended);
+}
+
+int RecordEditor::storeRecord(int position, const Record& record)
+{
+    return StoreRecord(archivePath(), layout(), position, record, m_config.accessFailure);
 }
 
 void RecordEditor::cmdDuplicaClick()

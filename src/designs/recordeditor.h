@@ -184,6 +184,12 @@ protected:
     // The section's own save steps, after the required fields and before
     // the record is collected; false stops the save (it has said why).
     virtual bool prepareSave() { return true; }
+    // Writes the collected record over record `position`, or appends it
+    // when position is 0; the record's number, or 0 when nothing was
+    // written (the reason has been shown).
+    virtual int storeRecord(int position, const Record& record);
+    // Runs each time a stored record has been shown, with the record read.
+    virtual void recordShown(const Record& /*record*/) {}
 
     // A start panel the window shows, each time the program shows it or it
     // closes, in place of a blank record: the editor panel panContainer and

@@ -152,9 +152,14 @@ Withdrawal WithdrawStock(QByteArray& stored, const QString& quantity)
         return Withdrawal::BadValues;
     if (q > stock)
         return Withdrawal::OverStock;
-    const QString left = Left(FormatGeneral(static_cast<long double>(stock) - q), 15);
-    article.set("Giacenza", left);
-    article.set("Valore", StockValueText(Trim(article.value("Costo")), left));
+    // What is left is stored as its value: a stock or a value that no
+    // number can hold is refused like one that does not read.
+    const std::optional<QString> left = StockLeft(stock, q);
+    const std::optional<QString> value = left ? StockValueText(Trim(article.value("Costo")), *left) : std::nullopt;
+    if (!value)
+        return Withdrawal::BadValues;
+    article.set("Giacenza", *left);
+    article.set("Valore", *value);
     PatchFields(stored, article, {"Giacenza", "Valore"});
     return Withdrawal::Done;
 }
@@ -329,7 +334,9 @@ void TfrmImportaMagazzinoDoc::btnNonAggiornareClick()
 
 void TfrmImportaMagazzinoDoc::btnValoreClick()
 {
-    m_valore->setText(StockValueText(m_costo->text(), m_giacenza->text()));
+    // A value beyond a number's range is never shown as 0,00.
+    if (const std::optional<QString> value = StockValueText(m_costo->text(), m_giacenza->text()))
+        m_valore->setText(*value);
 }
 
 std::unique_ptr<TfrmImportaMagazzinoDoc> MakeImportaMagazzinoDoc(QWidget* owner, const QString& lineTag)

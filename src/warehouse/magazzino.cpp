@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/desktop.h"
 #include "designs/exportwindow.h"
+#include "core/archive.h"
 #include "core/ini.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -327,6 +328,7 @@ bool TfrmMagazzino::prepareSave()
     // Everything is worked out before any field changes, so that a save
     // that cannot compute its price or value writes nothing and leaves the
     // window as it was.
+    m_stockLeftAsShown = position() > 0 && m_giacenza->text() == m_shownStockText;
     double stock = 0;
     double minimum = 0;
     if (!ParseNumber(Filled(m_giacenza, kZero), &stock) || !ParseNumber(Filled(m_sottoscorta, kZero), &minimum)) {
@@ -359,6 +361,39 @@ bool TfrmMagazzino::prepareSave()
     for (const auto& [field, text] : results)
         SetWidgetText(field, text);
     return true;
+}
+
+void TfrmMagazzino::recordShown(const Record& record)
+{
+    m_shownStock = record.value("Giacenza");
+    m_shownStockText = m_giacenza->text();
+}
+
+int TfrmMagazzino::storeRecord(int position, const Record& record)
+{
+    if (position <= 0)
+        return RecordEditor::storeRecord(position, record);
+    Record saving = record;
+    bool valueFits = true;
+    const bool written = ArchiveGuard(config().accessFailure, [&] {
+        RecordFile(archivePath(), layout().size()).update(position, [&](QByteArray& bytes) {
+            valueFits = KeepStoredStock(saving, layout().decode(bytes), m_shownStock, m_stockLeftAsShown);
+            if (valueFits)
+                bytes = layout().encode(saving);
+            return valueFits;
+        });
+    });
+    if (!valueFits) {
+        MessageDlg(MsgType::Warning, kSaveValueWarning);
+        m_costo->setFocus(Qt::OtherFocusReason);
+    }
+    if (!written || !valueFits)
+        return 0;
+    // The editor shows what was stored, and that is now the stock shown.
+    SetWidgetText(m_giacenza, saving.value("Giacenza"));
+    SetWidgetText(m_valore, saving.value("Valore"));
+    recordShown(saving);
+    return position;
 }
 
 }  // namespace motrivo

@@ -36,6 +36,10 @@ protected:
     // The price with VAT and the stock value recomputed and the stock kept
     // whole; false when they cannot be (the reason has been shown).
     bool prepareSave() override;
+    // Over a stored article, under one lock: a stock another desk withdrew
+    // from since it was shown is kept unless the user changed it here.
+    int storeRecord(int position, const Record& record) override;
+    void recordShown(const Record& record) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -53,6 +57,11 @@ private:
     QComboBox* m_percIva;
     QLineEdit* m_prezzoIva;
     std::array<QLabel*, 3> m_rates{};  // memIva01..03, the rates offered
+    // The stock of the article as it was read when shown, and as its field
+    // showed it; whether the save under way leaves it as shown.
+    QString m_shownStock;
+    QString m_shownStockText;
+    bool m_stockLeftAsShown = false;
 };
 
 }  // namespace motrivo

@@ -10,13 +10,23 @@
 //   archivelockworker withdraw <archive> <record> <count>
 //       (takes 1 off the stock of article <record> of a "Magazzino.pro",
 //       count times, as the article import's withdrawal does)
+//   archivelockworker edit <archive> <record> <count>
+//       (shows article <record> of a "Magazzino.pro" in the article editor,
+//       then changes its price and clicks Salva count times, as a user does)
 //   archivelockworker hold <file>   (locks the file and waits to be killed)
 #include "archivelockworker.h"
 
 #include "core/archive.h"
 #include "core/filelock.h"
 #include "core/ini.h"
+#include "core/messages.h"
+#include "recordingseam.h"
 #include "warehouse/importamagazzinodoc.h"
+#include "warehouse/magazzino.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <QFile>
 #include <QString>
@@ -49,12 +59,41 @@ void Hold(const QString& path)
         QThread::sleep(1);
 }
 
+// The article editor of a desk of its own, on the archive's folder: shows
+// the article, then saves a new price count times. 0 when every save was
+// reported saved.
+int EditPrices(int argc, char** argv, const QString& archive, int record, int count)
+{
+    QApplication app(argc, argv);
+    RecordingSeam* seam = RecordingSeam::install(QFileInfo(archive).absolutePath());
+    TfrmMagazzino editor;
+    editor.show();
+    editor.cmdPrimoClick();
+    for (int n = 1; n < record; ++n)
+        editor.cmdAvantiClick();
+    if (editor.position() != record)
+        return 5;
+    auto* price = editor.findChild<QLineEdit*>(QStringLiteral("txtPrezzo"));
+    WaitForStart();
+    for (int seq = 0; seq < count; ++seq) {
+        seam->messages.clear();
+        price->setText(QStringLiteral("%1,00").arg(50 + seq));
+        editor.cmdSalvaClick();
+        if (seam->messages.size() != 1 || seam->messages.last().text != MsgChangesSaved) {
+            for (const RecordingSeam::Message& m : seam->messages)
+                std::fprintf(stderr, "archivelockworker: %s\n", qPrintable(m.text));
+            return 4;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|hold <path> ...\n");
+        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|edit|hold <path> ...\n");
         return 2;
     }
     const char* command = argv[1];
@@ -64,6 +103,8 @@ int main(int argc, char** argv)
     if (argc < 5)
         return 2;
     const int count = std::atoi(argv[4]);
+    if (std::strcmp(command, "edit") == 0)
+        return EditPrices(argc, argv, path, std::atoi(argv[3]), count);
     WaitForStart();
     try {
         for (int seq = 0; seq < count; ++seq) {

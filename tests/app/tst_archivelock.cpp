@@ -137,6 +137,7 @@ private slots:
     void twoDesksWriteAtOnce();
     void twoDesksUpdateSettingsAtOnce();
     void twoDesksWithdrawFromOneArticle();
+    void savedPriceNeverUndoesAWithdrawal();
     void heldLockRefusesWithoutWriting_data();
     void heldLockRefusesWithoutWriting();
     void heldLockKeepsSettingsFileAsItWas();
@@ -289,6 +290,33 @@ void TestArchiveLock::twoDesksWithdrawFromOneArticle()
     QCOMPARE(FieldOf(withdrawn, "Giacenza"), QString::number(5000 - 2 * each));
     QCOMPARE(FieldOf(withdrawn, "Valore"), QStringLiteral("4500,00"));
     QCOMPARE(OutsideStockAndValue(withdrawn), OutsideStockAndValue(article));
+}
+
+// One desk withdraws from an article while the other, with the article on
+// screen since before the first withdrawal, saves a new price again and
+// again: no save puts back a stock the other desk has taken.
+void TestArchiveLock::savedPriceNeverUndoesAWithdrawal()
+{
+    const QString archive = path(QStringLiteral("Magazzino.pro"));
+    const QByteArray neighbour = Image({"FLT-01", "Filtro olio motore", "12,50", "4,00", "10", "40,00"});
+    const QByteArray article = Image({"PST-02", "Pastiglie freno anteriori", "45,00", "1,50", "5000", "7500,00"});
+    WriteFile(archive, neighbour + article);
+    const int withdrawals = 1000;
+    const int saves = 200;
+    std::vector<std::unique_ptr<QProcess>> desks;
+    desks.push_back(
+        StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("2"), QString::number(withdrawals)}));
+    desks.push_back(StartDesk({QStringLiteral("edit"), archive, QStringLiteral("2"), QString::number(saves)}));
+    QVERIFY(RunTogether(desks));
+
+    const QByteArray after = ReadFile(archive);
+    const int size = TSchedaArticolo().size();
+    QCOMPARE(after.size(), qsizetype(2) * size);
+    QCOMPARE(after.left(size), neighbour);
+    const QByteArray saved = after.mid(size);
+    QCOMPARE(FieldOf(saved, "Giacenza"), QString::number(5000 - withdrawals));
+    QCOMPARE(FieldOf(saved, "Valore"), QStringLiteral("6000,00"));
+    QCOMPARE(FieldOf(saved, "Prezzo"), QStringLiteral("%1,00").arg(50 + saves - 1));
 }
 
 void TestArchiveLock::heldLockRefusesWithoutWriting_data()

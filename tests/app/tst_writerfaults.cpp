@@ -512,6 +512,11 @@ bool SetUpDesk(Desk& desk, const QString& installation, const Writer& w)
         QDir().mkpath(QFileInfo(path).absolutePath());
         WriteFile(path, QByteArray("earlier ") + w.name);
     }
+    // The user's own copies beside the file, named as users name them (the
+    // last as an earlier version of the program named its files aside): no
+    // write may take them for its own leftovers.
+    for (const char* copy : {".backup", ".Copia1", ".AbCdEf"})
+        WriteFile(path + QLatin1String(copy), QByteArray("la copia dell'utente"));
     return true;
 }
 

@@ -1,14 +1,20 @@
 // Settings files: our own reader and writer, round trips on hand-made files.
+#include "core/fileaccess.h"
 #include "core/filelock.h"
 #include "core/ini.h"
 #include "core/text.h"
 #include "fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace motrivo;
@@ -55,6 +61,7 @@ private slots:
     void byteOrderMarkPassedOver();
     void leftOutputsRemovedByTheNextWrite();
     void leftOutputsKeptWhileAnotherDeskHoldsTheFile();
+    void fileOfGigabytesRefusedUnderAMemoryLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -255,16 +262,36 @@ void TestIni::byteOrderMarkPassedOver()
 }
 
 // A program stopped between writing the new file aside and renaming it
-// leaves the file behind under the writer's own naming.
+// leaves the file behind under the writer's own naming; the user's own
+// copies beside the file, whatever they are called, are never touched.
 void TestIni::leftOutputsRemovedByTheNextWrite()
 {
-    const QStringList left{"Numerazione.ini.AbCdEf", "Numerazione.ini.x1Y2z3"};
-    const QStringList kept{"Numerazione.ini.bak", "Numerazione.ini.AbCdEfG", "Numerazione.ini.Ab-dEf",
-                           "Numero.ini.AbCdEf", "Numerazione.ini"};
+    const QStringList left{".Numerazione.ini.~motrivo-AbCdEf", ".Numerazione.ini.~motrivo-x1Y2z3"};
+    const QStringList kept{"Numerazione.ini.bak", "Numerazione.ini.backup", "Numerazione.ini.Copia1",
+                           "Numerazione.ini.AbCdEf", "Numerazione.ini.x1Y2z3", "Numerazione.ini.AbCdEfG",
+                           "Numerazione.ini.Ab-dEf", "Numero.ini.AbCdEf", ".Numerazione.ini.~motrivo-AbCdEfG",
+                           ".Numerazione.ini.~motrivo-Ab-dEf", ".Numero.ini.~motrivo-AbCdEf",
+                           "Numerazione.ini.~motrivo-AbCdEf", "Numerazione.ini"};
     for (const QString& name : left + kept)
         if (name != u"Numerazione.ini")
             WriteFile(m_dir.filePath(name), "left");
+    // And what a writer really leaves when the program stops before its
+    // commit: the file aside, never renamed, never removed.
+    OutputFile stopped(m_path);
+    QVERIFY(stopped.open(QIODevice::WriteOnly));
+    QVERIFY(stopped.write("half a save") > 0);
+    QVERIFY(stopped.flush());
+    const auto leftAside = [&] {
+        QStringList names =
+            QDir(m_dir.path()).entryList({QStringLiteral(".Numerazione.ini*")}, QDir::Files | QDir::Hidden);
+        for (const QString& name : kept)
+            names.removeAll(name);
+        return names;
+    };
+    QCOMPARE(leftAside().size(), left.size() + 1);
     IniWrite(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
+    QCOMPARE(leftAside(), QStringList());
+    stopped.close();  // closed, not committed: the program that stopped never comes back for it
     for (const QString& name : left)
         QVERIFY2(!QFile::exists(m_dir.filePath(name)), qPrintable(name));
     for (const QString& name : kept)
@@ -278,7 +305,7 @@ void TestIni::leftOutputsRemovedByTheNextWrite()
 // file is this writer's.
 void TestIni::leftOutputsKeptWhileAnotherDeskHoldsTheFile()
 {
-    const QString aside = m_dir.filePath(QStringLiteral("Numerazione.ini.AbCdEf"));
+    const QString aside = m_dir.filePath(QStringLiteral(".Numerazione.ini.~motrivo-AbCdEf"));
     WriteFile(aside, "the other desk's save");
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(fd >= 0);
@@ -295,6 +322,52 @@ void TestIni::leftOutputsKeptWhileAnotherDeskHoldsTheFile()
     QCOMPARE(ReadFile(aside), QByteArray("the other desk's save"));
     QCOMPARE(ReadFile(m_path), kNumerazione);
     QFile::remove(aside);
+}
+
+// A damaged settings file of gigabytes (sparse, as a broken copy leaves it)
+// is refused with the access error, by a program whose memory is far
+// smaller than the file: it is never read whole, and never ends the program.
+void TestIni::fileOfGigabytesRefusedUnderAMemoryLimit()
+{
+    constexpr qint64 kSize = qint64(4) << 30;
+    {
+        QFile huge(m_path);
+        QVERIFY(huge.open(QIODevice::ReadWrite));
+        QVERIFY(huge.resize(kSize));
+    }
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The address space the process has now, and 256 MB more.
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+        const rlimit memory{limit, limit};
+        int outcome = 3;
+        if (pages > 0 && ::setrlimit(RLIMIT_AS, &memory) == 0) {
+            try {
+                IniRead(m_path, QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
+                outcome = 1;  // read as if it were a settings file
+            } catch (const IniError&) {
+                outcome = 0;
+            } catch (...) {
+                outcome = 2;  // out of memory
+            }
+        }
+        ::_exit(outcome);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the reader was ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    // A writer refuses it the same way and leaves it as it was.
+    QVERIFY_THROWS_EXCEPTION(IniError, IniWrite(m_path, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
+    QCOMPARE(QFileInfo(m_path).size(), kSize);
+    QFile::remove(m_path);
 }
 
 QTEST_MAIN(TestIni)

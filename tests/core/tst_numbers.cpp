@@ -33,6 +33,8 @@ private slots:
     void normalizeIntegerText();
     void normalizeDecimalText_data();
     void normalizeDecimalText();
+    void numberToFit_data();
+    void numberToFit();
 };
 
 void TestNumbers::parseNumber_data()
@@ -355,6 +357,48 @@ void TestNumbers::normalizeDecimalText()
     QFETCH(int, digits);
     QFETCH(QString, normalized);
     QCOMPARE(NormalizeDecimalText(text, digits), normalized);
+}
+
+// A computed value stored in a field of fixed width: rounded to fit, so the
+// stored text reads back as the value; nothing beyond a number's range.
+void TestNumbers::numberToFit_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("amount");
+    const double tiny = 1.0 - 0.9999;  // 9,99999999999989E-5
+    QTest::newRow("a remainder rounded to four decimals") << tiny << 4 << 15 << "0,0001" << "0,0001";
+    QTest::newRow("a remainder below the half") << 0.00004 << 4 << 15 << "0" << "0,00";
+    QTest::newRow("a whole stock") << 7.0 << 4 << 15 << "7" << "7,00";
+    QTest::newRow("fifteen characters fit") << 1234567890.1234 << 4 << 15 << "1234567890,1234" << "1234567890,1234";
+    QTest::newRow("the completion left out where it would not fit")
+        << 12345678901234.0 << 2 << 15 << "12345678901234" << "12345678901234";
+    QTest::newRow("an exponent kept: fewer digits, never cut")
+        << 1.23456789012345e20 << 2 << 15 << "1,2345678901E20" << "1,2345678901E20";
+    QTest::newRow("an exponent form takes no completion") << 1e301 << 2 << 15 << "1E301" << "1E301";
+    QTest::newRow("negative") << -1.25 << 1 << 15 << "-1,3" << "-1,30";
+    QTest::newRow("the largest double") << 1.7976931348623157e308 << 2 << 15 << "none" << "none";
+    QTest::newRow("beyond the range") << std::numeric_limits<double>::infinity() << 2 << 15 << "none" << "none";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 2 << 15 << "none" << "none";
+}
+
+void TestNumbers::numberToFit()
+{
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(int, width);
+    QFETCH(QString, number);
+    QFETCH(QString, amount);
+    const QString none = QStringLiteral("none");
+    QCOMPARE(NumberToFit(value, digits, width).value_or(none), number);
+    QCOMPARE(AmountToFit(value, digits, width).value_or(none), amount);
+    if (number != none) {
+        QVERIFY(number.size() <= width);
+        double back = 0;
+        QVERIFY(ParseNumber(number, &back));
+    }
 }
 
 QTEST_MAIN(TestNumbers)

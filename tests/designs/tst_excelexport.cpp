@@ -227,7 +227,8 @@ private slots:
         QCOMPARE(m_seam->lastMessage().text, MsgExportFailed);
         QVERIFY(m_seam->opened.isEmpty());
         QCOMPARE(ReadFile(path(QStringLiteral("Prova.xls/vecchio.txt"))), QByteArray("resta"));
-        QCOMPARE(QDir(m_seam->folder).entryList({QStringLiteral("Prova.xls*")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_seam->folder).entryList({QStringLiteral("*Prova.xls*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void anUnreadableArchiveIsReportedNotExported()

@@ -255,18 +255,26 @@ void TestNumerazioneDoc::tagOfNoKindIsInert()
 
 void TestNumerazioneDoc::settingsFileThatCannotBeUsed_data()
 {
-    QTest::addColumn<bool>("unreadable");
-    QTest::newRow("a folder stands where the file must be") << true;
-    QTest::newRow("a link into a folder that does not exist") << false;
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a folder stands where the file must be") << QStringLiteral("folder");
+    QTest::newRow("a link into a folder that does not exist") << QStringLiteral("link");
+    QTest::newRow("a damaged file of two gigabytes") << QStringLiteral("huge");
 }
 
 void TestNumerazioneDoc::settingsFileThatCannotBeUsed()
 {
-    QFETCH(bool, unreadable);
-    if (unreadable)
+    QFETCH(QString, damage);
+    constexpr qint64 kHuge = qint64(2) << 30;
+    if (damage == u"folder") {
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Numerazione.ini")));
-    else
+    } else if (damage == u"link") {
         QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("missing/Numerazione.ini")), ini()));
+    } else {
+        QFile huge(ini());
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("[Numerazione Schede Lavoro]\r\nInizio=12\r\n") > 0);
+        QVERIFY(huge.resize(kHuge));  // sparse: no disk taken
+    }
     QString shown;
     QVector<RecordingSeam::Message> onShowing;
     bool openAfterApply = false;
@@ -289,7 +297,12 @@ void TestNumerazioneDoc::settingsFileThatCannotBeUsed()
     QCOMPARE(shown, QStringLiteral("1"));
     QVERIFY(openAfterApply);
     const QFileInfo file(ini());
-    QVERIFY(unreadable ? file.isDir() : file.isSymLink() && !file.exists());
+    if (damage == u"folder")
+        QVERIFY(file.isDir());
+    else if (damage == u"link")
+        QVERIFY(file.isSymLink() && !file.exists());
+    else
+        QCOMPARE(file.size(), kHuge);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("missing"))));
 }
 

@@ -380,7 +380,7 @@ private slots:
         QVERIFY(i.click(command));
         QCOMPARE(i.takeMessage(), box + QStringLiteral(": ") + MsgArchiveAccess);
         QCOMPARE(i.texts({"txtCliente", "txtNumFatt", "lblPosizione"}), (QStringList{"Rossi", "1", ""}));
-        QCOMPARE(QDir(i.seam()->folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(i.seam()->folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir::current().entryList({"*.fat"}, QDir::Files), QStringList());
     }
 

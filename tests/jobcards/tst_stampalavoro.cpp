@@ -417,7 +417,7 @@ private slots:
         const QMap<QString, QString> info = ReadPdfInfo(file);
         QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Scheda Lavoro"));
         QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Verdanel Software"));
-        QCOMPARE(QDir(s.seam()->folder).entryList({QStringLiteral("Scheda_di_Lavoro*")}, QDir::Files),
+        QCOMPARE(QDir(s.seam()->folder).entryList({QStringLiteral("*Scheda_di_Lavoro*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Scheda_di_Lavoro.pdf")});
     }
 
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(s.seam()->lastMessage().text, MsgPdfFailed);
         QVERIFY(s.seam()->opened.isEmpty());
         QCOMPARE(ReadFile(s.path("Scheda_di_Lavoro.pdf/dentro.txt")), QByteArray("resta"));
-        QCOMPARE(QDir(s.seam()->folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(s.seam()->folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The logo is read from "Logo.bmp" each time a dialog is shown; a

@@ -289,7 +289,7 @@ private slots:
         QVERIFY(m_seam->opened.isEmpty());
         QCOMPARE(ReadFile(path(QStringLiteral("Prova.pdf/dentro.txt"))), QByteArray("resta"));
         // No temporary file is left behind.
-        QCOMPARE(QDir(m_seam->folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_seam->folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

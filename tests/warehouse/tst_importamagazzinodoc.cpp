@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("blank cost counts as 0,00") << "4" << "" << "1" << "3" << "0,00";
         QTest::newRow("unreadable cost: the stock is still withdrawn") << "4" << "n.d." << "1" << "3" << "0,00";
         QTest::newRow("stock padded with blanks") << " 8 " << "0,333" << "5" << "3" << "1,00";
+        // 9,99999999999989E-5 left whole, not cut to a stock of almost 10.
+        QTest::newRow("1 less 0,9999 leaves 0,0001") << "1" << "4,00" << "0,9999" << "0,0001" << "0,00";
+        QTest::newRow("what is left rounded to 4 decimals") << "0,3" << "10" << "0,1" << "0,2" << "2,00";
     }
 
     void withdrawal()
@@ -265,6 +268,7 @@ private slots:
         QTest::newRow("quantity not left, does not read") << "10" << "1,2,3" << false << kBadValues;
         QTest::newRow("blank stock") << "" << "1" << true << kBadValues;
         QTest::newRow("stock does not read") << "dieci" << "1" << true << kBadValues;
+        QTest::newRow("a value beyond a number's range, never 0,00") << "1E308" << "1" << true << kBadValues;
     }
 
     void refusalsWriteNothing()
@@ -485,6 +489,7 @@ private slots:
         QTest::newRow("cost does not read") << "4,0,0" << "3" << "0,00";
         QTest::newRow("negative stock, half away from zero") << "1,25" << "-2,5" << "-3,13";
         QTest::newRow("negative whole stock") << "5" << "-1" << "-5,00";
+        QTest::newRow("beyond a number's range") << "1,5E300" << "10000000000" << "none";
     }
 
     void stockValue()
@@ -492,7 +497,7 @@ private slots:
         QFETCH(QString, cost);
         QFETCH(QString, stock);
         QFETCH(QString, value);
-        QCOMPARE(StockValueText(cost, stock), value);
+        QCOMPARE(StockValueText(cost, stock).value_or(QStringLiteral("none")), value);
     }
 };
 

@@ -512,32 +512,115 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("otherText");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rate") << "txtPercIva" << "2x"
-                              << "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo "
-                                 "e l'aliquota IVA prima di salvare la scheda.";
-        QTest::newRow("cost") << "txtCosto" << "abc"
-                              << "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e "
-                                 "la giacenza prima di salvare la scheda.";
-        QTest::newRow("stock") << "txtGiacenza" << "tre" << "warning: " + MsgArchiveAccess;
-        QTest::newRow("minimum stock") << "txtSottoscorta" << "1-" << "warning: " + MsgArchiveAccess;
+        const QString price = "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo "
+                              "e l'aliquota IVA prima di salvare la scheda.";
+        const QString value = "warning: Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e "
+                              "la giacenza prima di salvare la scheda.";
+        QTest::newRow("rate") << "txtPercIva" << "2x" << "txtPrezzo" << "5" << price;
+        QTest::newRow("cost") << "txtCosto" << "abc" << "txtPrezzo" << "5" << value;
+        QTest::newRow("stock") << "txtGiacenza" << "tre" << "txtPrezzo" << "5" << "warning: " + MsgArchiveAccess;
+        QTest::newRow("minimum stock") << "txtSottoscorta" << "1-" << "txtPrezzo" << "5"
+                                       << "warning: " + MsgArchiveAccess;
+        // Results no number can hold, never stored as 0,00.
+        QTest::newRow("price with VAT beyond a number's range") << "txtPercIva" << "22" << "txtPrezzo" << "1,5E308"
+                                                                << price;
+        QTest::newRow("value beyond a number's range") << "txtGiacenza" << "10000000000" << "txtCosto" << "1,5E300"
+                                                       << value;
     }
 
     void saveThatCannotComputeWritesNothing()
     {
         QFETCH(QString, control);
         QFETCH(QString, text);
+        QFETCH(QString, other);
+        QFETCH(QString, otherText);
         QFETCH(QString, message);
         EditorSession s(Articles());
         WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}, {Valore, "9,00"}}));
         s.click("cmdPrimo");
         Set(s, control, text);
-        Set(s, "txtPrezzo", "5");
+        Set(s, other, otherText);
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), message);
         QCOMPARE(ReadFile(s.archivePath()), RecordImage(4805, {{Codice, "A1"}, {Valore, "9,00"}}));
         QCOMPARE(s.text(control), text);
-        QCOMPARE(s.text("txtPrezzo"), QStringLiteral("5"));
+        QCOMPARE(s.text(other), otherText);
+    }
+
+    // Another desk withdraws from the article on screen before Salva: a save
+    // that leaves the stock as shown keeps what is on disk, a stock counted
+    // here is saved as typed.
+    void saveOverAWithdrawal_data()
+    {
+        QTest::addColumn<QByteArray>("shown");      // the stock when the article was shown
+        QTest::addColumn<QByteArray>("withdrawn");  // the stock the other desk left, or nothing
+        QTest::addColumn<QString>("counted");       // the stock typed here, or nothing
+        QTest::addColumn<QByteArray>("stock");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("again");  // the stock a second save stores
+        QTest::newRow("price changed: the withdrawal kept") << QByteArray("10") << QByteArray("7") << QString()
+                                                           << QByteArray("7") << QByteArray("14,00") << QByteArray("7");
+        // Once shown, a fractional stock is the editor's own again: its save
+        // keeps it in whole pieces, as for any article.
+        QTest::newRow("a fractional withdrawal kept as it is")
+            << QByteArray("10") << QByteArray("9,5") << QString() << QByteArray("9,5") << QByteArray("19,00")
+            << QByteArray("10");
+        QTest::newRow("stock counted here: saved as typed")
+            << QByteArray("10") << QByteArray("7") << QStringLiteral("12") << QByteArray("12") << QByteArray("24,00")
+            << QByteArray("12");
+        QTest::newRow("no other desk: a fractional stock rounded as always")
+            << QByteArray("7,5") << QByteArray() << QString() << QByteArray("8") << QByteArray("16,00")
+            << QByteArray("8");
+    }
+
+    void saveOverAWithdrawal()
+    {
+        QFETCH(QByteArray, shown);
+        QFETCH(QByteArray, withdrawn);
+        QFETCH(QString, counted);
+        QFETCH(QByteArray, stock);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, again);
+        EditorSession s(Articles());
+        const auto image = [](const QByteArray& giacenza) {
+            return RecordImage(4805, {{Codice, "A1"}, {Costo, "2,00"}, {Giacenza, giacenza}, {Prezzo, "5,00"}});
+        };
+        WriteFile(s.archivePath(), image(shown));
+        s.click("cmdPrimo");
+        if (!withdrawn.isEmpty())
+            WriteFile(s.archivePath(), image(withdrawn));
+        Set(s, "txtPrezzo", "6,00");
+        if (!counted.isEmpty())
+            Set(s, "txtGiacenza", counted);
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(s.stored(1, Giacenza), stock);
+        QCOMPARE(s.stored(1, Valore), value);
+        QCOMPARE(s.stored(1, Prezzo), QByteArray("6,00"));
+        // The window shows what was stored, and that is the stock shown now.
+        QCOMPARE(s.text("txtGiacenza"), QString::fromLatin1(stock));
+        QCOMPARE(s.text("txtValore"), QString::fromLatin1(value));
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(s.stored(1, Giacenza), again);
+    }
+
+    // The value worked out from a kept stock is checked as any other.
+    void saveOverAWithdrawalWhoseValueCannotBeStored()
+    {
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}, {Costo, "1E300"}, {Giacenza, "10"}}));
+        s.click("cmdPrimo");
+        const QByteArray other = RecordImage(4805, {{Codice, "A1"}, {Costo, "1E300"}, {Giacenza, "1E10"}});
+        WriteFile(s.archivePath(), other);
+        Set(s, "txtPrezzo", "6,00");
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), QStringLiteral("warning: Attenzione: valori non validi.\r\n\r\nInserire "
+                                                 "correttamente il costo e la giacenza prima di salvare la scheda."));
+        QCOMPARE(ReadFile(s.archivePath()), other);
     }
 
     void stockDialog_data()
