@@ -3,12 +3,14 @@
 # folder and starts it from there. The folder is MOTRIVO_HOME, by default
 # ~/Motrivo: the workshop's archives, settings, attachments, logo and password
 # store live in it, away from the build tree, and an install never touches
-# them.
+# them. Those an earlier ./run.sh left in build/bin are moved into it first.
+# The program is installed without its debug information.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/setup.sh"
 home="$(program_home)" || exit 1
 cd "$here"
 install_missing
 build build motrivo
-cmake --install build --prefix "$home"
+adopt_build_files "$here/build" "$home" || exit 1
+cmake --install build --prefix "$home" --strip
 exec "$home/motrivo"

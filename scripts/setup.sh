@@ -39,12 +39,25 @@ build() {
 
 # program_home: the folder the program is installed into and started from,
 # MOTRIVO_HOME or else ~/Motrivo, printed as an absolute path. A place that is
-# a file, or a folder that cannot be created or written, stops with a
-# sentence on stderr before anything has been changed.
+# a file, a folder that cannot be created or written, or a path the install
+# cannot take stops with a sentence on stderr before anything has been
+# changed.
 program_home() {
   local home="${MOTRIVO_HOME:-$HOME/Motrivo}"
   [[ "$home" == /* ]] || home="$PWD/$home"
   local advice="Set MOTRIVO_HOME to a folder the program may use."
+  # cmake --install reads a backslash in the prefix as a separator, creates
+  # other folders and fails half-way; a line break would cut the desktop
+  # entry's Exec line in two. Every other character installs and starts.
+  local refused=""
+  case "$home" in
+    *\\*) refused="a backslash" ;;
+    *$'\n'*) refused="a line break" ;;
+  esac
+  if [ -n "$refused" ]; then
+    echo "Motrivo cannot be installed in \"$home\": the install cannot take a path with $refused. $advice" >&2
+    return 1
+  fi
   if [ -e "$home" ] || [ -L "$home" ]; then
     if [ ! -d "$home" ]; then
       echo "Motrivo cannot be installed in \"$home\": it is a file, not a folder. $advice" >&2
@@ -69,4 +82,77 @@ program_home() {
     fi
   fi
   printf '%s\n' "$home"
+}
+
+# is_archive NAME: an archive of the program's folder, by its name: a
+# "*.pro" (Clienti.pro, Magazzino.pro, Preventivi_30_Voci.pro, ...) or a year
+# archive, four digits and ".lav" (job cards), ".fat" (invoices), ".ddt" or
+# ".sca" (schedule).
+is_archive() {
+  [[ "$1" == *.pro || "$1" =~ ^[0-9]{4}\.(lav|fat|ddt|sca)$ ]]
+}
+
+# adopt_build_files BUILD HOME: before the program had a folder of its own,
+# ./run.sh started it from BUILD/bin, so a workshop's archives, settings,
+# logo, attachments, the files it wrote and a changed password may still be
+# there, where removing the build tree would delete them. Everything in
+# BUILD/bin but the build's own files (the executable, the chime, the
+# manual, and the password store while it holds the initial password) is
+# the workshop's: moved into HOME when HOME holds no archive and none of its
+# names. Otherwise both folders hold a workshop's files: neither is changed
+# and it fails with a sentence naming both.
+adopt_build_files() {
+  local bin="$1/bin" home="$2" mkstore="$1/tools/mkpasswordstore"
+  [ -d "$bin" ] || return 0
+  # MOTRIVO_HOME may name the build tree's folder itself.
+  [ -d "$home" ] && [ "$bin" -ef "$home" ] && return 0
+
+  # The store the build writes, to tell it from one whose password changed.
+  local initial
+  initial="$(mktemp -d)" || return 1
+  if ! "$mkstore" "$initial/unins000.dll"; then
+    rm -rf "$initial"
+    echo "The initial password store could not be written with \"$mkstore\", so the files in \"$bin\" were left where they are." >&2
+    return 1
+  fi
+  local name names=() homeNames=()
+  mapfile -d '' -t names < <(find "$bin" -mindepth 1 -maxdepth 1 -printf '%f\0')
+  local workshop=()
+  for name in "${names[@]}"; do
+    case "$name" in
+      motrivo | Avviso.mp3 | Guida.pdf | motrivo.svg) continue ;;
+      unins000.dll) cmp -s "$bin/$name" "$initial/unins000.dll" && continue ;;
+    esac
+    workshop+=("$name")
+  done
+  [ ${#workshop[@]} -gt 0 ] || { rm -rf "$initial"; return 0; }
+
+  local clash=""
+  if [ -d "$home" ]; then
+    mapfile -d '' -t homeNames < <(find "$home" -mindepth 1 -maxdepth 1 -printf '%f\0')
+    for name in "${homeNames[@]}"; do
+      is_archive "$name" && clash=yes
+    done
+    for name in "${workshop[@]}"; do
+      if [ -e "$home/$name" ] || [ -L "$home/$name" ]; then
+        # The initial password there gives way to the workshop's own.
+        [ "$name" = unins000.dll ] && cmp -s "$home/$name" "$initial/unins000.dll" && continue
+        clash=yes
+      fi
+    done
+  fi
+  rm -rf "$initial"
+  if [ -n "$clash" ]; then
+    echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again." >&2
+    return 1
+  fi
+
+  mkdir -p "$home" || return 1
+  for name in "${workshop[@]}"; do
+    if ! mv -T -- "$bin/$name" "$home/$name"; then
+      echo "\"$bin/$name\" could not be moved into \"$home\", so Motrivo was not installed: what was moved is there, the rest is still in \"$bin\"." >&2
+      return 1
+    fi
+  done
+  echo "Moved the workshop's files from \"$bin\" into \"$home\", the program's folder."
 }

@@ -3,12 +3,18 @@
 # already-built tree: run.sh installs into an empty MOTRIVO_HOME and starts
 # the program there; a second run keeps what the workshop saved (archives,
 # settings, attachments, logo, its own password) and puts back what is ours;
-# a MOTRIVO_HOME that is a file or cannot be created stops run.sh with a
-# sentence before anything changes.
+# the installed executable carries no debug information; the workshop's
+# files that the earlier ./run.sh kept in build/bin are moved into an empty
+# program folder, and with workshop files in both folders neither is
+# changed; a MOTRIVO_HOME that is a file, cannot be created or holds a
+# character the install cannot take stops run.sh with a sentence before
+# anything changes.
 #
 # run.sh runs with stand-ins on PATH: dpkg-query finds every package
 # installed, apt-get and sudo only record that they were called, and cmake
 # installs the tree under test instead of configuring and building one.
+# run.sh and setup.sh run from a copy, so the build/bin they look into is
+# the test's own, never the checkout's.
 #
 # Usage: test-install.sh <source folder> <build folder> <cmake> <mkpasswordstore>
 set -uo pipefail
@@ -42,6 +48,19 @@ exec "$real_cmake" --install "$build" "\$@"
 EOF
 chmod +x "$stubs"/*
 
+tree="$tmp/tree"
+mkdir -p "$tree/scripts" "$tree/build/bin" "$tree/build/tools"
+cp "$src/run.sh" "$tree/run.sh"
+cp "$src/scripts/setup.sh" "$tree/scripts/setup.sh"
+ln -s "$mkstore" "$tree/build/tools/mkpasswordstore"
+# What a build leaves beside the executable: the executable, the chime, the
+# manual and the password store with the initial password.
+bin="$tree/build/bin"
+printf 'the build'"'"'s executable' > "$bin/motrivo"
+cp "$src/resources/sounds/Avviso.mp3" "$build/bin/Guida.pdf" "$bin/"
+"$mkstore" "$tmp/initial.dll"
+cp "$tmp/initial.dll" "$bin/unins000.dll"
+
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen
 export PATH="$stubs:$PATH"
 entry="$XDG_DATA_HOME/applications/motrivo.desktop"
@@ -50,7 +69,7 @@ entry="$XDG_DATA_HOME/applications/motrivo.desktop"
 # program runs from FOLDER's executable, which is then ended.
 run_and_start() {
     local folder="$1"
-    MOTRIVO_HOME="$folder" "$src/run.sh" > "$tmp/run.log" 2>&1 &
+    MOTRIVO_HOME="$folder" "$tree/run.sh" > "$tmp/run.log" 2>&1 &
     program=$!
     local i
     for ((i = 0; i < 600; i++)); do
@@ -71,21 +90,34 @@ run_and_start() {
 
 same() { cmp -s "$1" "$2"; }
 
-# A first run into an empty folder.
+# snapshot FOLDER: every name under FOLDER and every file's content.
+snapshot() {
+    [ -d "$1" ] || return 0
+    (cd "$1" && find . | LC_ALL=C sort && find . -type f -print0 | LC_ALL=C sort -z | xargs -0r md5sum)
+}
+
+# stripped FILE: an executable without debug information.
+stripped() { readelf -S "$1" > "$tmp/sections" && ! grep -qF ".debug_info" "$tmp/sections"; }
+
+# A first run into an empty folder, from a build tree that holds only the
+# build's own files: nothing of it is moved.
 home="$tmp/Officina Rossi"
 mkdir "$home"
+snapshot "$bin" > "$tmp/bin.before"
 check "run.sh starts the program from the new folder" run_and_start "$home"
 check "the executable" test -x "$home/motrivo"
+check "the executable is installed without debug information" stripped "$home/motrivo"
 check "the chime" same "$home/Avviso.mp3" "$src/resources/sounds/Avviso.mp3"
 check "the manual" same "$home/Guida.pdf" "$build/bin/Guida.pdf"
 check "the icon" same "$home/motrivo.svg" "$src/resources/desktop/motrivo.svg"
-"$mkstore" "$tmp/initial.dll"
 check "the password store holds the initial password" same "$home/unins000.dll" "$tmp/initial.dll"
 check "the desktop entry" test -f "$entry"
 for line in "Type=Application" "Name=Motrivo" "Exec=\"$home/motrivo\"" "Icon=$home/motrivo.svg" "Categories=Office;"; do
     check "the desktop entry says $line" grep -qxF "$line" "$entry"
 done
 check "nothing was installed from the package lists" test ! -e "$called"
+check "the build's own files stay in the build tree" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
+check "no files are said to be moved" test "$(grep -c "Moved" "$tmp/run.log")" -eq 0
 
 # What the workshop saved since, and a manual the user removed.
 mkdir -p "$home/Documenti_Allegati" "$tmp/saved"
@@ -107,6 +139,55 @@ for f in "${saved[@]}"; do
 done
 check "a second install puts the manual back" same "$home/Guida.pdf" "$build/bin/Guida.pdf"
 
+# The workshop's files that the earlier ./run.sh kept in build/bin, where it
+# started the program: archives, year archives, settings, the logo, the
+# attachments, a PDF it wrote, a user's copy and a changed password.
+workshop=(Magazzino.pro 2023.lav 2024.fat Numerazione.ini Quintaris.ini Logo.bmp
+          Documenti_Allegati/libretto.pdf Fattura.pdf Numerazione.ini.backup unins000.dll)
+mkdir -p "$tmp/workshop/Documenti_Allegati"
+for f in "${workshop[@]}"; do
+    printf 'the old workshop'"'"'s %s' "$f" > "$tmp/workshop/$f"
+done
+cp -R "$tmp/workshop/." "$bin/"
+
+# With the workshop's files in the program folder too, run.sh stops with a
+# sentence naming both folders and changes neither: the folder holds
+# archives, or a file of the same name.
+verdi="$tmp/Officina Verdi"
+mkdir "$verdi"
+printf '[Ditta Emittente]\r\nRagioneSociale=Officina Verdi\r\n' > "$verdi/Numerazione.ini"
+not_installed() { ! grep -q -- "--install" "$tmp/cmake-calls"; }
+for folder in "$home" "$verdi"; do
+    snapshot "$bin" > "$tmp/bin.before"
+    snapshot "$folder" > "$tmp/home.before"
+    rm -f "$tmp/cmake-calls"
+    MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
+    rc=$?
+    check "run.sh with the workshop's files in $bin and $folder fails" test "$rc" -ne 0 -a "$rc" -ne 124
+    check "run.sh says in one sentence that both $bin and $folder hold the workshop's files" \
+        grep -qxF "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$folder\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again." "$tmp/err"
+    check "the build tree is unchanged" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
+    check "$folder is unchanged" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
+    check "nothing was installed into $folder" not_installed
+done
+
+# Into a program folder without archives they are moved, said in one line;
+# the build's own files, the executable, the manual and the chime, stay.
+bianchi="$tmp/Officina Bianchi"
+check "run.sh moves the workshop's files and starts the program" run_and_start "$bianchi"
+for f in "${workshop[@]}"; do
+    check "$f is moved into the program folder" same "$bianchi/$f" "$tmp/workshop/$f"
+    check "$f is no longer in the build tree" test ! -e "$bin/$f"
+done
+check "the attachments folder is moved whole" test ! -e "$bin/Documenti_Allegati"
+for f in motrivo Avviso.mp3 Guida.pdf; do
+    check "the build's $f stays in the build tree" test -f "$bin/$f"
+done
+check "the installed manual" same "$bianchi/Guida.pdf" "$build/bin/Guida.pdf"
+check "run.sh says so in one line" test "$(grep -c "Moved" "$tmp/run.log")" -eq 1
+check "the line names both folders" \
+    grep -qxF "Moved the workshop's files from \"$bin\" into \"$bianchi\", the program's folder." "$tmp/run.log"
+
 # Without MOTRIVO_HOME the folder is ~/Motrivo.
 check "the default folder is ~/Motrivo" \
     test "$(unset MOTRIVO_HOME; source "$src/scripts/setup.sh"; program_home)" = "$HOME/Motrivo"
@@ -117,7 +198,7 @@ printf 'not a folder' > "$tmp/afile"
 bad() {
     local folder="$1" sentence="$2"
     rm -f "$tmp/cmake-calls"
-    MOTRIVO_HOME="$folder" "$src/run.sh" > "$tmp/out" 2> "$tmp/err"
+    MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
     local rc=$?
     check "run.sh with MOTRIVO_HOME=$folder fails" test "$rc" -ne 0
     check "run.sh with MOTRIVO_HOME=$folder says: $sentence" grep -qF "$sentence" "$tmp/err"
@@ -127,6 +208,12 @@ bad() {
 bad "$tmp/afile" "Motrivo cannot be installed in \"$tmp/afile\": it is a file, not a folder."
 bad "$tmp/afile/Motrivo" "\"$tmp/afile\" is a file, so the folder cannot be created."
 check "no folder appeared" test ! -e "$tmp/afile/Motrivo"
+# A backslash makes cmake --install read the path as other folders; a line
+# break would cut the desktop entry's Exec line in two.
+bad "$tmp/Officina\\Neri" "Motrivo cannot be installed in \"$tmp/Officina\\Neri\": the install cannot take a path with a backslash."
+check "no folder appeared for the backslash" test ! -e "$tmp/Officina\\Neri" -a ! -e "$tmp/Officina"
+bad "$tmp/Officina"$'\n'"Neri" "the install cannot take a path with a line break."
+check "no folder appeared for the line break" test ! -e "$tmp/Officina"$'\n'"Neri"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
