@@ -494,10 +494,10 @@ void TfrmStatistiche::fitMonthNames()
     for (const QString& name : months->categories())
         widest = qMax(widest, metrics.boundingRect(name).width());
     const qreal share = m_chart->plotArea().width() / months->count() - kCategoryPadding;
-    qreal angle = 0;
+    int angle = 0;
     if (widest > share)
         angle = (widest + metrics.height()) * M_SQRT1_2 <= share ? -45 : -90;
-    months->setLabelsAngle(int(angle));
+    months->setLabelsAngle(angle);
 }
 
 void TfrmStatistiche::placeBarDepth()
