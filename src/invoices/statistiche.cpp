@@ -18,6 +18,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
@@ -86,10 +87,55 @@ constexpr int kSideShade = 170;
 constexpr int kRimShade = 150;
 constexpr qreal kBarDepth = 0.4;
 constexpr qreal kRimDepth = 0.15;
+// Qt Charts' own length of a slice's label arm, as a share of the radius,
+// and the largest disc, as a share of the plot area's shorter side.
+constexpr qreal kLabelArm = 0.15;
+constexpr qreal kPieSize = 0.7;
 // Qt Charts stacks a chart's own items by these values: grid 2, axes 3,
 // series 4, legend 5. The faces lie above the grid and the axes, and under
 // the bars' value labels and the pie's disc, which hides the rim's inner edge.
 constexpr qreal kDepthZ = 3.5;
+// The bars' amounts lie above the bars and under the legend.
+constexpr qreal kAmountZ = 4.5;
+// What Qt Charts keeps free on both sides of a category's name, and a
+// little more: a name wider than its share of the axis less this is
+// shortened to "Settem...".
+constexpr qreal kCategoryPadding = 14;
+// The room kept between an amount and the bar or face it stands beside.
+constexpr qreal kAmountGap = 3;
+
+// The WCAG relative luminance of a colour, and the contrast of two.
+qreal Luminance(const QColor& colour)
+{
+    const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal Contrast(const QColor& a, const QColor& b)
+{
+    const qreal la = Luminance(a);
+    const qreal lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Black or white, whichever reads better on every colour of the ground:
+// a brush's own colour, or each stop of its gradient.
+QColor InkOn(const QBrush& ground)
+{
+    QList<QColor> colours{ground.color()};
+    if (const QGradient* gradient = ground.gradient()) {
+        colours.clear();
+        for (const QGradientStop& stop : gradient->stops())
+            colours << stop.second;
+    }
+    const auto worst = [&](const QColor& ink) {
+        qreal contrast = 21;
+        for (const QColor& colour : colours)
+            contrast = qMin(contrast, Contrast(ink, colour));
+        return contrast;
+    };
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 void AddFace(QGraphicsItem* depth, const QPolygonF& face, const QColor& shade, const QString& name)
 {
@@ -169,10 +215,14 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
     auto* avvio = new QVBoxLayout(m_panAvvio);
     avvio->addStretch();
-    avvio->addWidget(WrappedLabel(m_panAvvio, QStringLiteral("lblApri"),
-                                  QStringLiteral("Indicare l'anno solare e premere Apri."),
-                                  MappedFont(QStringLiteral("Verdana"), 12, true)),
-                     0, Qt::AlignHCenter);
+    // Centred within the panel's whole width: a wrapped label aligned in
+    // the column would get the height of one line at the column's width
+    // and the width of its own hint, three lines deep.
+    QLabel* prompt =
+        WrappedLabel(m_panAvvio, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+                     MappedFont(QStringLiteral("Verdana"), 12, true));
+    prompt->setAlignment(Qt::AlignCenter);
+    avvio->addWidget(prompt);
     auto* yearRow = new QHBoxLayout;
     m_anno = MakeYearField(m_panAvvio, QStringLiteral("txtAnno"));
     m_anno->setFont(MappedFont(QStringLiteral("Verdana"), 24, true));
@@ -253,6 +303,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     connect(m_chart, &QChart::geometryChanged, this, &TfrmStatistiche::placeChartTexts);
     m_depth = new QGraphicsItemGroup(m_chart);
     m_depth->setZValue(kDepthZ);
+    m_amounts = new QGraphicsItemGroup(m_chart);
+    m_amounts->setZValue(kAmountZ);
     connect(m_chart, &QChart::plotAreaChanged, this, &TfrmStatistiche::placeDepth);
 
     auto* shpComandi = new QFrame(m_panContainer);
@@ -371,10 +423,12 @@ void TfrmStatistiche::showSeries(ChartKind kind)
             for (int i = 0; i < m_values.size(); ++i)
                 set->append(i == m ? m_values[m] : 0.0);
             set->setColor(QColor::fromRgba(Months[m].colour));
-            set->setLabelColor(Qt::black);
             bars->append(set);
         }
-        bars->setLabelsVisible(true);
+        // The amounts are the chart's own (placeBarDepth): Qt Charts centres
+        // them on the bars in one colour whatever the bar's height, and a
+        // short bar's amount would spill over its top face and the ground.
+        bars->setLabelsVisible(false);
         series = bars;
     } else {
         auto* pie = new QPieSeries;
@@ -417,13 +471,33 @@ void TfrmStatistiche::showSeries(ChartKind kind)
 void TfrmStatistiche::placeDepth()
 {
     qDeleteAll(m_depth->childItems());
+    qDeleteAll(m_amounts->childItems());
     // Before its first layout the chart has no plot area to stand in.
     if (m_chart->plotArea().isEmpty())
         return;
-    if (m_kind == ChartKind::Bars)
+    if (m_kind == ChartKind::Bars) {
+        fitMonthNames();
         placeBarDepth();
-    else
+    } else {
         placePieDepth();
+    }
+}
+
+void TfrmStatistiche::fitMonthNames()
+{
+    auto* months = qobject_cast<QBarCategoryAxis*>(m_chart->axes(Qt::Horizontal).value(0));
+    if (!months || months->count() == 0)
+        return;
+    // Tilted no further than the widest name needs to be read whole.
+    const QFontMetricsF metrics(months->labelsFont());
+    qreal widest = 0;
+    for (const QString& name : months->categories())
+        widest = qMax(widest, metrics.boundingRect(name).width());
+    const qreal share = m_chart->plotArea().width() / months->count() - kCategoryPadding;
+    int angle = 0;
+    if (widest > share)
+        angle = (widest + metrics.height()) * M_SQRT1_2 <= share ? -45 : -90;
+    months->setLabelsAngle(angle);
 }
 
 void TfrmStatistiche::placeBarDepth()
@@ -432,9 +506,11 @@ void TfrmStatistiche::placeBarDepth()
     if (!bars)
         return;
     const qreal half = bars->barWidth() / 2;
+    const QRectF area = m_chart->plotArea();
+    const QBrush ground = m_chart->backgroundBrush();
     const QList<QBarSet*> sets = bars->barSets();
     for (int m = 0; m < sets.size(); ++m) {
-        // A bar of nothing has no faces to show.
+        // A bar of nothing has no faces to show, nor an amount.
         const double value = sets[m]->at(m);
         if (value == 0)
             continue;
@@ -451,6 +527,23 @@ void TfrmStatistiche::placeBarDepth()
         AddFace(m_depth,
                 {front.topRight(), front.topRight() + back, front.bottomRight() + back, front.bottomRight()},
                 colour.darker(kSideShade), month + QStringLiteral(".side"));
+
+        // The amount in the middle of the bar where it has room there, in
+        // the ink that reads on the bar's colour; else on the chart's
+        // ground beyond the bar's end: above its top face, under a loss.
+        auto* amount = new QGraphicsSimpleTextItem(FormatGeneral(value), m_amounts);
+        amount->setFont(sets[m]->labelFont());
+        QRectF text = amount->boundingRect();
+        text.moveCenter(front.center());
+        QColor ink = InkOn(colour);
+        if (!front.adjusted(kAmountGap, kAmountGap, -kAmountGap, -kAmountGap).contains(text)) {
+            ink = InkOn(ground);
+            const QRectF above = text.translated(depth / 2, front.top() - depth - kAmountGap - text.bottom());
+            const QRectF below = text.translated(0, front.bottom() + kAmountGap - text.top());
+            text = value < 0 && below.bottom() <= area.bottom() ? below : above;
+        }
+        amount->setBrush(ink);
+        amount->setPos(text.topLeft());
     }
 }
 
@@ -459,12 +552,22 @@ void TfrmStatistiche::placePieDepth()
     auto* pie = qobject_cast<QPieSeries*>(m_chart->series().value(0));
     if (!pie)
         return;
+    // A label stands on the end of its arm, hanging below it by up to half
+    // its height. In the front half of the disc the arm reaches past the
+    // rim by the label's height, so that the label lies on the chart's
+    // ground and not on the rim; the disc leaves room for the arms and
+    // labels above and below it within the plot area, outside which Qt
+    // Charts hides a label.
+    const QRectF area = m_chart->plotArea();
+    const qreal half = qMin(area.width(), area.height()) / 2;
+    const qreal label = QFontMetricsF(pie->slices().value(0) ? pie->slices()[0]->labelFont() : m_chart->font()).height()
+        + 2 * kAmountGap;
+    pie->setPieSize(qBound(0.1, (half - 1.5 * label) / (1 + qMax(kRimDepth, kLabelArm)) / half, kPieSize));
     // Where Qt Charts draws the disc: its share of the plot area's shorter
     // side, at its relative position in the plot area.
-    const QRectF area = m_chart->plotArea();
     const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
                          area.top() + area.height() * pie->verticalPosition());
-    const qreal radius = qMin(area.width(), area.height()) / 2 * pie->pieSize();
+    const qreal radius = half * pie->pieSize();
     const QPointF down(0, radius * kRimDepth);
     const auto edge = [&](qreal degrees) {
         const qreal angle = qDegreesToRadians(degrees);
@@ -472,6 +575,8 @@ void TfrmStatistiche::placePieDepth()
     };
     const QList<QPieSlice*> slices = pie->slices();
     for (int m = 0; m < slices.size(); ++m) {
+        const qreal middle = slices[m]->startAngle() + slices[m]->angleSpan() / 2;
+        slices[m]->setLabelArmLengthFactor(middle > 90 && middle < 270 ? kRimDepth + label / radius : kLabelArm);
         // Angles run clockwise from twelve o'clock: the front half of the
         // disc lies from three to nine.
         const qreal from = qMax(slices[m]->startAngle(), 90.0);

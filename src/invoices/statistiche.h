@@ -53,7 +53,11 @@ private:
     // The depth of the orthogonal three-dimensional view, laid anew on the
     // chart as it stands: a top and a right side to each bar, a rim under
     // the front half of the pie, in darker shades of the month's colour.
+    // The bars' amounts are laid with their faces, in an ink that reads on
+    // whatever lies under them.
     void placeDepth();
+    // The month names tilted as far as they need to be read whole.
+    void fitMonthNames();
     void placeBarDepth();
     void placePieDepth();
 
@@ -69,7 +73,8 @@ private:
     QChart* m_chart;
     QGraphicsSimpleTextItem* m_foot;
     QGraphicsSimpleTextItem* m_legendTitle;
-    QGraphicsItem* m_depth;  // holds the depth faces
+    QGraphicsItem* m_depth;    // holds the depth faces
+    QGraphicsItem* m_amounts;  // holds the bars' amounts
     StatusHints* m_hints;
 
     ChartKind m_kind = ChartKind::Bars;

@@ -1,7 +1,8 @@
 // The monthly revenue chart as a user meets it from the invoice year menu:
 // the year panel, the monthly sums of a hand-made year archive, the series
-// read back from the chart, bars and pie, the printed copies, the failures
-// that change nothing, the hints, the help and the way back.
+// read back from the chart, bars and pie, the texts read whole and legible
+// on a workshop's screen, the printed copies, the failures that change
+// nothing, the hints, the help and the way back.
 #include "app/startup.h"
 #include "ui/controls.h"
 #include "core/messages.h"
@@ -21,14 +22,20 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QProcess>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -71,6 +78,91 @@ QByteArray Year2024()
          + Invoice("  24/12/2024 ", "77") + Invoice("03/04/2025", "non letto");
 }
 const QStringList Year2024Labels = {"1234", "-11", "21", "0", "0", "1235", "0", "0", "0", "0", "0", "77"};
+const QVector<double> Year2024Bars = {1234, -11, 21, 0, 0, 1235, 0, 0, 0, 0, 0, 77};
+
+// A year in which every month sold, each for an amount of its own: every
+// bar colour with its amount, the dark ones tall (February, November) and
+// short (December).
+const QVector<double> EveryMonthBars = {1234, 800, 21, 950, 640, 1235, 811, 45, 900, 812, 1500, 77};
+QByteArray EveryMonth()
+{
+    QByteArray year;
+    for (int m = 0; m < 12; ++m)
+        year += Invoice(QStringLiteral("15/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0')).toLatin1(),
+                        QByteArray::number(int(EveryMonthBars[m])));
+    return year;
+}
+
+// The sizes a workshop's screen of 1366 x 768 gives the window: as it opens,
+// maximised (no size); maximised under a taskbar; restored to its own size.
+const std::pair<const char*, QSize> ScreenSizes[] = {
+    {"maximised on a 1366 x 768 screen", QSize()},
+    {"1366 x 700 under a taskbar", QSize(1366, 700)},
+    {"restored to 1024 x 768", QSize(1024, 768)},
+};
+
+void AddScreenSizeRows()
+{
+    QTest::addColumn<QSize>("size");
+    for (const auto& [name, size] : ScreenSizes)
+        QTest::newRow(name) << size;
+}
+
+// The WCAG contrast of two colours, from 1 (the same) to 21 (black on white).
+qreal Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+// The contrast under which a text no longer reads well on its ground.
+constexpr qreal Legible = 4.5;
+
+// The contrast of an ink on the worst of a brush's colours: its own, or
+// each stop of its gradient.
+qreal ContrastOnBrush(const QColor& ink, const QBrush& ground)
+{
+    if (!ground.gradient())
+        return Contrast(ink, ground.color());
+    qreal worst = 21;
+    for (const QGradientStop& stop : ground.gradient()->stops())
+        worst = qMin(worst, Contrast(ink, stop.second));
+    return worst;
+}
+
+// A text the chart shows: where, in the chart's coordinates, and in which
+// ink; the legend's names apart from the rest.
+struct ShownText {
+    QString text;
+    QRectF rect;
+    QColor ink;
+    bool inLegend;
+};
+
+QList<ShownText> ShownTexts(QChart* chart)
+{
+    QList<ShownText> shown;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        ShownText text{{}, item->mapRectToItem(chart, item->boundingRect()), {}, chart->legend()->isAncestorOf(item)};
+        if (auto* rich = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
+            text.text = rich->toPlainText();
+            text.ink = rich->defaultTextColor();
+        } else if (auto* simple = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item)) {
+            text.text = simple->text();
+            text.ink = simple->brush().color();
+        } else {
+            continue;
+        }
+        shown << text;
+    }
+    return shown;
+}
 
 void PointerEnters(QWidget* control)
 {
@@ -146,6 +238,14 @@ private slots:
     void depthFacesOfEachKind_data();
     void depthFacesOfEachKind();
     void barFacesFollowTheBars();
+    void yearPromptReadsWhole_data();
+    void yearPromptReadsWhole();
+    void monthNamesReadWhole_data();
+    void monthNamesReadWhole();
+    void amountsReadOnTheirGround_data();
+    void amountsReadOnTheirGround();
+    void pieAmountsReadBesideTheRim_data();
+    void pieAmountsReadBesideTheRim();
     void failedReadChangesNothing_data();
     void failedReadChangesNothing();
     void hints_data();
@@ -169,8 +269,18 @@ private:
     QStringList monthLabels();
     // The points of the chart's only series, in order, as it draws them.
     QVector<double> points();
+    // The chart laid out and drawn, as the user looks at it.
+    void lookAtTheChart();
+    // The window at one of the screen's sizes (ScreenSizes).
+    void showAt(const QSize& size);
+    // The year 2024 of the archive given, opened, at that size.
+    void openYearAt(const QByteArray& archive, const QSize& size);
     // The faces that give the chart its depth, by their names.
     QMap<QString, QGraphicsPolygonItem*> depthFaces();
+    // The outlines of the depth faces, in the chart's coordinates.
+    QList<QPainterPath> faceOutlines();
+    // The front of each bar that stands out of zero, by its month.
+    QMap<int, QRectF> barFronts();
     void compareSeries(const QVector<double>& values);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -231,11 +341,35 @@ QVector<double> TestStatistiche::points()
     return values;
 }
 
+void TestStatistiche::lookAtTheChart()
+{
+    // A layout may ask for another (the month names tilted to fit).
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestStatistiche::showAt(const QSize& size)
+{
+    if (size.isValid()) {
+        chart()->showNormal();
+        chart()->resize(size);
+    }
+    QVERIFY(size.isValid() || (chart()->isMaximized() && chart()->screen()->size() == QSize(1366, 768)));
+    lookAtTheChart();
+}
+
+void TestStatistiche::openYearAt(const QByteArray& archive, const QSize& size)
+{
+    WriteFile(path("2024.fat"), archive);
+    openYear(QStringLiteral("2024"));
+    showAt(size);
+}
+
 QMap<QString, QGraphicsPolygonItem*> TestStatistiche::depthFaces()
 {
-    // The chart lays out and redraws as the user looks at it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    lookAtTheChart();
     QMap<QString, QGraphicsPolygonItem*> faces;
     for (QGraphicsItem* item : chartOf()->scene()->items()) {
         const QString name = item->data(TfrmStatistiche::DepthFaceKey).toString();
@@ -262,7 +396,6 @@ void TestStatistiche::compareSeries(const QVector<double>& values)
         QCOMPARE(markers[m]->label(), QLatin1String(MonthNames[m]));
     if (auto* bars = qobject_cast<QStackedBarSeries*>(series[0])) {
         QCOMPARE(bars->count(), values.size());
-        QVERIFY(bars->isLabelsVisible());
         for (int m = 0; m < values.size(); ++m) {
             QBarSet* set = bars->barSets()[m];
             QCOMPARE(set->label(), QLatin1String(MonthNames[m]));
@@ -613,20 +746,10 @@ void TestStatistiche::barFacesFollowTheBars()
             chart()->resize(size);
         }
         const QMap<QString, QGraphicsPolygonItem*> faces = depthFaces();
-        int fronts = 0;
-        for (QGraphicsItem* item : chartOf()->scene()->items()) {
-            auto* bar = qgraphicsitem_cast<QGraphicsRectItem*>(item);
-            if (!bar || !bar->isVisible())
-                continue;
-            const QRgb colour = bar->brush().color().rgba();
-            const int m = int(std::find(std::begin(MonthColours), std::end(MonthColours), colour) - std::begin(MonthColours));
-            if (m == 12)
-                continue;
-            // Not a marker of the legend, nor a bar of nothing.
-            const QRectF front = bar->mapRectToItem(chartOf(), bar->rect());
-            if (!chartOf()->plotArea().contains(front.center()) || front.height() <= 0)
-                continue;
-            ++fronts;
+        const QMap<int, QRectF> fronts = barFronts();
+        for (auto bar = fronts.cbegin(); bar != fronts.cend(); ++bar) {
+            const int m = bar.key();
+            const QRectF front = bar.value();
             const QString month = QLatin1String(MonthNames[m]);
             QVERIFY2(faces.contains(month + ".top") && faces.contains(month + ".side"), MonthNames[m]);
             const QPolygonF top = faces[month + ".top"]->polygon();
@@ -635,7 +758,178 @@ void TestStatistiche::barFacesFollowTheBars()
             QVERIFY2(near(top.value(0), front.topLeft()) && near(top.value(1), front.topRight()), MonthNames[m]);
             QVERIFY2(near(side.value(0), front.topRight()) && near(side.value(3), front.bottomRight()), MonthNames[m]);
         }
-        QCOMPARE(fronts, 5);
+        QCOMPARE(fronts.size(), 5);
+    }
+}
+
+QList<QPainterPath> TestStatistiche::faceOutlines()
+{
+    QList<QPainterPath> outlines;
+    for (QGraphicsPolygonItem* face : depthFaces()) {
+        outlines << QPainterPath();
+        outlines.last().addPolygon(face->mapToItem(chartOf(), face->polygon()));
+    }
+    return outlines;
+}
+
+QMap<int, QRectF> TestStatistiche::barFronts()
+{
+    QMap<int, QRectF> fronts;
+    for (QGraphicsItem* item : chartOf()->scene()->items()) {
+        auto* bar = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+        if (!bar || !bar->isVisible())
+            continue;
+        const QRgb colour = bar->brush().color().rgba();
+        const int m =
+            int(std::find(std::begin(MonthColours), std::end(MonthColours), colour) - std::begin(MonthColours));
+        // Not a marker of the legend, nor a bar of nothing.
+        const QRectF front = bar->mapRectToItem(chartOf(), bar->rect());
+        if (m < 12 && chartOf()->plotArea().contains(front.center()) && front.height() > 0)
+            fronts.insert(m, front);
+    }
+    return fronts;
+}
+
+void TestStatistiche::yearPromptReadsWhole_data()
+{
+    AddScreenSizeRows();
+}
+
+// The prompt holds its text, wrapped where it must, with no word cut and
+// no line clipped, inside the window.
+void TestStatistiche::yearPromptReadsWhole()
+{
+    QFETCH(QSize, size);
+    showAt(size);
+    auto* prompt = ControlAs<QLabel>(chart(), "lblApri");
+    QVERIFY(prompt->isVisible());
+    const QRect room = prompt->contentsRect();
+    const QFontMetrics metrics(prompt->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, room.width(), 100 * room.height() + 1000), Qt::TextWordWrap, prompt->text());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2 for a text of %3 x %4")
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(needed.width())
+                            .arg(needed.height())));
+    for (const QString& word : prompt->text().split(u' '))
+        QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
+    QVERIFY(chart()->rect().contains(QRect(prompt->mapTo(chart(), QPoint()), prompt->size())));
+}
+
+void TestStatistiche::monthNamesReadWhole_data()
+{
+    AddScreenSizeRows();
+}
+
+// Each month's name under its bar and in the legend, whole and inside the
+// chart; no text of the chart shortened.
+void TestStatistiche::monthNamesReadWhole()
+{
+    QFETCH(QSize, size);
+    openYearAt(EveryMonth(), size);
+    const QList<ShownText> texts = ShownTexts(chartOf());
+    for (const ShownText& text : texts)
+        QVERIFY2(!text.text.endsWith(QLatin1String("...")) && !text.text.endsWith(QChar(0x2026)),
+                 qPrintable(text.text));
+    for (const char* month : MonthNames) {
+        for (const bool inLegend : {false, true}) {
+            const auto shown = std::find_if(texts.cbegin(), texts.cend(), [&](const ShownText& text) {
+                return text.inLegend == inLegend && text.text == QLatin1String(month);
+            });
+            QVERIFY2(shown != texts.cend(), month);
+            QVERIFY2(chartOf()->rect().contains(shown->rect), month);
+        }
+    }
+}
+
+void TestStatistiche::amountsReadOnTheirGround_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QVector<double>>("bars");
+    for (const auto& [name, size] : ScreenSizes) {
+        QTest::addRow("every month, %s", name) << size << EveryMonth() << EveryMonthBars;
+        QTest::addRow("a loss and short bars, %s", name) << size << Year2024() << Year2024Bars;
+    }
+}
+
+// Each bar that stands out of zero shows its amount once: inside its front
+// in an ink that reads on the bar's colour, or clear of every bar and face,
+// on the chart's ground, in an ink that reads there.
+void TestStatistiche::amountsReadOnTheirGround()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, archive);
+    QFETCH(QVector<double>, bars);
+    openYearAt(archive, size);
+    const QMap<int, QRectF> fronts = barFronts();
+    QList<QPainterPath> bodies = faceOutlines();
+    for (const QRectF& front : fronts) {
+        bodies << QPainterPath();
+        bodies.last().addRect(front);
+    }
+    const QRectF area = chartOf()->plotArea();
+    const QList<ShownText> texts = ShownTexts(chartOf());
+    for (int m = 0; m < 12; ++m) {
+        const char* month = MonthNames[m];
+        // Its amount over its own month's place.
+        const qreal left = area.left() + area.width() * m / 12;
+        const qreal right = left + area.width() / 12;
+        QList<ShownText> amounts;
+        for (const ShownText& text : texts)
+            if (!text.inLegend && text.text == QString::number(bars[m]) && text.rect.center().x() > left
+                && text.rect.center().x() < right)
+                amounts << text;
+        if (bars[m] == 0) {
+            QVERIFY2(amounts.isEmpty(), month);
+            continue;
+        }
+        QVERIFY2(fronts.contains(m), month);
+        QCOMPARE(amounts.size(), 1);
+        const ShownText& amount = amounts[0];
+        const QRectF front = fronts[m];
+        if (front.contains(amount.rect)) {
+            QVERIFY2(Contrast(amount.ink, QColor::fromRgba(MonthColours[m])) >= Legible,
+                     qPrintable(QStringLiteral("%1: %2 on its bar").arg(QLatin1String(month), amount.ink.name())));
+            continue;
+        }
+        for (const QPainterPath& body : bodies)
+            QVERIFY2(!body.intersects(amount.rect),
+                     qPrintable(QStringLiteral("%1 over a bar").arg(QLatin1String(month))));
+        QVERIFY2(chartOf()->rect().contains(amount.rect), month);
+        QVERIFY2(ContrastOnBrush(amount.ink, chartOf()->backgroundBrush()) >= Legible,
+                 qPrintable(QStringLiteral("%1: %2 on the ground").arg(QLatin1String(month), amount.ink.name())));
+    }
+}
+
+void TestStatistiche::pieAmountsReadBesideTheRim_data()
+{
+    AddScreenSizeRows();
+}
+
+// Each slice shows its amount on the chart's ground, clear of the rim
+// under the front half of the disc, in an ink that reads there.
+void TestStatistiche::pieAmountsReadBesideTheRim()
+{
+    QFETCH(QSize, size);
+    openYearAt(EveryMonth(), size);
+    Click(chart(), "btnTorta");
+    const QList<QPainterPath> rims = faceOutlines();
+    QVERIFY(rims.size() >= 4);
+    const QList<ShownText> texts = ShownTexts(chartOf());
+    for (int m = 0; m < 12; ++m) {
+        const char* month = MonthNames[m];
+        const auto amount = std::find_if(texts.cbegin(), texts.cend(), [&](const ShownText& text) {
+            return !text.inLegend && text.text == QString::number(EveryMonthBars[m]);
+        });
+        QVERIFY2(amount != texts.cend(), month);
+        for (const QPainterPath& rim : rims)
+            QVERIFY2(!rim.intersects(amount->rect),
+                     qPrintable(QStringLiteral("%1 over the rim").arg(QLatin1String(month))));
+        QVERIFY2(chartOf()->rect().contains(amount->rect), month);
+        QVERIFY2(ContrastOnBrush(amount->ink, chartOf()->backgroundBrush()) >= Legible, month);
     }
 }
 
@@ -803,5 +1097,22 @@ void TestStatistiche::closingShowsTheMainMenu()
     QVERIFY(!menu()->isVisible());
 }
 
-QTEST_MAIN(TestStatistiche)
+// The tests run on the offscreen platform with the screen of a workshop's
+// office, 1366 x 768, that the window opens maximised on.
+int main(int argc, char** argv)
+{
+    QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        screens.write(
+            R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
+    QTest::Internal::callInitMain<TestStatistiche>();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStatistiche test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_statistiche.moc"
