@@ -336,7 +336,7 @@ std::optional<Need> GroupTitleNeed(const QGroupBox* g)
     return Need{title.size(), g->rect() & QRect(title.x(), title.y(), g->width() - title.x(), title.height())};
 }
 
-// A value read as one piece: a code, number, date, amount or single word,
+// A value read as a whole: a code, number, date, amount or single word,
 // or whatever a short field holds. Free text of several words may scroll.
 bool ReadWhole(const QString& text, int maxLength)
 {
