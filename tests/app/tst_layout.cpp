@@ -1,0 +1,1146 @@
+// Every window whole on a workshop's usual screen, 1366 x 768 under a
+// taskbar: each window of the program, opened as a user opens it on a
+// program folder of made-up workshop data, at the size it opens with, and
+// read as that user reads it. A row fails on every caption cut, every two
+// controls drawn over each other and every control out of reach, all
+// named in one message.
+#include "app/startup.h"
+#include "core/text.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+
+#include "datagen.h"
+#include "fixtures.h"
+#include "recordingseam.h"
+
+#include <QAbstractBarSeries>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QBarSet>
+#include <QCalendarWidget>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWindow>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
+
+using namespace motrivo;
+using namespace motrivo::test;
+
+namespace {
+
+// The most common office screen.
+constexpr QSize kScreen(1366, 768);
+// What that screen leaves to a window under a taskbar and the window's own
+// title bar: a maximised window's client area, and the most of itself any
+// window can show at once.
+constexpr QSize kClientArea(1366, 700);
+
+// A glyph's edge may touch its control's border without being cut; two
+// controls may share a border line.
+constexpr int kTextSlack = 1;
+constexpr int kOverlapSlack = 2;
+// Short fields hold codes, numbers and dates, which a user reads whole (a
+// fiscal code is 16 characters); longer ones hold free text, which scrolls.
+constexpr int kCodeFieldLength = 16;
+// Text drawn over a bar or slice against the bar's colour (WCAG AA for text
+// of ordinary size).
+constexpr double kLegibleContrast = 4.5;
+
+// ---------------------------------------------------------------------------
+// What a user sees of a window.
+
+QRect RectIn(const QWidget* w, const QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// The part of w its containers let show, in window coordinates.
+QRect ShownRect(const QWidget* w, const QWidget* window)
+{
+    QRect r = RectIn(w, window);
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= RectIn(p, window);
+    return r & window->rect();
+}
+
+QString Plain(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    return t.size() > 40 ? t.left(37) + QStringLiteral("...") : t;
+}
+
+QString CaptionOf(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+
+// A control by its name, or by its kind, caption and container when the
+// window left it unnamed (a field's caption label).
+QString NameOf(const QWidget* w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (const QString caption = CaptionOf(w); !caption.isEmpty())
+        name += QStringLiteral(" \"") + Plain(caption) + u'"';
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            return name + QStringLiteral(" in ") + p->objectName();
+    return name;
+}
+
+QString Geometry(const QRect& r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Controls drawn whole by Qt, whose inner parts (a combo's edit, a view's
+// viewport and scroll bars, a calendar's buttons) are theirs to place.
+bool IsWholeControl(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QCalendarWidget*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QLabel*>(w);
+}
+
+bool PaintsBackground(const QWidget* w)
+{
+    return w->autoFillBackground()
+        || (w->testAttribute(Qt::WA_StyledBackground) && w->styleSheet().contains(QLatin1String("background")));
+}
+
+// What a user reads or works: captions, pictures, fields and lists.
+bool IsControl(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QGroupBox*>(w) || IsWholeControl(w);
+}
+
+// A panel that paints itself hides whatever lies under it.
+bool IsOpaquePanel(const QWidget* w)
+{
+    return !IsControl(w) && PaintsBackground(w);
+}
+
+void Collect(QWidget* parent, QList<QWidget*>& controls)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        if (IsControl(w) || IsOpaquePanel(w))
+            controls.append(w);
+        if (!IsWholeControl(w))
+            Collect(w, controls);
+    }
+}
+
+// Whether a is drawn over b: of the two branches of their nearest common
+// container, the later child is painted last.
+bool DrawnOver(const QWidget* a, const QWidget* b)
+{
+    QList<const QWidget*> chain;  // b and its containers, outermost first
+    for (const QWidget* w = b; w; w = w->parentWidget())
+        chain.prepend(w);
+    for (const QWidget* ra = a; ra->parentWidget(); ra = ra->parentWidget()) {
+        const qsizetype at = chain.indexOf(ra->parentWidget());
+        if (at < 0)
+            continue;
+        if (at + 1 == chain.size())
+            return true;  // a lies inside b
+        const QObjectList& order = ra->parentWidget()->children();
+        return order.indexOf(ra) > order.indexOf(chain[at + 1]);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Text that fits.
+
+struct Need {
+    QSize text;  // what the text takes
+    QRect room;  // where the control draws it
+};
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString t;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        t += text[i];
+    }
+    return t;
+}
+
+QRect LabelRoom(const QLabel* l)
+{
+    const int m = l->margin();
+    QRect cr = l->contentsRect().adjusted(m, m, -m, -m);
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth())
+        indent = l->fontMetrics().horizontalAdvance(u'x') / 2 - m;
+    if (indent > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        if (a & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indent);
+        if (a & Qt::AlignRight)
+            cr.setRight(cr.right() - indent);
+        if (a & Qt::AlignTop)
+            cr.setTop(cr.top() + indent);
+        if (a & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indent);
+    }
+    return cr;
+}
+
+bool IsRich(const QLabel* l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+std::optional<Need> LabelNeed(const QLabel* l)
+{
+    if (l->text().isEmpty() || !l->pixmap().isNull())
+        return std::nullopt;
+    const QRect room = LabelRoom(l);
+    if (IsRich(l)) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(l->text());
+        if (l->wordWrap())
+            doc.setTextWidth(room.width());
+        return Need{QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height()))), room};
+    }
+    int flags = Qt::TextExpandTabs | (l->buddy() ? Qt::TextShowMnemonic : 0);
+    QRect bounds(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20);
+    if (l->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return Need{l->fontMetrics().boundingRect(bounds, flags, l->text()).size(), room};
+}
+
+std::optional<Need> ButtonNeed(const QAbstractButton* b)
+{
+    const QString text = WithoutMnemonic(b->text());
+    if (text.isEmpty())
+        return std::nullopt;
+    const QFontMetrics fm = b->fontMetrics();
+    QSize size = fm.size(Qt::TextShowMnemonic, b->text());
+    QStyle* style = b->style();
+    if (auto* t = qobject_cast<const QToolButton*>(b)) {
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return std::nullopt;
+        QStyleOptionToolButton opt;
+        opt.initFrom(t);
+        opt.toolButtonStyle = t->toolButtonStyle();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, t);
+        const QRect room = t->rect().adjusted(frame, frame, -frame, -frame);
+        const QSize icon = t->icon().isNull() ? QSize() : t->iconSize();
+        if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon.isValid())
+            size = QSize(qMax(size.width(), icon.width()), size.height() + icon.height() + 4);
+        else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && icon.isValid())
+            size = QSize(size.width() + icon.width() + 4, qMax(size.height(), icon.height()));
+        return Need{size, room};
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        if (p->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (p->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (p->isDefault())
+            opt.features |= QStyleOptionButton::DefaultButton;
+    }
+    if (!b->icon().isNull())
+        size = QSize(size.width() + b->iconSize().width() + 4, qMax(size.height(), b->iconSize().height()));
+    return Need{size, style->subElementRect(contents, &opt, b)};
+}
+
+std::optional<Need> GroupTitleNeed(const QGroupBox* g)
+{
+    if (g->title().isEmpty())
+        return std::nullopt;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    // The style sizes the title to its text; what matters is whether the
+    // box leaves it that room.
+    QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    if (g->isCheckable())
+        title |= g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
+    return Need{title.size(), g->rect() & QRect(title.x(), title.y(), g->width() - title.x(), title.height())};
+}
+
+// A value read as a whole: a code, number, date, amount or single word,
+// or whatever a short field holds. Free text of several words may scroll.
+bool ReadWhole(const QString& text, int maxLength)
+{
+    return !text.isEmpty() && (maxLength <= kCodeFieldLength || !Trim(text).contains(u' '));
+}
+
+// A field and the longest of the texts it shows: its value, and for a list
+// the user picks from, each of its items.
+std::optional<Need> FieldNeed(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (!ReadWhole(e->text(), e->maxLength()) || e->echoMode() != QLineEdit::Normal)
+            return std::nullopt;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        // QLineEdit keeps two pixels each side of the text and one for the cursor.
+        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        room.adjust(2, 0, -3, 0);
+        return Need{QSize(e->fontMetrics().horizontalAdvance(e->text()), 0), room};
+    }
+    auto* c = qobject_cast<const QComboBox*>(w);
+    if (!c)
+        return std::nullopt;
+    const int limit = c->isEditable() ? c->lineEdit()->maxLength() : 0;
+    int widest = 0;
+    for (int i = -1; i < c->count(); ++i)
+        if (const QString item = i < 0 ? c->currentText() : c->itemText(i); ReadWhole(item, limit))
+            widest = qMax(widest, c->fontMetrics().horizontalAdvance(item));
+    if (widest == 0)
+        return std::nullopt;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    if (c->isEditable())
+        room.adjust(2, 0, -3, 0);
+    return Need{QSize(widest, 0), room};
+}
+
+QString Cut(const QWidget* w, const Need& n, const QString& what)
+{
+    QStringList short_;
+    if (n.text.width() > n.room.width() + kTextSlack)
+        short_ << QStringLiteral("%1 px wide for a %2-px %3").arg(n.room.width()).arg(n.text.width()).arg(what);
+    if (n.text.height() > n.room.height() + kTextSlack)
+        short_ << QStringLiteral("%1 px high for a %2-px %3").arg(n.room.height()).arg(n.text.height()).arg(what);
+    if (short_.isEmpty())
+        return {};
+    return QStringLiteral("%1 cuts its text \"%2\": %3")
+        .arg(NameOf(w), Plain(CaptionOf(w).isEmpty() ? WidgetText(w) : CaptionOf(w)), short_.join(QLatin1String(", ")));
+}
+
+QString TextFault(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (const auto n = LabelNeed(l))
+            return Cut(w, *n, l->wordWrap() ? QStringLiteral("wrapped text") : QStringLiteral("text"));
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (const auto n = ButtonNeed(b))
+            return Cut(w, *n, QStringLiteral("caption"));
+    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (const auto n = GroupTitleNeed(g))
+            return Cut(w, *n, QStringLiteral("title"));
+    } else if (const auto n = FieldNeed(w)) {
+        return Cut(w, *n, qobject_cast<const QComboBox*>(w) ? QStringLiteral("item") : QStringLiteral("value"));
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Charts: every label whole, every value readable on its bar.
+
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A brush's colour as an eye takes it in: a gradient's the mean of its stops.
+QColor BrushColour(const QBrush& brush)
+{
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->stops().isEmpty())
+        return brush.color();
+    double r = 0, g = 0, b = 0;
+    for (const QGradientStop& stop : gradient->stops()) {
+        r += stop.second.redF();
+        g += stop.second.greenF();
+        b += stop.second.blueF();
+    }
+    const auto n = double(gradient->stops().size());
+    return QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+}
+
+QStringList ChartFaults(QChartView* view)
+{
+    QStringList faults;
+    QChart* chart = view->chart();
+    // Qt Charts shortens a label it has no room for, with three dots.
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        QString text;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            text = t->toPlainText();
+        else if (auto* s = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = s->text();
+        if (text.endsWith(QLatin1String("...")) || text.contains(QChar(0x2026)))
+            faults << QStringLiteral("%1 shortens a label to \"%2\"").arg(view->objectName(), text);
+    }
+    const QColor background =
+        BrushColour(chart->isPlotAreaBackgroundVisible() ? chart->plotAreaBackgroundBrush() : chart->backgroundBrush());
+    const auto legible = [&](const QString& what, const QColor& text, const QColor& behind) {
+        const double ratio = Contrast(text, behind);
+        if (ratio < kLegibleContrast)
+            faults << QStringLiteral("%1: %2 in %3 on %4 reads at a contrast of %5:1")
+                          .arg(view->objectName(), what, text.name(), behind.name())
+                          .arg(ratio, 0, 'f', 1);
+    };
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series); bars && bars->isLabelsVisible()) {
+            const bool inside = bars->labelsPosition() != QAbstractBarSeries::LabelsOutsideEnd;
+            for (QBarSet* set : bars->barSets())
+                for (int i = 0; i < set->count(); ++i)
+                    if (set->at(i) != 0)
+                        legible(QStringLiteral("the value of bar \"%1\"").arg(set->label()), set->labelColor(),
+                                inside ? set->color() : background);
+        }
+        if (auto* pie = qobject_cast<QPieSeries*>(series))
+            for (QPieSlice* slice : pie->slices())
+                if (slice->isLabelVisible())
+                    legible(QStringLiteral("the label of slice \"%1\"").arg(slice->label()), slice->labelColor(),
+                            slice->labelPosition() == QPieSlice::LabelOutside ? background : slice->color());
+    }
+    return faults;
+}
+
+// ---------------------------------------------------------------------------
+// The three checks over one window.
+
+QStringList LayoutFaults(QWidget* window)
+{
+    QStringList faults;
+    const QRect area = window->rect() & QRect(QPoint(0, 0), kClientArea);
+    if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
+        faults << QStringLiteral("the window is %1x%2, larger than the %3x%4 a screen of %5x%6 shows")
+                      .arg(window->width())
+                      .arg(window->height())
+                      .arg(kClientArea.width())
+                      .arg(kClientArea.height())
+                      .arg(kScreen.width())
+                      .arg(kScreen.height());
+    QList<QWidget*> controls;
+    Collect(window, controls);
+    // A control wholly under a panel laid over it (the job card's item
+    // panel over the card) is out of sight, as a hidden one is; one partly
+    // under it is cut, and the overlap says so.
+    QList<QWidget*> inSight;
+    for (QWidget* c : controls) {
+        const bool covered = std::any_of(controls.cbegin(), controls.cend(), [&](const QWidget* p) {
+            return IsOpaquePanel(p) && !p->isAncestorOf(c) && DrawnOver(p, c)
+                && ShownRect(p, window).contains(ShownRect(c, window));
+        });
+        if (!covered)
+            inSight << c;
+    }
+    controls = inSight;
+
+    for (QWidget* c : controls) {
+        if (!IsControl(c))
+            continue;
+        const QRect whole = RectIn(c, window);
+        const QRect shown = ShownRect(c, window) & area;
+        if (!whole.isEmpty() && shown != whole) {
+            QString by = QStringLiteral("the visible %1x%2 of the window").arg(area.width()).arg(area.height());
+            for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+                if (!RectIn(p, window).contains(whole)) {
+                    by = NameOf(p) + QStringLiteral(" (") + Geometry(RectIn(p, window)) + u')';
+                    break;
+                }
+            faults << QStringLiteral("%1 (%2) lies partly or wholly outside %3").arg(NameOf(c), Geometry(whole), by);
+        }
+        if (const QString fault = TextFault(c); !fault.isEmpty())
+            faults << fault;
+        if (auto* chart = qobject_cast<QChartView*>(c))
+            faults << ChartFaults(chart);
+    }
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            // A panel hides a control only from above: one laid under a
+            // field (its focus frame) is its backdrop.
+            if (IsOpaquePanel(a) && (IsOpaquePanel(b) || !DrawnOver(a, b)))
+                continue;
+            if (IsOpaquePanel(b) && !DrawnOver(b, a))
+                continue;
+            const QRect common = ShownRect(a, window) & ShownRect(b, window);
+            if (common.width() > kOverlapSlack && common.height() > kOverlapSlack)
+                faults << QStringLiteral("%1 and %2 overlap (%3)").arg(NameOf(a), NameOf(b), Geometry(common));
+        }
+    }
+    return faults;
+}
+
+// ---------------------------------------------------------------------------
+// How a user reaches a window.
+
+// A row's way to its window, as a user goes: clicks, keys, typing and
+// picks in the window in front. A click that runs a dialog goes on inside
+// it; one that shows another long-lived window goes on in that one.
+struct Step {
+    enum Kind { Click, Type, Choose, Key };
+    Kind kind;
+    const char* control;
+    const char* text = nullptr;
+};
+
+Step Click(const char* control)
+{
+    return {Step::Click, control};
+}
+// Types into a field, key by key.
+Step Type(const char* control, const char* text)
+{
+    return {Step::Type, control, text};
+}
+// Picks an item from a list field, as from its drop-down.
+Step Choose(const char* control, const char* item)
+{
+    return {Step::Choose, control, item};
+}
+// A key pressed in a field (a read-only date field opens its calendar).
+Step Key(const char* control)
+{
+    return {Step::Key, control};
+}
+
+// A new window is one more row: its name, the long-lived window the user
+// starts from and the steps from there.
+struct WindowRow {
+    const char* row;    // the window's name, and the state it is in when it has more than one
+    const char* form;   // the window checked, by its instance name
+    const char* start;  // the long-lived window the user starts from, by its class name
+    std::vector<Step> steps;
+};
+
+// The editors are read with a record on screen, as a user browsing finds them.
+const Step kLast = Click("cmdUltimo");
+// A fiscal code always has sixteen characters; the one of the textbook
+// example, typed where the record shown may have none.
+constexpr const char* kFiscalCode = "RSSMRA85T10A562S";
+const Step kCode = Type("txtCodFisc", kFiscalCode);
+const Step kCompanyCode = Type("txtCodFiscDitta", kFiscalCode);
+const Step kCustomerCode = Type("txtCodFiscCliente", kFiscalCode);
+
+// Every window of the program, one row each, and one more for each state
+// that shows another panel (a search's results, a year opened, the job
+// card's item panel, the chart's two kinds). A dialog that several windows
+// open is one window, in one row: the customer picker of the job card and
+// the fleet, the vehicle picker of the schedule, the calendar of the DDT
+// and the tyre editor, the help window of every section and export. None
+// is left out.
+const std::vector<WindowRow>& Rows()
+{
+    static const std::vector<WindowRow> rows = {
+        // Start-up and main menu.
+        {"frmPassword", "frmPassword", "TfrmPassword", {}},
+        {"frmCambiaPassword", "frmCambiaPassword", "TfrmCambiaPassword", {}},
+        {"frmAvvio", "frmAvvio", "TfrmAvvio", {}},
+        {"frmInfo", "frmInfo", "TfrmAvvio", {Click("imgInfo")}},
+        // Its picture's own texts are read by everyPictureWritesWithinItsCanvas.
+        {"frmSplash", "frmSplash", "TfrmAvvio", {Click("imgCopyright")}},
+        {"frmGuida", "frmGuida", "TfrmAvvio", {Click("imgGuida")}},
+
+        // Customers and suppliers, and the checks and pickers of their editors.
+        {"frmClienti", "frmClienti", "TfrmClienti", {kLast, kCode}},
+        {"frmCodFisc", "frmCodFisc", "TfrmClienti", {kLast, Click("btnCodFisc")}},
+        {"frmCarta", "frmCarta", "TfrmClienti", {kLast, Click("btnCarta")}},
+        {"frmPartitaIva", "frmPartitaIva", "TfrmClienti", {kLast, Click("btnPartitaIva")}},
+        {"frmIban", "frmIban", "TfrmClienti", {kLast, Click("btnIban")}},
+        {"frmTrovaFlotta", "frmTrovaFlotta", "TfrmClienti", {Click("impAutomezzo")}},
+        {"frmTrovaFlotta (results)", "frmTrovaFlotta", "TfrmClienti", {Click("impAutomezzo"), Click("btnCerca")}},
+        {"frmAllegaCartella", "frmAllegaCartella", "TfrmClienti", {kLast, Click("cmdFile")}},
+        {"frmTrovaClienti", "frmTrovaClienti", "TfrmClienti", {Click("cmdTrova")}},
+        {"frmTrovaClienti (results)", "frmTrovaClienti", "TfrmClienti", {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmRicontatta", "frmRicontatta", "TfrmClienti", {Click("cmdRicontatta")}},
+        {"frmExpClienti", "frmExpClienti", "TfrmClienti", {Click("cmdEsporta")}},
+        {"frmFornitori", "frmFornitori", "TfrmFornitori", {kLast, kCode}},
+        {"frmTrovaFornitori", "frmTrovaFornitori", "TfrmFornitori", {Click("cmdTrova")}},
+        {"frmTrovaFornitori (results)", "frmTrovaFornitori", "TfrmFornitori", {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmRicontattaFor", "frmRicontattaFor", "TfrmFornitori", {Click("cmdRicontatta")}},
+        {"frmExpFornitori", "frmExpFornitori", "TfrmFornitori", {Click("cmdEsporta")}},
+
+        // Warehouse and equipment.
+        {"frmMagazzino", "frmMagazzino", "TfrmMagazzino", {kLast}},
+        {"frmDatiPneumatici", "frmDatiPneumatici", "TfrmMagazzino", {kLast, Click("btnPneumatici")}},
+        {"frmGiacenza (add)", "frmGiacenza", "TfrmMagazzino", {kLast, Click("btnAggiungi")}},
+        {"frmGiacenza (withdraw)", "frmGiacenza", "TfrmMagazzino", {kLast, Click("btnSottrai")}},
+        {"frmTrovaMagazzino", "frmTrovaMagazzino", "TfrmMagazzino", {Click("cmdTrova")}},
+        {"frmTrovaMagazzino (results)", "frmTrovaMagazzino", "TfrmMagazzino", {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmSottoscorta", "frmSottoscorta", "TfrmMagazzino", {Click("cmdSottoscorta")}},
+        {"frmExpMagazzino", "frmExpMagazzino", "TfrmMagazzino", {Click("cmdEsporta")}},
+        {"frmMenuRiepilogo", "frmMenuRiepilogo", "TfrmMenuRiepilogo", {}},
+        {"frmRiepilogo", "frmRiepilogo", "TfrmMenuRiepilogo", {Click("btnVisualizza")}},
+        {"frmAttrezzature", "frmAttrezzature", "TfrmAttrezzature", {kLast}},
+        {"frmCalendario", "frmCalendario", "TfrmAttrezzature", {kLast, Key("txtDataSca")}},
+        {"frmTrovaAttrezzature", "frmTrovaAttrezzature", "TfrmAttrezzature", {Click("cmdTrova")}},
+        {"frmTrovaAttrezzature (results)",
+         "frmTrovaAttrezzature",
+         "TfrmAttrezzature",
+         {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmScadenze", "frmScadenze", "TfrmAttrezzature", {Click("cmdScadenze")}},
+        {"frmScadute", "frmScadute", "TfrmAttrezzature", {Click("cmdScadute")}},
+        {"frmValoreTotale", "frmValoreTotale", "TfrmAttrezzature", {Click("cmdCapitale")}},
+        {"frmExpAttrezzature", "frmExpAttrezzature", "TfrmAttrezzature", {Click("cmdEsporta")}},
+
+        // Job cards.
+        {"frmMenuLavoro", "frmMenuLavoro", "TfrmMenuLavoro", {}},
+        {"frmLavoro", "frmLavoro", "TfrmMenuLavoro", {Click("btnApriLavoro"), kLast, kCode}},
+        {"frmLavoro (details)", "frmLavoro", "TfrmMenuLavoro", {Click("btnApriLavoro"), kLast, Click("btnDettagli")}},
+        {"frmImportaMagazzinoDoc",
+         "frmImportaMagazzinoDoc",
+         "TfrmMenuLavoro",
+         {Click("btnApriLavoro"), Click("btnDettagli"), Click("impMag01")}},
+        {"frmStampaDet",
+         "frmStampaDet",
+         "TfrmMenuLavoro",
+         {Click("btnApriLavoro"), kLast, Click("btnDettagli"), Click("btnStampa")}},
+        {"frmTrovaLavoro", "frmTrovaLavoro", "TfrmMenuLavoro", {Click("btnApriLavoro"), Click("cmdTrova")}},
+        {"frmTrovaLavoro (results)",
+         "frmTrovaLavoro",
+         "TfrmMenuLavoro",
+         {Click("btnApriLavoro"), Click("cmdTrova"), Click("btnCerca")}},
+        {"frmAnteprimaLav",
+         "frmAnteprimaLav",
+         "TfrmMenuLavoro",
+         {Click("btnApriLavoro"), kLast, Click("cmdAnteprima")}},
+        {"frmStampaLav", "frmStampaLav", "TfrmMenuLavoro", {Click("btnApriLavoro"), kLast, Click("cmdStampa")}},
+        {"frmCrea_PDF_Lav", "frmCrea_PDF_Lav", "TfrmMenuLavoro", {Click("btnApriLavoro"), kLast, Click("cmdPDF")}},
+        {"frmDaRiconsegnare",
+         "frmDaRiconsegnare",
+         "TfrmMenuLavoro",
+         {Click("btnApriLavoro"), Click("cmdRiconsegnati")}},
+        {"frmNumerazioneDoc", "frmNumerazioneDoc", "TfrmMenuLavoro", {Click("btnApriLavoro"), Click("cmdNumerazione")}},
+        {"frmExpLavoro", "frmExpLavoro", "TfrmMenuLavoro", {Click("btnApriLavoro"), Click("cmdEsporta")}},
+        {"frmMenuRiepLavoro", "frmMenuRiepLavoro", "TfrmMenuRiepLavoro", {}},
+        {"frmRiepLavoro",
+         "frmRiepLavoro",
+         "TfrmMenuLavoro",
+         {Click("btnApriRiepLavoro"), Choose("txtGiornoInizio", "01"), Choose("txtMeseInizio", "Gennaio"),
+          Choose("txtGiornoFine", "31"), Choose("txtMeseFine", "Dicembre"), Click("btnVisualizza")}},
+
+        // Vehicles, tyres and the maintenance schedule.
+        {"frmFlotta", "frmFlotta", "TfrmFlotta", {kLast, kCode}},
+        {"frmDisponibili", "frmDisponibili", "TfrmFlotta", {Click("cmdDisponibili")}},
+        {"frmExpFlotta", "frmExpFlotta", "TfrmFlotta", {Click("cmdEsporta")}},
+        {"frmDepositoPne", "frmDepositoPne", "TfrmDepositoPne", {kLast, kCode}},
+        {"frmTrovaPneumatici", "frmTrovaPneumatici", "TfrmDepositoPne", {Click("cmdTrova")}},
+        {"frmTrovaPneumatici (results)",
+         "frmTrovaPneumatici",
+         "TfrmDepositoPne",
+         {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmStampaPne", "frmStampaPne", "TfrmDepositoPne", {kLast, Click("cmdStampa")}},
+        {"frmStampaEtichettaPne", "frmStampaEtichettaPne", "TfrmDepositoPne", {kLast, Click("cmdEtichetta")}},
+        {"frmScadenzePne", "frmScadenzePne", "TfrmDepositoPne", {Click("cmdScadenze")}},
+        {"frmScadutiPne", "frmScadutiPne", "TfrmDepositoPne", {Click("cmdScadute")}},
+        {"frmExpPneumatici", "frmExpPneumatici", "TfrmDepositoPne", {Click("cmdEsporta")}},
+        {"frmScadenzario (year panel)", "frmScadenzario", "TfrmScadenzario", {}},
+        {"frmExpImminenti", "frmExpImminenti", "TfrmScadenzario", {Click("btnOK")}},
+        {"frmExpGiornaliere", "frmExpGiornaliere", "TfrmScadenzario", {Click("btnGiorno")}},
+        {"frmExpMensili", "frmExpMensili", "TfrmScadenzario", {Click("btnMese")}},
+        {"frmScadenzario (editor)", "frmScadenzario", "TfrmScadenzario", {Click("btnApri"), kLast, kCode}},
+        {"frmTrovaScadenzario", "frmTrovaScadenzario", "TfrmScadenzario", {Click("btnApri"), Click("cmdTrova")}},
+        {"frmTrovaScadenzario (results)",
+         "frmTrovaScadenzario",
+         "TfrmScadenzario",
+         {Click("btnApri"), Click("cmdTrova"), Click("btnCerca")}},
+        {"frmDaConfermare", "frmDaConfermare", "TfrmScadenzario", {Click("btnApri"), Click("cmdDaConfermare")}},
+        {"frmConfermati", "frmConfermati", "TfrmScadenzario", {Click("btnApri"), Click("cmdDaEffettuare")}},
+        {"frmNonConfermati", "frmNonConfermati", "TfrmScadenzario", {Click("btnApri"), Click("cmdEffettuate")}},
+        {"frmExpScadenzario", "frmExpScadenzario", "TfrmScadenzario", {Click("btnApri"), Click("cmdEsporta")}},
+
+        // Quotes.
+        {"frmPreventiviBrevi", "frmPreventiviBrevi", "TfrmPreventiviBrevi", {kLast, kCompanyCode, kCustomerCode}},
+        {"frmTrovaPreventivi_PB", "frmTrovaPreventivi_PB", "TfrmPreventiviBrevi", {Click("cmdTrova")}},
+        {"frmTrovaPreventivi_PB (results)",
+         "frmTrovaPreventivi_PB",
+         "TfrmPreventiviBrevi",
+         {Click("cmdTrova"), Click("btnCerca")}},
+        {"frmSospesi_PB", "frmSospesi_PB", "TfrmPreventiviBrevi", {Click("cmdSospese")}},
+        {"frmAnteprimaPrev_PB", "frmAnteprimaPrev_PB", "TfrmPreventiviBrevi", {kLast, Click("cmdAnteprima")}},
+        {"frmStampaPrev_PB", "frmStampaPrev_PB", "TfrmPreventiviBrevi", {kLast, Click("cmdStampa")}},
+        {"frmCrea_PDF_Prev_PB", "frmCrea_PDF_Prev_PB", "TfrmPreventiviBrevi", {kLast, Click("cmdPDF")}},
+        {"frmNumerazione_PB", "frmNumerazione_PB", "TfrmPreventiviBrevi", {Click("cmdNumerazione")}},
+        {"frmExpPreventivi_PB", "frmExpPreventivi_PB", "TfrmPreventiviBrevi", {Click("cmdEsporta")}},
+        {"frmLogo", "frmLogo", "TfrmPreventiviBrevi", {Click("btnLogo")}},
+        {"frmDatiVeicolo_PB", "frmDatiVeicolo_PB", "TfrmPreventiviBrevi", {kLast, Click("cmdDatiComputer")}},
+        {"frmImportaMagazzino_PB", "frmImportaMagazzino_PB", "TfrmPreventiviBrevi", {Click("impMag01")}},
+
+        // Transport documents.
+        {"frmMenuDDT", "frmMenuDDT", "TfrmMenuDDT", {}},
+        {"frmDDT", "frmDDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), kLast, kCompanyCode, kCustomerCode}},
+        {"frmTrovaDDT", "frmTrovaDDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), Click("cmdTrova")}},
+        {"frmTrovaDDT (results)",
+         "frmTrovaDDT",
+         "TfrmMenuDDT",
+         {Click("btnApriPreventivi"), Click("cmdTrova"), Click("btnCerca")}},
+        {"frmSospesiDDT", "frmSospesiDDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), Click("cmdSospese")}},
+        {"frmAnteprimaDDT",
+         "frmAnteprimaDDT",
+         "TfrmMenuDDT",
+         {Click("btnApriPreventivi"), kLast, Click("cmdAnteprima")}},
+        {"frmStampaDDT", "frmStampaDDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), kLast, Click("cmdStampa")}},
+        {"frmCrea_PDF_DDT", "frmCrea_PDF_DDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), kLast, Click("cmdPDF")}},
+        {"frmNumerazione", "frmNumerazione", "TfrmMenuDDT", {Click("btnApriPreventivi"), Click("cmdNumerazione")}},
+        {"frmExpDDT", "frmExpDDT", "TfrmMenuDDT", {Click("btnApriPreventivi"), Click("cmdEsporta")}},
+        {"frmDatiTrasporto",
+         "frmDatiTrasporto",
+         "TfrmMenuDDT",
+         {Click("btnApriPreventivi"), kLast, Click("cmdDatiTrasporto")}},
+        {"frmImportaMagazzinoDoc (transport)",
+         "frmImportaMagazzinoDoc",
+         "TfrmMenuDDT",
+         {Click("btnApriPreventivi"), Click("impMag01")}},
+
+        // Invoices and their summaries and chart.
+        {"frmMenuFatture", "frmMenuFatture", "TfrmMenuFatture", {}},
+        {"frmFatture", "frmFatture", "TfrmMenuFatture", {Click("btnApriFatture"), kLast, kCompanyCode, kCustomerCode}},
+        {"frmTrovaFatture", "frmTrovaFatture", "TfrmMenuFatture", {Click("btnApriFatture"), Click("cmdTrova")}},
+        {"frmTrovaFatture (results)",
+         "frmTrovaFatture",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdTrova"), Click("btnCerca")}},
+        {"frmSospese", "frmSospese", "TfrmMenuFatture", {Click("btnApriFatture"), Click("cmdSospese")}},
+        {"frmImportaPreventivi",
+         "frmImportaPreventivi",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdImpOrdine")}},
+        {"frmImportaPreventivi (results)",
+         "frmImportaPreventivi",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdImpOrdine"), Click("btnCerca")}},
+        {"frmImportaDDT (year panel)",
+         "frmImportaDDT",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdImpDDT")}},
+        {"frmImportaDDT (criteria)",
+         "frmImportaDDT",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdImpDDT"), Click("btnApri")}},
+        {"frmImportaDDT (results)",
+         "frmImportaDDT",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdImpDDT"), Click("btnApri"), Click("btnCerca")}},
+        {"frmAnteprimaFat",
+         "frmAnteprimaFat",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), kLast, Click("cmdAnteprima")}},
+        {"frmStampaFat", "frmStampaFat", "TfrmMenuFatture", {Click("btnApriFatture"), kLast, Click("cmdStampa")}},
+        {"frmCrea_PDF_Fat", "frmCrea_PDF_Fat", "TfrmMenuFatture", {Click("btnApriFatture"), kLast, Click("cmdPDF")}},
+        {"frmNumerazioneFat",
+         "frmNumerazioneFat",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdNumerazione")}},
+        {"frmExpFatture", "frmExpFatture", "TfrmMenuFatture", {Click("btnApriFatture"), Click("cmdEsporta")}},
+        {"frmRiepMensile (selection)",
+         "frmRiepMensile",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdRiepMensile")}},
+        {"frmRiepMensile (list)",
+         "frmRiepMensile",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdRiepMensile"), Choose("cboSelezione", "MARZO"), Click("btnVisualizza")}},
+        {"frmRiepTrimestrale (selection)",
+         "frmRiepTrimestrale",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdRiepTrimestrale")}},
+        {"frmRiepTrimestrale (list)",
+         "frmRiepTrimestrale",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), Click("cmdRiepTrimestrale"), Choose("cboSelezione", "GENNAIO, FEBBRAIO, MARZO"),
+          Click("btnVisualizza")}},
+        {"frmRiepAnnuale", "frmRiepAnnuale", "TfrmMenuFatture", {Click("btnApriFatture"), Click("cmdRiepAnnuale")}},
+        {"frmDatiFattura",
+         "frmDatiFattura",
+         "TfrmMenuFatture",
+         {Click("btnApriFatture"), kLast, Click("cmdDatiComputer")}},
+        {"frmImportaMagazzino", "frmImportaMagazzino", "TfrmMenuFatture", {Click("btnApriFatture"), Click("impMag01")}},
+        {"frmStatistiche (year panel)", "frmStatistiche", "TfrmMenuFatture", {Click("btnApriRiepStats")}},
+        {"frmStatistiche (bars)", "frmStatistiche", "TfrmMenuFatture", {Click("btnApriRiepStats"), Click("btnApri")}},
+        {"frmStatistiche (pie)",
+         "frmStatistiche",
+         "TfrmMenuFatture",
+         {Click("btnApriRiepStats"), Click("btnApri"), Click("btnTorta")}},
+    };
+    return rows;
+}
+
+// The windows on screen that are not the row's dialogs.
+QList<QWidget*> ShownWindows()
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+// Lays a window out as the screen shows it. A maximised window takes the
+// client area a taskbar leaves, as far as its own limits let it. The
+// offscreen platform maximises over the whole screen, and keeps doing so
+// while the state holds: the state gives way to the geometry it stands for.
+// The platform window's state is the one asked: a window resized after it
+// was maximised still opens maximised, though QWidget then forgets it.
+void Settle(QWidget* window)
+{
+    QApplication::processEvents();
+    QWindow* handle = window->windowHandle();
+    if (handle && (handle->windowStates() & Qt::WindowMaximized)) {
+        handle->setWindowStates(Qt::WindowNoState);
+        QApplication::processEvents();
+        window->setGeometry(QRect(QPoint(0, 0), kClientArea));
+        QApplication::processEvents();
+    }
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    QApplication::processEvents();
+}
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void screen();
+    void everyWindowReadsWhole_data();
+    void everyWindowReadsWhole();
+    void everyPictureWritesWithinItsCanvas_data();
+    void everyPictureWritesWithinItsCanvas();
+
+private:
+    struct Walk {
+        QString reached;     // the instance name of the window checked
+        QStringList faults;  // what the checks found
+        QString lost;        // why the steps did not lead to a window
+    };
+    void walk(QWidget* front, std::span<const Step> steps, Walk& out);
+
+    QTemporaryDir m_dir;
+    RecordingSeam* m_seam = nullptr;
+    QString m_shots;
+    QString m_row;
+};
+
+void TestLayout::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // A small workshop's folder: a few records in every archive, and the
+    // current year's documents, so that editors, lists, summaries and the
+    // chart show what a user's own do.
+    DataGenOptions options;
+    options.folder = m_dir.path();
+    options.scale = 0.02;
+    options.years = 2;
+    options.lastYear = 2026;
+    GenerateData(options);
+    m_seam = RecordingSeam::install(m_dir.path());
+    SpeakItalian();
+    // LAYOUT_SHOTS=<folder>: a picture of every window checked, to set beside
+    // what the test says of it.
+    m_shots = qEnvironmentVariable("LAYOUT_SHOTS");
+}
+
+void TestLayout::cleanup()
+{
+    m_seam->clear();
+    windows().clear();
+}
+
+// The test's own ground: the screen it lays the windows out on.
+void TestLayout::screen()
+{
+    QCOMPARE(QApplication::primaryScreen()->size(), kScreen);
+}
+
+void TestLayout::everyWindowReadsWhole_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<WindowRow>& rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows[i].row) << int(i);
+}
+
+void TestLayout::walk(QWidget* front, std::span<const Step> steps, Walk& out)
+{
+    Settle(front);
+    if (steps.empty()) {
+        out.reached = front->objectName();
+        out.faults = LayoutFaults(front);
+        if (!m_shots.isEmpty())
+            front->grab().save(QDir(m_shots).filePath(m_row + QStringLiteral(".png")));
+        return;
+    }
+    const Step& step = steps.front();
+    const QString control = QLatin1String(step.control);
+    QWidget* target = front->findChild<QWidget*>(control);
+    if (!target || !target->isVisible() || !target->isEnabled()) {
+        out.lost = QStringLiteral("%1 has no %2 a user can reach").arg(front->objectName(), control);
+        return;
+    }
+    if (step.kind == Step::Type) {
+        Retype(front, control, QString::fromUtf8(step.text));
+        return walk(front, steps.subspan(1), out);
+    }
+    if (step.kind == Step::Choose) {
+        auto* combo = qobject_cast<QComboBox*>(target);
+        const int index = combo ? combo->findText(QString::fromUtf8(step.text)) : -1;
+        if (index < 0) {
+            out.lost = QStringLiteral("%1 offers no \"%2\"").arg(control, QString::fromUtf8(step.text));
+            return;
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return walk(front, steps.subspan(1), out);
+    }
+    // A click or a key may run a dialog, through the seam, or show another
+    // long-lived window in place of this one; the rest of the way goes on
+    // in whichever the user then faces.
+    bool ran = false;
+    const auto rest = steps.subspan(1);
+    m_seam->onModal([this, rest, &out, &ran](QDialog* dialog) {
+        ran = true;
+        walk(dialog, rest, out);
+        return int(QDialog::Rejected);
+    });
+    const QList<QWidget*> before = ShownWindows();
+    if (step.kind == Step::Key)
+        QTest::keyClick(target, Qt::Key_Space);
+    else if (auto* button = qobject_cast<QAbstractButton*>(target))
+        button->click();
+    else
+        QTest::mouseClick(target, Qt::LeftButton);
+    if (ran)
+        return;
+    m_seam->clearScript();
+    QWidget* next = front;
+    for (QWidget* w : ShownWindows())
+        if (!before.contains(w))
+            next = w;
+    if (!next->isVisible()) {
+        out.lost = QStringLiteral("%1 left no window on screen").arg(control);
+        return;
+    }
+    walk(next, rest, out);
+}
+
+void TestLayout::everyWindowReadsWhole()
+{
+    QFETCH(int, index);
+    const WindowRow& row = Rows()[std::size_t(index)];
+    m_row = QString::fromUtf8(row.row);
+    RegisterWindows();
+    QWidget* start = windows().get(QLatin1String(row.start));
+    QVERIFY2(start, row.start);
+    start->show();
+    Walk out;
+    walk(start, row.steps, out);
+    QStringList told;
+    for (const RecordingSeam::Message& m : m_seam->messages)
+        told << KindName(m.kind) + QStringLiteral(": ") + Plain(m.text);
+    QVERIFY2(out.lost.isEmpty(),
+             qPrintable(out.lost + QStringLiteral("; messages: ") + told.join(QLatin1String(" | "))));
+    QVERIFY2(out.reached == QLatin1String(row.form),
+             qPrintable(QStringLiteral("the steps led to %1, not %2; messages: %3")
+                            .arg(out.reached, QLatin1String(row.form), told.join(QLatin1String(" | ")))));
+    // QFAIL, unlike QVERIFY2, takes a message of any length.
+    if (!out.faults.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("%1 does not read whole on a %2x%3 screen:\n    ")
+                             .arg(m_row)
+                             .arg(kScreen.width())
+                             .arg(kScreen.height())
+                         + out.faults.join(QLatin1String("\n    "))));
+}
+
+// The windows show their pictures scaled into their own place, cut at the
+// picture's canvas. A shape may run past it by design (a band's stripes,
+// cut at its edge); a text may not, or a word is cut on screen (a title set
+// in a font wider than the one it was drawn for). Each picture's texts
+// alone are drawn on a canvas three times its size, its own in the middle.
+QByteArray TextsOnly(const QByteArray& svg)
+{
+    static const QStringList shapes = {QStringLiteral("rect"),     QStringLiteral("line"),  QStringLiteral("circle"),
+                                       QStringLiteral("ellipse"),  QStringLiteral("path"),  QStringLiteral("polygon"),
+                                       QStringLiteral("polyline"), QStringLiteral("image"), QStringLiteral("use")};
+    QByteArray texts;
+    QXmlStreamReader in(svg);
+    QXmlStreamWriter out(&texts);
+    int skipping = 0;
+    while (!in.atEnd()) {
+        in.readNext();
+        if (in.isStartElement() && (skipping || shapes.contains(in.name().toString()))) {
+            ++skipping;
+            continue;
+        }
+        if (in.isEndElement() && skipping) {
+            --skipping;
+            continue;
+        }
+        if (!skipping)
+            out.writeCurrentToken(in);
+    }
+    return texts;
+}
+
+void TestLayout::everyPictureWritesWithinItsCanvas_data()
+{
+    QTest::addColumn<QString>("path");
+    QDirIterator pictures(QStringLiteral(":/"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (pictures.hasNext())
+        paths << pictures.next();
+    paths.sort();
+    for (const QString& path : paths)
+        QTest::newRow(qPrintable(path)) << path;
+}
+
+void TestLayout::everyPictureWritesWithinItsCanvas()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSvgRenderer picture(TextsOnly(file.readAll()));
+    QVERIFY(picture.isValid());
+    const QRectF box = picture.viewBoxF();
+    const QSize size = picture.defaultSize();
+    QVERIFY(!size.isEmpty());
+    picture.setViewBox(box.adjusted(-box.width(), -box.height(), box.width(), box.height()));
+    QImage canvas(size * 3, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        picture.render(&painter);
+    }
+    const QRect own(QPoint(size.width(), size.height()), size);
+    QRect drawn;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) > 32)
+                drawn |= QRect(x, y, 1, 1);
+    }
+    if (drawn.isNull())
+        return;  // no text at all
+    // A pixel's edge of smoothing is no spill.
+    const QRect spill = drawn.translated(-own.topLeft());
+    const QRect allowed = QRect(QPoint(0, 0), size).adjusted(-1, -1, 1, 1);
+    QVERIFY2(
+        allowed.contains(spill),
+        qPrintable(QStringLiteral("%1 writes past the edges of its %2x%3 canvas: its texts run from %4,%5 to %6,%7")
+                       .arg(path)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(spill.left())
+                       .arg(spill.top())
+                       .arg(spill.right())
+                       .arg(spill.bottom())));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The offscreen platform's one screen, the size of an office's; frames
+    // off, so that a maximised window's client area is the screen itself
+    // until the test gives it what a taskbar leaves. The platform reads the
+    // file as the application starts.
+    QTemporaryFile config(QDir(QDir::tempPath()).filePath(QStringLiteral("motrivo-screen-XXXXXX.json")));
+    if (!config.open())
+        return 2;
+    config.write(QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+ "screens": [{"name": "office", "x": 0, "y": 0, "width": %1, "height": %2,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(kScreen.width())
+                     .arg(kScreen.height())
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    PrepareProcess();
+    QApplication app(argc, argv);
+    TestLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout.moc"
