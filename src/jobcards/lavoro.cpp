@@ -15,7 +15,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace motrivo {
@@ -289,6 +292,7 @@ TfrmLavoro::TfrmLavoro(QWidget* parent)
     for (const char* name : Centred)
         field<QLineEdit>(name)->setAlignment(Qt::AlignCenter);
     m_total->setAlignment(Qt::AlignRight);
+    holdLinesInScroller();
 
     connect(m_dettagli, &QAbstractButton::clicked, this, &TfrmLavoro::btnDettagliClick);
     connect(button("btnChiudi"), &QAbstractButton::clicked, this, &TfrmLavoro::btnChiudiClick);
@@ -305,21 +309,50 @@ TfrmLavoro::TfrmLavoro(QWidget* parent)
     connect(command("cmdEsporta"), &QAbstractButton::clicked, this, &TfrmLavoro::cmdEsportaClick);
 }
 
+// Twenty lines under the toolbar need more height than a 768-line screen
+// leaves a maximised window: the panel scrolls inside the body rather than
+// growing the window past the screen, where its last lines and buttons
+// could not be reached. A body tall enough holds the whole panel and shows
+// no scroll bar; Tab brings the line it reaches into view.
+void TfrmLavoro::holdLinesInScroller()
+{
+    QWidget* panel = linesPanel();
+    QWidget* body = panel->parentWidget();
+    auto* grid = qobject_cast<QGridLayout*>(body->layout());
+    if (!grid)
+        qFatal("the item panel of %s lies on no grid", qPrintable(objectName()));
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(panel), &row, &column, &rows, &columns);
+    grid->removeWidget(panel);
+
+    m_scroller = new QScrollArea(body);
+    m_scroller->setObjectName(QStringLiteral("scrDettagli"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field, never to the scroller
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidget(panel);
+    // The panel's rounded corners stand on the window, as without the scroller.
+    m_scroller->viewport()->setAutoFillBackground(false);
+    grid->addWidget(m_scroller, row, column, rows, columns);
+    m_scroller->hide();
+}
+
 void TfrmLavoro::showHeader()
 {
-    linesPanel()->hide();
+    m_scroller->hide();
 }
 
 void TfrmLavoro::btnDettagliClick()
 {
-    linesPanel()->show();
-    linesPanel()->raise();
+    m_scroller->show();
+    m_scroller->raise();
+    m_scroller->verticalScrollBar()->setValue(0);
     m_lines[0].quant->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmLavoro::btnChiudiClick()
 {
-    linesPanel()->hide();
+    m_scroller->hide();
     m_dettagli->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace motrivo {
 
@@ -38,6 +39,8 @@ protected:
     virtual void openArticleImport(int line);
 
 private:
+    void holdLinesInScroller();
+
     struct Line {
         QLineEdit* quant;
         QLineEdit* codice;
@@ -50,6 +53,7 @@ private:
     QLineEdit* m_total;
     QLineEdit* m_codFisc;
     QAbstractButton* m_dettagli;
+    QScrollArea* m_scroller = nullptr;  // holds the item panel
 };
 
 }  // namespace motrivo

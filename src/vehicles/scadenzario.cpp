@@ -236,10 +236,12 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent)
       m_txtCosto(field<QLineEdit>("txtCosto")),
       m_txtCodFisc(field<QLineEdit>("txtCodFisc"))
 {
-    // Wide enough for their longest item and the list's arrow.
+    // Wide enough for their longest item and the list's arrow. The month
+    // box takes its own width, which already holds the longest month: any
+    // more and the date and time no longer fit their row of the fixed panel,
+    // and the year is pushed over the month's arrow.
     for (QComboBox* combo : {m_txtGiorno, m_txtOreApp, m_txtMinutiApp})
         combo->setMinimumWidth(64);
-    m_txtMese->setMinimumWidth(130);
     field<QLineEdit>("txtAvviso")->setAlignment(Qt::AlignHCenter);
     m_txtCosto->setAlignment(Qt::AlignRight);
     groupDateAndTime();

@@ -153,6 +153,21 @@ void PressEnter()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// Whether the whole of a shown control is in view: its rectangle in its
+// window, cut by each widget it lies in (a scrolled panel's viewport, the
+// window itself), loses nothing.
+bool WholeInView(const QWidget* control)
+{
+    if (!control || !control->isVisible())
+        return false;
+    const QWidget* window = control->window();
+    const auto place = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint()), w->size()); };
+    QRect seen = place(control);
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        seen &= place(w);
+    return seen.size() == control->size();
+}
+
 const QString kMarcaWarning = QStringLiteral(
     "warning: Attenzione: per salvare la scheda è necessario indicare la marca e il modello del veicolo.");
 const QString kTargaWarning =
@@ -805,6 +820,59 @@ private slots:
         s.click(command);
         QCOMPARE(panelOpen, stays);
         QCOMPARE(s.editor()->findChild<QWidget*>("panDettagli")->isVisible(), stays);
+    }
+
+    // The client area of a maximised window (a taskbar below it), and
+    // whether the item panel needs to scroll there.
+    void detailsOnTheScreen_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1366 x 768 screen") << QSize(1366, 700) << true;
+        QTest::newRow("1920 x 1080 screen") << QSize(1920, 1040) << false;
+    }
+
+    // Opening the item panel leaves the window its size: every line, the
+    // panel's buttons and the hint line can be reached and read, the lines
+    // a Tab reaches brought into view. A window tall enough shows them all
+    // at once.
+    void detailsOnTheScreen()
+    {
+        QFETCH(QSize, area);
+        QFETCH(bool, scrolls);
+        Session s;
+        TfrmLavoro* editor = s.editor();
+        editor->setWindowState(Qt::WindowNoState);
+        editor->resize(area);
+        s.click("btnDettagli");
+        QCoreApplication::processEvents();
+        QCOMPARE(editor->size(), area);
+        QCOMPARE(Focused(), QStringLiteral("txtQuant01"));
+        for (const char* shown : {"titDettagli", "txtQuant01", "txtDescrizione01", "chkEs01", "impMag01", "panInfo"})
+            QVERIFY2(WholeInView(Control(editor, shown)), shown);
+        const QStringList bottom = {"txtQuant19", "txtPercSconto19", "txtQuant20",  "txtCodice20", "txtDescrizione20",
+                                    "txtPrezzo20", "txtPercSconto20", "chkEs20",    "impMag20",    "btnChiudi",
+                                    "btnStampa"};
+        const auto bottomInView = [&] {
+            return std::all_of(bottom.begin(), bottom.end(),
+                               [&](const QString& name) { return WholeInView(Control(editor, name)); });
+        };
+        QCOMPARE(bottomInView(), !scrolls);
+
+        for (int tabs = 0; Focused() != QStringLiteral("btnStampa"); ++tabs) {
+            QVERIFY2(tabs < 6 * 20 + 2, qPrintable(Focused()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(WholeInView(FocusedControl()), qPrintable(Focused()));
+        }
+        QVERIFY(bottomInView());
+        QVERIFY(WholeInView(Control(editor, "panInfo")));
+        QCOMPARE(editor->size(), area);
+
+        // Closed and opened again, the panel shows its first line.
+        s.click("btnChiudi");
+        s.click("btnDettagli");
+        QVERIFY(WholeInView(Control(editor, "titDettagli")));
+        QVERIFY(WholeInView(Control(editor, "txtQuant01")));
     }
 
     // The numbering dialog opens on the job cards' start number.

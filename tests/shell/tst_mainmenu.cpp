@@ -12,7 +12,9 @@
 #include "recordingseam.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,8 @@ private slots:
     void tyreTileShowsTheTyreEditor();
     void informationWindowsAreModal_data();
     void informationWindowsAreModal();
+    void picturesHoldTheirTexts_data();
+    void picturesHoldTheirTexts();
     void linksOpenTheirTarget_data();
     void linksOpenTheirTarget();
     void overviewHelp();
@@ -170,6 +174,58 @@ void TestMainMenu::informationWindowsAreModal()
     QVERIFY(menu()->isVisible());
     // The opener destroys the window when it returns.
     QVERIFY(!menu()->findChild<QDialog*>());
+}
+
+void TestMainMenu::picturesHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("about") << QStringLiteral("imgInfo") << QStringLiteral(":/icons/logo.svg");
+    QTest::newRow("splash") << QStringLiteral("imgCopyright") << QStringLiteral(":/icons/splash.svg");
+}
+
+// The title and subtitle drawn on a window's banner read whole: nothing of
+// them runs past the picture, where the window would cut it off.
+void TestMainMenu::picturesHoldTheirTexts()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, picture);
+    QImage shown;
+    m_seam->onModal([&](QDialog* d) {
+        shown = ControlAs<QLabel>(d, QStringLiteral("imgLogo"))->pixmap().toImage();
+        return int(QDialog::Rejected);
+    });
+    Click(menu(), opener);
+
+    QSvgRenderer svg(picture);
+    QVERIFY(svg.isValid());
+    const QRectF area = svg.viewBoxF();
+    const QSize size = area.size().toSize();
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        svg.render(&painter);
+    }
+    // The window shows this picture, at its own size.
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), whole);
+
+    // Drawn in the middle of a canvas three times its size, the picture
+    // leaves the border empty unless a text runs past its edges.
+    QImage canvas(size * 3, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    svg.setViewBox(area.adjusted(-area.width(), -area.height(), area.width(), area.height()));
+    {
+        QPainter painter(&canvas);
+        svg.render(&painter);
+    }
+    const QRect inside(QPoint(size.width(), size.height()), size);
+    int outside = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (!inside.contains(x, y) && qAlpha(canvas.pixel(x, y)) > 0)
+                ++outside;
+    QCOMPARE(outside, 0);
 }
 
 void TestMainMenu::linksOpenTheirTarget_data()

@@ -274,6 +274,28 @@ private slots:
         QCOMPARE(s.text("lblAnno"), QStringLiteral("2026"));
     }
 
+    // The bold year stands beside the month, clear of it: the day and month
+    // boxes show their text and drop-down arrow whole, and the year reads.
+    void yearStandsBesideTheMonth()
+    {
+        EditorSession s(Schedule());
+        Reshow(s);
+        OpenYear(s, "2024");
+        QCOMPARE(s.text("lblAnno"), QStringLiteral("2024"));
+        QWidget* group = Control(s.editor(), "grpData");
+        const QStringList names = {"txtGiorno", "txtMese", "lblAnno"};
+        QList<QRect> places;
+        for (const QString& name : names) {
+            QWidget* control = Control(s.editor(), name);
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(name));
+            const QRect place(control->mapTo(group, QPoint()), control->size());
+            QVERIFY2(group->contentsRect().contains(place), qPrintable(name));
+            for (qsizetype i = 0; i < places.size(); ++i)
+                QVERIFY2(!places[i].intersects(place), qPrintable(names[i] + " under " + name));
+            places.append(place);
+        }
+    }
+
     void apri_data()
     {
         QTest::addColumn<QString>("typed");
