@@ -49,6 +49,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -140,12 +141,29 @@ QString Geometry(const QRect& r)
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// A scroll area around a panel of controls (the job card's details): its
+// controls are the window's own, reached by scrolling.
+bool ScrollsItsPanel(const QWidget* w)
+{
+    return qobject_cast<const QScrollArea*>(w);
+}
+
+// The scroll area whose panel holds w, if any.
+const QScrollArea* ScrolledBy(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+            return area;
+    return nullptr;
+}
+
 // Controls drawn whole by Qt, whose inner parts (a combo's edit, a view's
 // viewport and scroll bars, a calendar's buttons) are theirs to place.
 bool IsWholeControl(const QWidget* w)
 {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QCalendarWidget*>(w)
+        || (qobject_cast<const QAbstractScrollArea*>(w) && !ScrollsItsPanel(w))
+        || qobject_cast<const QCalendarWidget*>(w)
         || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
         || qobject_cast<const QLabel*>(w);
 }
@@ -164,10 +182,15 @@ bool IsControl(const QWidget* w)
     return qobject_cast<const QGroupBox*>(w) || IsWholeControl(w);
 }
 
-// A panel that paints itself hides whatever lies under it.
+// A panel that paints itself hides whatever lies under it, and so does a
+// scroll area around such a panel, its scroll bars included.
 bool IsOpaquePanel(const QWidget* w)
 {
-    return !IsControl(w) && PaintsBackground(w);
+    if (IsControl(w))
+        return false;
+    if (auto* scroll = qobject_cast<const QScrollArea*>(w))
+        return scroll->widget() && PaintsBackground(scroll->widget());
+    return PaintsBackground(w);
 }
 
 void Collect(QWidget* parent, QList<QWidget*>& controls)
@@ -518,7 +541,15 @@ QStringList LayoutFaults(QWidget* window)
             continue;
         const QRect whole = RectIn(c, window);
         const QRect shown = ShownRect(c, window) & area;
-        if (!whole.isEmpty() && shown != whole) {
+        if (const QScrollArea* scroll = ScrolledBy(c)) {
+            // Reached by scrolling: whole within the scrolled panel, and the
+            // scroll area itself in sight.
+            const QWidget* panel = scroll->widget();
+            if (!panel->rect().contains(QRect(c->mapTo(panel, QPoint(0, 0)), c->size()))
+                || (ShownRect(scroll, window) & area) != RectIn(scroll, window))
+                faults << QStringLiteral("%1 (%2) cannot be scrolled into sight in %3")
+                              .arg(NameOf(c), Geometry(whole), NameOf(scroll));
+        } else if (!whole.isEmpty() && shown != whole) {
             QString by = QStringLiteral("the visible %1x%2 of the window").arg(area.width()).arg(area.height());
             for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
                 if (!RectIn(p, window).contains(whole)) {
