@@ -29,8 +29,7 @@ SummaryWindow::SummaryWindow(const SummaryConfig& config, QWidget* owner)
     setObjectName(QLatin1String(config.formName));
     setWindowTitle(SectionCaption(QString::fromUtf8(config.title)));
     setWindowFlags(Qt::Window);
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
 
     auto* panels = new QVBoxLayout(this);
     if (config.selection)
@@ -41,34 +40,25 @@ SummaryWindow::SummaryWindow(const SummaryConfig& config, QWidget* owner)
     panels->addWidget(m_panContainer);
 
     m_grid = new QGridLayout(m_panContainer);
+    m_grid->setColumnStretch(3, 1);
     m_list = MakeLineList(this, config.itemWidth);
     m_grid->addWidget(m_list, 0, 0, 1, 4);
 
+    // A criterion as long as the user typed it wraps rather than widen the window.
     m_grid->addWidget(Named<QLabel>(this, "lblTipologia", QString::fromUtf8(config.criterionCaption)), 1, 0);
     m_titTipologia = Named<QLabel>(this, "titTipologia", QString::fromUtf8(config.noCriterion));
-    m_grid->addWidget(m_titTipologia, 1, 1);
-    auto* totals = new QHBoxLayout;
-    for (const SummaryTotal& t : config.totals) {
-        QLabel* figure = Named<QLabel>(this, QLatin1String(t.label), QStringLiteral("0,00"));
-        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (config.markedTotals) {
-            figure->setFont(MappedFont(QStringLiteral("Verdana"), 12, true));
-            figure->setStyleSheet(QStringLiteral("color: maroon;"));
-        }
-        totals->addWidget(Named<QLabel>(this, QLatin1String(t.info), QString::fromUtf8(t.caption)));
-        totals->addWidget(figure, 1);
-        m_totals.append(figure);
-    }
-    m_grid->addLayout(totals, 1, 2, 1, 2);
+    m_titTipologia->setWordWrap(true);
+    m_grid->addWidget(m_titTipologia, 1, 1, 1, 3);
+    m_grid->addLayout(buildTotals(), kSectionRow + 1, 0, 1, 4);
 
     m_grid->addWidget(Named<QLabel>(this, "lblRigo01",
                            QStringLiteral("Immettere una o pi\u00F9 parole consecutive presenti nella scheda in elenco "
                                           "da cercare e premere il pulsante Trova.")),
-                      3, 0, 1, 4);
+                      kSectionRow + 2, 0, 1, 4);
     m_grid->addWidget(Named<QLabel>(this, "lblRigo02",
                            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
                                           "ricerca, fare di nuovo clic su Trova.")),
-                      4, 0, 1, 4);
+                      kSectionRow + 3, 0, 1, 4);
 
     auto* commands = new QHBoxLayout;
     m_trova = new QLineEdit(this);
@@ -83,17 +73,44 @@ SummaryWindow::SummaryWindow(const SummaryConfig& config, QWidget* owner)
     commands->addWidget(stampa);
     commands->addWidget(esci);
     commands->addWidget(guida);
-    m_grid->addLayout(commands, 5, 0, 1, 4);
+    m_grid->addLayout(commands, kSectionRow + 4, 0, 1, 4);
 
     if (config.countDesign) {
         m_panInfo = Named<QLabel>(this, "panInfo", QString::fromUtf8(config.countDesign));
-        m_grid->addWidget(m_panInfo, 6, 0, 1, 4);
+        m_grid->addWidget(m_panInfo, kSectionRow + 5, 0, 1, 4);
     }
 
     connect(trova, &QPushButton::clicked, this, &SummaryWindow::btnTrovaClick);
     connect(stampa, &QPushButton::clicked, this, &SummaryWindow::btnStampaClick);
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
     connect(guida, &QToolButton::clicked, this, [this] { showHelp(); });
+}
+
+// The totals at the right, two a row, each figure as wide as the widest sum
+// it can show: a sign, fifteen digits and an exponent. A narrower figure
+// would lose its first digits, and four of the widest do not fit one row
+// of a 1366-pixel screen.
+QGridLayout* SummaryWindow::buildTotals()
+{
+    constexpr int kPerRow = 2;
+    auto* totals = new QGridLayout;
+    totals->setColumnStretch(0, 1);
+    const QString widest = QString::fromUtf8(m_config.totalPrefix) + *SumAmountText(-8.88888888888888e307L, 4);
+    for (const SummaryTotal& t : m_config.totals) {
+        QLabel* figure = Named<QLabel>(this, QLatin1String(t.label), QStringLiteral("0,00"));
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_config.markedTotals) {
+            figure->setFont(MappedFont(QStringLiteral("Verdana"), 12, true));
+            figure->setStyleSheet(QStringLiteral("color: maroon;"));
+        }
+        figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(widest));
+        const int row = int(m_totals.size()) / kPerRow;
+        const int column = 1 + int(m_totals.size()) % kPerRow * 2;
+        totals->addWidget(Named<QLabel>(this, QLatin1String(t.info), QString::fromUtf8(t.caption)), row, column);
+        totals->addWidget(figure, row, column + 1);
+        m_totals.append(figure);
+    }
+    return totals;
 }
 
 void SummaryWindow::buildSelection(const SummarySelection& selection)

@@ -103,6 +103,9 @@ protected:
     virtual QStringList trailer() const { return {}; }
     virtual void showHelp() = 0;
 
+    // The list panel's grid: its row kSectionRow, between the criterion and
+    // the totals, is the section's own.
+    static constexpr int kSectionRow = 2;
     QGridLayout* grid() const { return m_grid; }
     int listedCount() const { return int(m_lines.size()); }
     // Replaces the criterion shown, for a window whose heading comes from
@@ -117,6 +120,7 @@ protected:
 
 private:
     void buildSelection(const SummarySelection& selection);
+    QGridLayout* buildTotals();
 
     const SummaryConfig& m_config;
     QWidget* m_panContainer;

@@ -112,8 +112,7 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* parent)
     : SectionWindow(QStringLiteral("frmMenuRiepLavoro"), SectionCaption(QStringLiteral("Riepilogo Schede di Lavoro")),
                     parent)
 {
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
     const QFont fieldFont = MappedFont(QStringLiteral("Verdana"), 12, true);
     const QFont yearFont = MappedFont(QStringLiteral("Verdana"), 18, true);
     auto* grid = new QGridLayout(this);

@@ -46,8 +46,8 @@ TfrmRiepLavoro::TfrmRiepLavoro(TfrmMenuRiepLavoro* owner)
       m_data(TSchedaLavoro().indexOf(QStringLiteral("Data")))
 {
     m_conta->hide();
-    grid()->addWidget(Named<QLabel>(this, "infIntervallo", QStringLiteral("Intervallo selezionato:")), 2, 0);
-    grid()->addWidget(m_intervallo, 2, 1);
+    grid()->addWidget(Named<QLabel>(this, "infIntervallo", QStringLiteral("Intervallo selezionato:")), kSectionRow, 0);
+    grid()->addWidget(m_intervallo, kSectionRow, 1);
 }
 
 QString TfrmRiepLavoro::criterion() const

@@ -100,6 +100,12 @@ FixedDialog::ApplyButtons FixedDialog::makeApplyButtons()
     return {row, applica, annulla};
 }
 
+void OpenMaximised(QWidget* window)
+{
+    window->setWindowState(Qt::WindowMaximized);
+    window->resize(1024, 640);
+}
+
 void CentreOnScreen(QWidget* window)
 {
     if (QScreen* screen = window->screen())

@@ -53,6 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Opens a window maximised. Restored, it fits a 1366 x 768 screen less a
+// taskbar and a title bar, the most common office screen.
+void OpenMaximised(QWidget* window);
+
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);
 

@@ -33,8 +33,7 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text)
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
     : SectionWindow(QStringLiteral("frmMenuRiepilogo"), SectionCaption(QStringLiteral("Inventario Merce")), parent)
 {
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
     auto* column = new QVBoxLayout(this);
     column->addStretch();
     column->addWidget(Text(this, "lblApri",

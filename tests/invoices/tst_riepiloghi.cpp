@@ -7,6 +7,7 @@
 #include "editortests.h"
 #include "fixtures.h"
 #include "printingseam.h"
+#include "workshopscreen.h"
 
 #include "ui/controls.h"
 #include "core/messages.h"
@@ -454,6 +455,35 @@ private slots:
         QCOMPARE(second.heading, QStringLiteral("Fatture proforma emesse nel mese di marzo 2024"));
     }
 
+    // On a workshop's screen each summary reads whole: its choice as it
+    // opens, and its list once filled with the widest sums it can show (a
+    // sign, fifteen digits and an exponent), the longest heading beside.
+    void wholeOnAWorkshopScreen_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("item");  // none: as it opens
+        QTest::addColumn<QStringList>("totals");
+        const QStringList design(4, QStringLiteral("0,00"));
+        const QStringList widest(4, QStringLiteral("\u20AC -8,88800000008888E307"));
+        QTest::newRow("monthly, its choice") << "cmdRiepMensile" << "" << design;
+        QTest::newRow("quarterly, its choice") << "cmdRiepTrimestrale" << "" << design;
+        QTest::newRow("monthly") << "cmdRiepMensile" << "DICEMBRE" << widest;
+        QTest::newRow("quarterly") << "cmdRiepTrimestrale" << "OTTOBRE, NOVEMBRE, DICEMBRE" << widest;
+        QTest::newRow("annual") << "cmdRiepAnnuale" << "" << widest;
+    }
+    void wholeOnAWorkshopScreen()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, item);
+        QFETCH(QStringList, totals);
+        writeArchive({{"1", "30/12/2024", QList<QByteArray>(4, "-8,888E307"), "Autotrasporti Lombardi Bergamaschi"},
+                      {"2", "31/12/2024", QList<QByteArray>(4, "-8,888E296")}});
+        QStringList faults;
+        const Shown seen = open(command, item, [&faults](QDialog* d) { faults = ScreenFaults(d); });
+        QCOMPARE(seen.totals, totals);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // Trova walks the matching lines and wraps around; on an empty list it
     // says so.
     void find()
@@ -516,5 +546,6 @@ private slots:
     }
 };
 
+Q_CONSTRUCTOR_FUNCTION(UseWorkshopScreen)
 QTEST_MAIN(TestRiepiloghi)
 #include "tst_riepiloghi.moc"

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "listsession.h"
 #include "printingseam.h"
+#include "workshopscreen.h"
 
 #include "ui/controls.h"
 #include "designs/listwindow.h"
@@ -312,6 +313,32 @@ private slots:
         QCOMPARE(show().total, total);
     }
 
+    // On a workshop's screen the selection window and the summary it opens
+    // read whole, the summary filled with the widest total it can show (a
+    // sign, fifteen digits and an exponent) for a long customer name.
+    void wholeOnAWorkshopScreen_data()
+    {
+        QTest::addColumn<bool>("summary");  // or the selection window, filled in
+        QTest::newRow("selection window") << false;
+        QTest::newRow("summary") << true;
+    }
+    void wholeOnAWorkshopScreen()
+    {
+        QFETCH(bool, summary);
+        const QString customer = QStringLiteral("Autotrasporti Lombardi Bergamaschi Srl");
+        writeArchive({{"1", "30/12/2014", customer, "AB", "-8,888E307"},
+                      {"2", "31/12/2014", customer, "AB", "-8,888E296"}});
+        SetControlText(m_menu.get(), "txtCliente", customer);
+        interval("01", "Gennaio", "31", "Dicembre");
+        QStringList faults;
+        if (summary)
+            QCOMPARE(show([&faults](QDialog* d) { faults = ScreenFaults(d); }).total,
+                     QStringLiteral("-8,88800000008888E307"));
+        else
+            faults = ScreenFaults(m_menu.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // An empty summary; its "Trova" says so in the plain box.
     void missingArchive()
     {
@@ -446,5 +473,6 @@ private slots:
     }
 };
 
+Q_CONSTRUCTOR_FUNCTION(UseWorkshopScreen)
 QTEST_MAIN(TestRiepLavoro)
 #include "tst_rieplavoro.moc"

@@ -3,6 +3,7 @@
 // the inventory window that opens it.
 #include "fixtures.h"
 #include "recordingseam.h"
+#include "workshopscreen.h"
 
 #include "ui/controls.h"
 #include "reports/listprint.h"
@@ -172,6 +173,33 @@ private slots:
         QVERIFY(text.contains("-------------------------- VALORE TOTALE: \u20AC 12,75"));
     }
 
+    // On a workshop's screen the inventory window and the inventory it
+    // opens read whole, the inventory with the widest total it can show (a
+    // sign, fifteen digits and an exponent).
+    void wholeOnAWorkshopScreen_data()
+    {
+        QTest::addColumn<bool>("inventory");  // or the inventory window, filled in
+        QTest::newRow("inventory window") << false;
+        QTest::newRow("goods inventory") << true;
+    }
+    void wholeOnAWorkshopScreen()
+    {
+        QFETCH(bool, inventory);
+        writeArchive({{"A1", "Olio motore", "-8,88888888E307"}, {"A2", "Olio motore", "-8,88888E298"}});
+        TfrmMenuRiepilogo menu;
+        menu.show();
+        Type(&menu, "txtTipologia", "Olio motore");
+        TfrmRiepilogo goods(&menu);
+        QWidget* window = &menu;
+        if (inventory) {
+            goods.show();
+            QCOMPARE(ControlText(&goods, "lblTotale"), QStringLiteral("\u20AC -8,88888888888888E307"));
+            window = &goods;
+        }
+        const QStringList faults = ScreenFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void inventoryWindow()
     {
         writeArchive({{"A1", "Freni", "3"}});
@@ -210,5 +238,6 @@ private slots:
     }
 };
 
+Q_CONSTRUCTOR_FUNCTION(UseWorkshopScreen)
 QTEST_MAIN(TestRiepilogo)
 #include "tst_riepilogo.moc"

@@ -1,0 +1,33 @@
+#pragma once
+// The screen most workshops have: 1366 x 768, less a taskbar, so that a
+// maximised window gets a client area near 1366 x 700. A suite that checks
+// how its windows read there runs on such a screen:
+//   Q_CONSTRUCTOR_FUNCTION(UseWorkshopScreen)   // before QTEST_MAIN
+// and asks for the faults of a shown window, each named on failure:
+//   const QStringList faults = ScreenFaults(window);
+//   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace motrivo::test {
+
+constexpr QSize kWorkshopScreen{1366, 768};
+constexpr QSize kWorkshopArea{1366, 700};
+
+// Gives the offscreen platform (the one CTest runs on, or none chosen) a
+// screen of kWorkshopScreen; another platform keeps its own screens. Must
+// run before the application is made.
+void UseWorkshopScreen();
+
+// What keeps the user of a workshop screen from reading a shown, maximised
+// top-level window whole, one line per fault: its frame larger than
+// kWorkshopArea when given that area (its controls ask for more); there,
+// and maximised on the whole screen, a named control lying outside the
+// window or its panel, a label narrower or shorter than its text (or its
+// wrapped lines), a button narrower than its caption. Empty when it reads
+// whole. The window is left in the area, no longer maximised.
+QStringList ScreenFaults(QWidget* window);
+
+}  // namespace motrivo::test
