@@ -12,6 +12,7 @@
 #include "datagen.h"
 #include "fixtures.h"
 #include "recordingseam.h"
+#include "workshopscreen.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractButton>
@@ -68,12 +69,11 @@ using namespace motrivo::test;
 
 namespace {
 
-// The most common office screen.
-constexpr QSize kScreen(1366, 768);
-// What that screen leaves to a window under a taskbar and the window's own
-// title bar: a maximised window's client area, and the most of itself any
-// window can show at once.
-constexpr QSize kClientArea(1366, 700);
+// The most common office screen, and what it leaves to a window under a
+// taskbar and the window's own title bar: a maximised window's client area,
+// and the most of itself any window can show at once.
+constexpr QSize kScreen = test::kWorkshopScreen;
+constexpr QSize kClientArea = test::kWorkshopArea;
 
 // A glyph's edge may touch its control's border without being cut; two
 // controls may share a border line.
@@ -1153,21 +1153,7 @@ void TestLayout::everyPictureWritesWithinItsCanvas()
 
 int main(int argc, char** argv)
 {
-    // The offscreen platform's one screen, the size of an office's; frames
-    // off, so that a maximised window's client area is the screen itself
-    // until the test gives it what a taskbar leaves. The platform reads the
-    // file as the application starts.
-    QTemporaryFile config(QDir(QDir::tempPath()).filePath(QStringLiteral("motrivo-screen-XXXXXX.json")));
-    if (!config.open())
-        return 2;
-    config.write(QStringLiteral(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
- "screens": [{"name": "office", "x": 0, "y": 0, "width": %1, "height": %2,
-              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                     .arg(kScreen.width())
-                     .arg(kScreen.height())
-                     .toUtf8());
-    config.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    UseWorkshopScreen();
     PrepareProcess();
     QApplication app(argc, argv);
     TestLayout test;

@@ -12,6 +12,7 @@
 
 #include "fixtures.h"
 #include "printingseam.h"
+#include "workshopscreen.h"
 
 #include <QApplication>
 #include <QBarSet>
@@ -35,7 +36,6 @@
 #include <QScreen>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -1101,13 +1101,7 @@ void TestStatistiche::closingShowsTheMainMenu()
 // office, 1366 x 768, that the window opens maximised on.
 int main(int argc, char** argv)
 {
-    QTemporaryFile screens;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
-        screens.write(
-            R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    }
+    UseWorkshopScreen();
     QTest::Internal::callInitMain<TestStatistiche>();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -19,8 +19,11 @@ void UseWorkshopScreen()
     static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/workshopscreen-XXXXXX.json"));
     if (!config.open())
         qFatal("cannot write the workshop screen's configuration");
-    config.write(QStringLiteral(R"({"screens":[{"name":"Workshop","x":0,"y":0,"width":%1,"height":%2,)"
-                                R"("logicalDpi":96}]})")
+    // No window frames: a maximised window's client area is the screen
+    // itself until a test gives it what a taskbar leaves.
+    config.write(QStringLiteral(R"({"synchronousWindowSystemEvents":true,"windowFrameMargins":false,)"
+                                R"("screens":[{"name":"Workshop","x":0,"y":0,"width":%1,"height":%2,)"
+                                R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
                      .arg(kWorkshopScreen.width())
                      .arg(kWorkshopScreen.height())
                      .toLatin1());
