@@ -1,7 +1,7 @@
 // A second desk for the archive-lock tests: writes through the program's own
 // archive and settings code, one command per record as an editor's save
 // does, starting when the test writes a line to its input so that the
-// desks really work at once.
+// desks really work at once. A desk says "ready" once it is set up to begin.
 //   archivelockworker append <archive> <writer> <count> [<size>]
 //   archivelockworker overwrite <archive> <writer> <count> <records> [<size>]
 //       (record seq % records + 1 gets the writer's record seq; records are
@@ -20,6 +20,7 @@
 #include "core/filelock.h"
 #include "core/ini.h"
 #include "core/messages.h"
+#include "core/schedaarticolo.h"
 #include "recordingseam.h"
 #include "warehouse/importamagazzinodoc.h"
 #include "warehouse/magazzino.h"
@@ -40,8 +41,11 @@ using namespace motrivo;
 
 namespace {
 
+// Says it is ready, then waits for the line that starts every desk at once.
 void WaitForStart()
 {
+    std::puts("ready");
+    std::fflush(stdout);
     char line[16];
     if (!std::fgets(line, sizeof line, stdin))
         std::exit(3);
@@ -74,8 +78,19 @@ int EditPrices(int argc, char** argv, const QString& archive, int record, int co
     if (editor.position() != record)
         return 5;
     auto* price = editor.findChild<QLineEdit*>(QStringLiteral("txtPrezzo"));
+    auto* stock = editor.findChild<QLineEdit*>(QStringLiteral("txtGiacenza"));
     WaitForStart();
+    bool otherDeskAtWork = true;
     for (int seq = 0; seq < count; ++seq) {
+        // Each save comes after the other desk has withdrawn again since the
+        // editor showed the stock, for as long as it goes on withdrawing.
+        for (int wait = 0; otherDeskAtWork; ++wait) {
+            const Record stored = Archive(archive, TSchedaArticolo()).read(record);
+            if (stored.value(QStringLiteral("Giacenza")) != stock->text())
+                break;
+            otherDeskAtWork = wait < 500;
+            QThread::msleep(1);
+        }
         seam->messages.clear();
         price->setText(QStringLiteral("%1,00").arg(50 + seq));
         editor.cmdSalvaClick();

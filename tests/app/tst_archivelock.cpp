@@ -44,7 +44,8 @@ QString WorkerPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/archivelockworker");
 }
 
-// Started desks wait for one line on their input, so that they begin together.
+// Started desks say they are ready, then wait for one line on their input,
+// so that they begin together.
 std::unique_ptr<QProcess> StartDesk(const QStringList& arguments)
 {
     auto desk = std::make_unique<QProcess>();
@@ -55,9 +56,15 @@ std::unique_ptr<QProcess> StartDesk(const QStringList& arguments)
 
 bool RunTogether(const std::vector<std::unique_ptr<QProcess>>& desks)
 {
-    for (const auto& d : desks)
+    // Each desk is set up (an editor showing its article) before any begins.
+    for (const auto& d : desks) {
         if (!d->waitForStarted())
             return false;
+        while (!d->canReadLine())
+            if (!d->waitForReadyRead(60000))
+                return false;
+        d->readLine();
+    }
     for (const auto& d : desks)
         d->write("go\n");
     for (const auto& d : desks)
@@ -136,8 +143,8 @@ private slots:
     void twoDesksWriteAtOnce_data();
     void twoDesksWriteAtOnce();
     void twoDesksUpdateSettingsAtOnce();
-    void twoDesksWithdrawFromOneArticle();
-    void savedPriceNeverUndoesAWithdrawal();
+    void twoDesksOnOneArticle_data();
+    void twoDesksOnOneArticle();
     void heldLockRefusesWithoutWriting_data();
     void heldLockRefusesWithoutWriting();
     void heldLockKeepsSettingsFileAsItWas();
@@ -267,56 +274,49 @@ void TestArchiveLock::twoDesksUpdateSettingsAtOnce()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Numerazione.ini"});
 }
 
-// Two desks import the same article at once, each taking 1 off its stock a
-// thousand times through the import's own withdrawal: every one of them
-// counts, and the article beside it is left alone.
-void TestArchiveLock::twoDesksWithdrawFromOneArticle()
+// Two desks on one article at once, the first taking 1 off its stock a
+// thousand times through the import's own withdrawal. The other withdraws
+// as well, or has the article on screen in its editor since before the
+// first withdrawal and saves a new price again and again: every withdrawal
+// counts, no save puts back a stock the other desk has taken, and the
+// article beside it is left alone.
+void TestArchiveLock::twoDesksOnOneArticle_data()
 {
-    const QString archive = path(QStringLiteral("Magazzino.pro"));
-    const QByteArray neighbour = Image({"FLT-01", "Filtro olio motore", "12,50", "4,00", "10", "40,00"});
-    const QByteArray article = Image({"PST-02", "Pastiglie freno anteriori", "45,00", "1,50", "5000", "7500,00"});
-    WriteFile(archive, neighbour + article);
-    const int each = 1000;
-    std::vector<std::unique_ptr<QProcess>> desks;
-    for (int desk = 0; desk < 2; ++desk)
-        desks.push_back(StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("2"), QString::number(each)}));
-    QVERIFY(RunTogether(desks));
-
-    const QByteArray after = ReadFile(archive);
-    const int size = TSchedaArticolo().size();
-    QCOMPARE(after.size(), qsizetype(2) * size);
-    QCOMPARE(after.left(size), neighbour);
-    const QByteArray withdrawn = after.mid(size);
-    QCOMPARE(FieldOf(withdrawn, "Giacenza"), QString::number(5000 - 2 * each));
-    QCOMPARE(FieldOf(withdrawn, "Valore"), QStringLiteral("4500,00"));
-    QCOMPARE(OutsideStockAndValue(withdrawn), OutsideStockAndValue(article));
+    QTest::addColumn<QString>("other");  // what the second desk does
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("both withdraw") << "withdraw" << 1000 << "3000" << "4500,00" << "45,00";
+    QTest::newRow("a price saved over withdrawals") << "edit" << 200 << "4000" << "6000,00" << "249,00";
 }
 
-// One desk withdraws from an article while the other, with the article on
-// screen since before the first withdrawal, saves a new price again and
-// again: no save puts back a stock the other desk has taken.
-void TestArchiveLock::savedPriceNeverUndoesAWithdrawal()
+void TestArchiveLock::twoDesksOnOneArticle()
 {
+    QFETCH(QString, other);
+    QFETCH(int, times);
+    QFETCH(QString, stock);
+    QFETCH(QString, value);
+    QFETCH(QString, price);
     const QString archive = path(QStringLiteral("Magazzino.pro"));
     const QByteArray neighbour = Image({"FLT-01", "Filtro olio motore", "12,50", "4,00", "10", "40,00"});
     const QByteArray article = Image({"PST-02", "Pastiglie freno anteriori", "45,00", "1,50", "5000", "7500,00"});
     WriteFile(archive, neighbour + article);
-    const int withdrawals = 1000;
-    const int saves = 200;
     std::vector<std::unique_ptr<QProcess>> desks;
-    desks.push_back(
-        StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("2"), QString::number(withdrawals)}));
-    desks.push_back(StartDesk({QStringLiteral("edit"), archive, QStringLiteral("2"), QString::number(saves)}));
+    desks.push_back(StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("2"), QStringLiteral("1000")}));
+    desks.push_back(StartDesk({other, archive, QStringLiteral("2"), QString::number(times)}));
     QVERIFY(RunTogether(desks));
 
     const QByteArray after = ReadFile(archive);
     const int size = TSchedaArticolo().size();
     QCOMPARE(after.size(), qsizetype(2) * size);
     QCOMPARE(after.left(size), neighbour);
-    const QByteArray saved = after.mid(size);
-    QCOMPARE(FieldOf(saved, "Giacenza"), QString::number(5000 - withdrawals));
-    QCOMPARE(FieldOf(saved, "Valore"), QStringLiteral("6000,00"));
-    QCOMPARE(FieldOf(saved, "Prezzo"), QStringLiteral("%1,00").arg(50 + saves - 1));
+    const QByteArray changed = after.mid(size);
+    QCOMPARE(FieldOf(changed, "Giacenza"), stock);
+    QCOMPARE(FieldOf(changed, "Valore"), value);
+    QCOMPARE(FieldOf(changed, "Prezzo"), price);
+    if (other == u"withdraw")
+        QCOMPARE(OutsideStockAndValue(changed), OutsideStockAndValue(article));
 }
 
 void TestArchiveLock::heldLockRefusesWithoutWriting_data()
