@@ -84,17 +84,20 @@ QStringList ComboItems(const char* items)
     return text.split(text.contains(u'|') ? u'|' : u' ', Qt::SkipEmptyParts);
 }
 
-// An edit never narrower than `shown` characters: capitals where the text
-// is made upper-case (a code, a number plate), otherwise figures, which are
-// as wide as the average letter (a postcode, a date, an amount). Measured
-// in whatever font the edit has when a layout asks.
+// The character a field is measured in: a capital where the text is made
+// upper-case (a code, a number plate), otherwise a figure, as wide as the
+// average letter (a postcode, a date, an amount).
+QChar Measure(TypingRules typing)
+{
+    const TypingRules upper = TypingRule::UpperOnKey | TypingRule::UpperOnRelease | TypingRule::UpperOnLeave;
+    return typing & upper ? u'M' : u'0';
+}
+
+// An edit never narrower than `shown` characters, measured in whatever
+// font it has when a layout asks.
 class WholeTextEdit : public QLineEdit {
 public:
-    WholeTextEdit(QWidget* parent, int shown, TypingRules typing)
-        : QLineEdit(parent),
-          m_sample(shown, typing & (TypingRule::UpperOnKey | TypingRule::UpperOnRelease | TypingRule::UpperOnLeave)
-                              ? u'M'
-                              : u'0')
+    WholeTextEdit(QWidget* parent, int shown, TypingRules typing) : QLineEdit(parent), m_sample(shown, Measure(typing))
     {
     }
 
