@@ -77,15 +77,15 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     m_hints = m_status->hints();
     auto* panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     if (m_config.panelWidth > 0) {
-        panContainer->setFixedSize(m_config.panelWidth, m_config.panelHeight);
-        outer->addWidget(panContainer, 1, Qt::AlignCenter);
+        m_hints->clearOn(
+            PlacePanel(this, panContainer, QSize(m_config.panelWidth, m_config.panelHeight), m_status->frame()));
     } else {
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(panContainer, 1);
+        outer->addWidget(m_status->frame());
     }
-    outer->addWidget(m_status->frame());
     setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
     m_hints->clearOn(this);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace motrivo {
 namespace {
@@ -82,11 +84,57 @@ QStringList ComboItems(const char* items)
     return text.split(text.contains(u'|') ? u'|' : u' ', Qt::SkipEmptyParts);
 }
 
+// The character a field is measured in: a capital where the text is made
+// upper-case (a code, a number plate), otherwise a figure, as wide as the
+// average letter (a postcode, a date, an amount).
+QChar Measure(TypingRules typing)
+{
+    const TypingRules upper = TypingRule::UpperOnKey | TypingRule::UpperOnRelease | TypingRule::UpperOnLeave;
+    return typing & upper ? u'M' : u'0';
+}
+
+// An edit never narrower than `shown` characters, measured in whatever
+// font it has when a layout asks.
+class WholeTextEdit : public QLineEdit {
+public:
+    WholeTextEdit(QWidget* parent, int shown, TypingRules typing) : QLineEdit(parent), m_sample(shown, Measure(typing))
+    {
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLineEdit::minimumSizeHint();
+        if (m_sample.isEmpty())
+            return size;
+        // Around its text an edit keeps its frame, its own margin of two
+        // pixels a side, its text margins, and the cursor after the last
+        // character.
+        const QMargins margins = textMargins() + contentsMargins();
+        const int inside = fontMetrics().horizontalAdvance(m_sample) + 1 + 2 * 2 + margins.left() + margins.right();
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QSize whole = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inside, size.height()), this);
+        size.setWidth(qMax(size.width(), whole.width()));
+        return size;
+    }
+
+private:
+    QString m_sample;
+};
+
+// What a field shows whole: the table's count, or its whole length when short.
+int ShownWhole(const EditorField& f, int limit)
+{
+    if (f.shownWhole > 0)
+        return f.shownWhole;
+    return limit > 0 && limit <= kShownWhole ? limit : 0;
+}
+
 QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
 {
     switch (f.kind) {
     case FieldKind::Edit: {
-        auto* e = new QLineEdit(parent);
+        auto* e = new WholeTextEdit(parent, ShownWhole(f, limit), f.typing);
         if (limit > 0 && (f.limit == LengthLimit::TypingOnly || f.limit == LengthLimit::WholeInsertions))
             LimitTyping(e, limit, f.limit == LengthLimit::WholeInsertions);
         else if (limit > 0)

@@ -71,7 +71,14 @@ struct EditorField {
     // A duplicate keeps its text; false: it gets its blank text back (a due
     // date and time that a repeated appointment changes).
     bool keptByDuplicate = true;
+    // The characters an edit longer than kShownWhole shows whole (a fiscal
+    // code in a field of 30); 0: none, its text scrolls as a name's does.
+    int shownWhole = 0;
 };
+
+// An edit of up to this many characters (a code, a number, a date: a
+// fiscal code is the longest) is never narrower than its whole text.
+inline constexpr int kShownWhole = 16;
 
 // Whether controls name fields of a layout, for the static_asserts next to
 // the editors' tables.

@@ -18,7 +18,10 @@
 namespace motrivo {
 namespace {
 
-constexpr int kPictureSize = 36;
+// The arrows are small beside the commands, around a record number of up
+// to five figures.
+constexpr int kArrowPicture = 28;
+const QString kWidestPosition = QStringLiteral("00000");
 
 }  // namespace
 
@@ -29,8 +32,9 @@ const PictureCommand RecordArrows[4] = {
     {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultima scheda in archivio."},
 };
 
-CommandStrip::CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints)
-    : m_strip(new QWidget(parent)), m_orientation(orientation), m_hints(hints)
+CommandStrip::CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints,
+                           int pictureSize)
+    : m_strip(new QWidget(parent)), m_orientation(orientation), m_hints(hints), m_pictureSize(pictureSize)
 {
     m_strip->setObjectName(QLatin1String(name));
     m_box = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_strip);
@@ -43,7 +47,7 @@ QToolButton* CommandStrip::add(const PictureCommand& command)
 {
     QToolButton* b = MakePicture(m_strip, QLatin1String(command.name),
                                  QStringLiteral(":/icons/%1.svg").arg(QLatin1String(command.icon)),
-                                 QString::fromUtf8(command.caption), kPictureSize);
+                                 QString::fromUtf8(command.caption), m_pictureSize);
     // A column of twelve pictures with their captions under them would not
     // fit the panel's height: beside them, the column is wider instead.
     if (command.caption && m_orientation == Qt::Vertical) {
@@ -79,7 +83,7 @@ StepOutcome NavigationStep(Step step, int position, int count)
 }
 
 ArrowStrip::ArrowStrip(QWidget* parent, const char* name, StatusHints* hints, const PictureCommand (&arrows)[4])
-    : m_strip(parent, name, Qt::Horizontal, hints)
+    : m_strip(parent, name, Qt::Horizontal, hints, kArrowPicture)
 {
     for (int i = 0; i < 4; ++i) {
         m_arrows[i] = m_strip.add(arrows[i]);
@@ -87,10 +91,10 @@ ArrowStrip::ArrowStrip(QWidget* parent, const char* name, StatusHints* hints, co
             m_posizione = new QLabel(m_strip.widget());
             m_posizione->setObjectName(QStringLiteral("lblPosizione"));
             m_posizione->setAlignment(Qt::AlignCenter);
-            m_posizione->setMinimumWidth(60);
             QFont bold = m_posizione->font();
             bold.setBold(true);
             m_posizione->setFont(bold);
+            m_posizione->setMinimumWidth(m_posizione->fontMetrics().horizontalAdvance(kWidestPosition) + 8);
             hints->clearOn(m_posizione);
             m_strip.addWidget(m_posizione);
         }

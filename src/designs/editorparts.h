@@ -48,7 +48,12 @@ struct EditorButton {
 // shows each caption beside its picture, a row under it.
 class CommandStrip {
 public:
-    CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints);
+    // The pictures of a row of commands, sized so that the sixteen of the
+    // invoice's toolbar and their captions fit the panel's width.
+    static constexpr int kRowPicture = 32;
+
+    CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints,
+                 int pictureSize = kRowPicture);
 
     QWidget* widget() const { return m_strip; }
     QToolButton* add(const PictureCommand& command);
@@ -59,6 +64,7 @@ private:
     QBoxLayout* m_box;
     Qt::Orientation m_orientation;
     StatusHints* m_hints;
+    int m_pictureSize;
 };
 
 // What an arrow does, from the number in lblPosizione (0 for a new record)

@@ -54,8 +54,8 @@ public:
               Text("txtCapDitta", "CAP:"),
               Text("txtCittaDitta", "Città:"),
               Province("txtProvDitta", UpperOnKey | ClearListOnFocus),
-              Text("txtIvaDitta", kVatNumber, {}, KeyRule::Digits),
-              Text("txtCodFiscDitta", "Codice fiscale:", UpperOnKey),
+              Code("txtIvaDitta", kVatNumber, {}, KeyRule::Digits, kVatDigits),
+              Code("txtCodFiscDitta", kFiscalCode, UpperOnKey, KeyRule::None, kShownWhole),
               Text("txtLibero01", "Campo libero 1:"),
               Text("txtLibero02", "Campo libero 2:"),
               Text("txtCliente", d.customerCaption),
@@ -63,8 +63,8 @@ public:
               Text("txtCapCliente", "CAP:"),
               Text("txtCittaCliente", "Città:"),
               Province("txtProvCliente", UpperOnKey | ClearListOnFocus | UpperOnLeave | TrimOnLeave),
-              Text("txtIvaCliente", kVatNumber, {}, KeyRule::Digits),
-              Text("txtCodFiscCliente", "Codice fiscale:", UpperOnKey),
+              Code("txtIvaCliente", kVatNumber, {}, KeyRule::Digits, kVatDigits),
+              Code("txtCodFiscCliente", kFiscalCode, UpperOnKey, KeyRule::None, kShownWhole),
               Text("txtRiferimenti", "Riferimenti:"),
               Text("txtNumFatt", d.numberCaption, d.numberTyping, d.numberRule, d.numberLength),
               Text("txtData", "Data emissione:", {}, KeyRule::None, d.dateLength),
@@ -175,6 +175,8 @@ private:
     static constexpr TypingRule TrimOnLeave = TypingRule::TrimOnLeave;
     static constexpr TypingRule ClearListOnFocus = TypingRule::ClearListOnFocus;
     static constexpr const char* kVatNumber = "Partita IVA:";
+    static constexpr const char* kFiscalCode = "Codice fiscale:";
+    static constexpr int kVatDigits = 11;
     static constexpr const char* kCheckVat = "Controlla il numero di partita IVA.";
     static constexpr const char* kCheckCode = "Controlla il codice fiscale.";
 
@@ -186,6 +188,15 @@ private:
     {
         return {.control = control, .caption = caption, .rule = rule, .typing = typing,
                 .limit = LengthLimit::WholeInsertions, .length = length};
+    }
+    // A VAT number or a fiscal code in a field of 30: wide enough for the
+    // whole of one.
+    static constexpr EditorField Code(const char* control, const char* caption, TypingRules typing, KeyRule rule,
+                                      int shown)
+    {
+        EditorField f = Text(control, caption, typing, rule);
+        f.shownWhole = shown;
+        return f;
     }
     static constexpr EditorField Province(const char* control, TypingRules typing)
     {

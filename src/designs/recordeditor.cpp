@@ -25,11 +25,17 @@ namespace motrivo {
 namespace {
 
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QSize kPanelSize(995, 692);
 
 QString IconPath(const char* name)
 {
     return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
 }
+
+// A caption stands close above its control: the frames of the largest
+// record then fit the panel, also the shorter one of a window above a
+// taskbar.
+constexpr int kCaptionGap = 1;
 
 // How much of a frame's line a field takes, from its width in the record.
 int Stretch(int width)
@@ -46,16 +52,12 @@ RecordEditor::RecordEditor(const EditorConfig& config, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
 
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     auto* panContainer = m_panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setFixedSize(995, 692);
-    outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
     m_status = std::make_unique<StatusStrip>(this, kReady);
     m_hints = m_status->hints();
-    outer->addWidget(m_status->frame(), 1, 0);
-    outer->setRowStretch(0, 1);
+    m_background = PlacePanel(this, panContainer, kPanelSize, m_status->frame());
+    m_hints->clearOn(m_background);
 
     auto* shpContainer = new QFrame(panContainer);
     shpContainer->setObjectName(QStringLiteral("shpContainer"));
@@ -148,6 +150,7 @@ QWidget* RecordEditor::buildFrame(QWidget* panel, const EditorFrame& frame, int 
         QWidget* control = part.control();
 
         auto* cell = new QVBoxLayout;
+        cell->setSpacing(kCaptionGap);
         cell->addStretch();  // captions and controls of a line stand on one baseline
         if (f.kind != FieldKind::Check) {
             auto* caption = new QLabel(QString::fromUtf8(f.caption), shape);
@@ -269,9 +272,7 @@ QWidget* RecordEditor::recordPanel()
 void RecordEditor::setStartPanel(QWidget* panel)
 {
     m_startPanel = panel;
-    panel->setFixedSize(m_panContainer->size());
-    auto* outer = static_cast<QGridLayout*>(QWidget::layout());
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    AddPanel(m_background, panel, kPanelSize);
     showStartPanel();
 }
 

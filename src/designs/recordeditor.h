@@ -194,7 +194,7 @@ protected:
     // A start panel the window shows, each time the program shows it or it
     // closes, in place of a blank record: the editor panel panContainer and
     // the status strip stay hidden until openEditorPanel(). The panel is
-    // laid out where panContainer stands, at its size.
+    // laid out where panContainer stands, sized as it is.
     void setStartPanel(QWidget* panel);
     // The start panel gives way to the editor panel on a blank record.
     void openEditorPanel();
@@ -238,6 +238,7 @@ private:
 
     const EditorConfig& m_config;
     QWidget* m_panContainer = nullptr;
+    QWidget* m_background = nullptr;  // what the panels lie on
     QWidget* m_startPanel = nullptr;
     std::unique_ptr<StatusStrip> m_status;
     StatusHints* m_hints = nullptr;

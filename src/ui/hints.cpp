@@ -82,6 +82,9 @@ StatusStrip::StatusStrip(QWidget* window, const QString& text)
     m_frame->setObjectName(QStringLiteral("shpInfo"));
     m_frame->setStyleSheet(QStringLiteral("QFrame#shpInfo { background: #1f4e9a; } QLabel { color: white; }"));
     auto* row = new QHBoxLayout(m_frame);
+    // One line of text with a little room above and below: the height it
+    // leaves goes to the panel above it on a short screen.
+    row->setContentsMargins(9, 4, 9, 4);
     auto* panInfo = new QLabel(text, m_frame);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     row->addWidget(panInfo);

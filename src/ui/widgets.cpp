@@ -42,6 +42,30 @@ private:
     QPushButton* m_button;
 };
 
+// A picture with its caption under it that a row too narrow for every
+// picture squeezes gives up the blank it keeps either side of its caption,
+// never the caption itself.
+class Picture : public QToolButton {
+public:
+    explicit Picture(QWidget* parent) : QToolButton(parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = sizeHint();
+        if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+            return size;
+        const QFontMetrics metrics = fontMetrics();
+        const int caption = metrics.horizontalAdvance(text());
+        const int picture = iconSize().width();
+        const int blanks = qMax(picture, caption + 2 * metrics.horizontalAdvance(u' ')) - qMax(picture, caption);
+        size.setWidth(size.width() - blanks);
+        return size;
+    }
+};
+
 }  // namespace
 
 void PressOnEnter(QPushButton* button)
@@ -52,7 +76,7 @@ void PressOnEnter(QPushButton* button)
 QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
                          const QString& text, int size)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new Picture(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);

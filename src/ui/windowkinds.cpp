@@ -5,11 +5,14 @@
 #include "windownames.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace motrivo {
 
@@ -110,6 +113,52 @@ void CentreOnScreen(QWidget* window)
 {
     if (QScreen* screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void AddPanel(QWidget* background, QWidget* panel, QSize designed)
+{
+    // Between two stretches that take only what the panel cannot: it grows
+    // to its designed height first, and gives up height before any control
+    // is squeezed.
+    constexpr int kPanelFirst = 1000;
+    panel->setFixedWidth(designed.width());
+    panel->setMaximumHeight(designed.height());
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    auto* column = static_cast<QBoxLayout*>(background->layout());
+    column->insertWidget(column->count() - 1, panel, kPanelFirst, Qt::AlignHCenter);
+}
+
+QWidget* PlacePanel(QWidget* window, QWidget* panel, QSize designed, QWidget* strip)
+{
+    auto* area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as it did
+    auto* background = new QWidget(area);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addStretch(1);
+    column->addStretch(1);
+    AddPanel(background, panel, designed);
+    area->setWidget(background);
+    // The whole control comes into view with the frame around it, not just
+    // its cursor; and as Enter and the program move the focus, not Tab alone.
+    constexpr int kFocusFrame = 4;
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area, background](QWidget*, QWidget* now) {
+        if (!now || !background->isAncestorOf(now))
+            return;
+        const QRect control(now->mapTo(background, QPoint()), now->size());
+        area->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusFrame,
+                            control.height() / 2 + kFocusFrame);
+    });
+
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area, 1);
+    outer->addWidget(strip);
+    return background;
 }
 
 LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent)

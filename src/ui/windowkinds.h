@@ -60,6 +60,18 @@ void OpenMaximised(QWidget* window);
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Lays out a section window whose controls stand in a panel of a designed
+// size, with the status strip along its foot. Where the window has room,
+// the panel keeps that size in the middle of the space above the strip; in
+// a window less tall (maximised above a taskbar on a screen of 768 lines)
+// it takes the height there is, down to what its controls need, and below
+// that the window scrolls, following the focus. The strip always stands
+// under the panel, never over it. Returns the background the panels lie
+// on; further panels of the same size (a start panel shown in the editor
+// panel's place) go there with AddPanel.
+QWidget* PlacePanel(QWidget* window, QWidget* panel, QSize designed, QWidget* strip);
+void AddPanel(QWidget* background, QWidget* panel, QSize designed);
+
 // An underlined dark-blue link: orange while a mouse button is pressed on it
 // or on its icon, dark blue again on release; a left click on either turns
 // it dark blue and emits clicked().
