@@ -51,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -541,15 +542,21 @@ QStringList LayoutFaults(QWidget* window)
             continue;
         const QRect whole = RectIn(c, window);
         const QRect shown = ShownRect(c, window) & area;
-        if (const QScrollArea* scroll = ScrolledBy(c)) {
-            // Reached by scrolling: whole within the scrolled panel, and the
-            // scroll area itself in sight.
+        if (const QScrollArea* scroll = ScrolledBy(c); scroll && !whole.isEmpty()) {
+            // Reached by scrolling: whole within the scrolled panel, the
+            // scroll area itself in sight, and a scroll bar shown to reach
+            // whatever the area does not show yet.
             const QWidget* panel = scroll->widget();
-            if (!panel->rect().contains(QRect(c->mapTo(panel, QPoint(0, 0)), c->size()))
+            const QRect inViewport = QRect(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
+            const bool shownOrScrolled = scroll->viewport()->rect().contains(inViewport)
+                || ((inViewport.top() < 0 || inViewport.bottom() > scroll->viewport()->height())
+                        ? scroll->verticalScrollBar()->isVisible()
+                        : scroll->horizontalScrollBar()->isVisible());
+            if (!panel->rect().contains(QRect(c->mapTo(panel, QPoint(0, 0)), c->size())) || !shownOrScrolled
                 || (ShownRect(scroll, window) & area) != RectIn(scroll, window))
                 faults << QStringLiteral("%1 (%2) cannot be scrolled into sight in %3")
                               .arg(NameOf(c), Geometry(whole), NameOf(scroll));
-        } else if (!whole.isEmpty() && shown != whole) {
+        } else if (!scroll && !whole.isEmpty() && shown != whole) {
             QString by = QStringLiteral("the visible %1x%2 of the window").arg(area.width()).arg(area.height());
             for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
                 if (!RectIn(p, window).contains(whole)) {
