@@ -86,8 +86,7 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
         outer->addWidget(panContainer, 1);
         outer->addWidget(m_status->frame());
     }
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
     m_hints->clearOn(this);
     m_hints->clearOn(panContainer);
 

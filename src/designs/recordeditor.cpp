@@ -49,8 +49,7 @@ RecordEditor::RecordEditor(const EditorConfig& config, QWidget* parent)
     : SectionWindow(QLatin1String(config.form), SectionCaption(QString::fromUtf8(config.title)), parent),
       m_config(config)
 {
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
 
     auto* panContainer = m_panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));

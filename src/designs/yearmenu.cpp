@@ -37,8 +37,7 @@ YearMenu::YearMenu(const YearMenuConfig& config, QWidget* parent)
     : SectionWindow(QLatin1String(config.form), SectionCaption(QString::fromUtf8(config.title)), parent),
       m_config(config)
 {
-    setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
+    OpenMaximised(this);
     auto* column = new QVBoxLayout(this);
     if (!config.band.empty()) {
         auto* band = new QHBoxLayout;

@@ -206,8 +206,7 @@ QLabel* WrappedLabel(QWidget* parent, const QString& name, const QString& text, 
 TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     : SectionWindow(QStringLiteral("frmStatistiche"), SectionCaption(QStringLiteral("Statistiche fatturato")), parent)
 {
-    resize(1024, 768);
-    setWindowState(Qt::WindowMaximized);
+    OpenMaximised(this);
     auto* column = new QVBoxLayout(this);
 
     // The year panel.

@@ -105,8 +105,10 @@ FixedDialog::ApplyButtons FixedDialog::makeApplyButtons()
 
 void OpenMaximised(QWidget* window)
 {
-    window->setWindowState(Qt::WindowMaximized);
+    // The restored size first: resizing a window that is not yet shown
+    // takes its maximised state away.
     window->resize(1024, 640);
+    window->setWindowState(Qt::WindowMaximized);
 }
 
 void CentreOnScreen(QWidget* window)
