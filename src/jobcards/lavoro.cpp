@@ -325,12 +325,8 @@ void TfrmLavoro::holdLinesInScroller()
     grid->getItemPosition(grid->indexOf(panel), &row, &column, &rows, &columns);
     grid->removeWidget(panel);
 
-    m_scroller = new QScrollArea(body);
+    m_scroller = MakeScroller(body, panel);
     m_scroller->setObjectName(QStringLiteral("scrDettagli"));
-    m_scroller->setFrameShape(QFrame::NoFrame);
-    m_scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field, never to the scroller
-    m_scroller->setWidgetResizable(true);
-    m_scroller->setWidget(panel);
     // The panel's rounded corners stand on the window, as without the scroller.
     m_scroller->viewport()->setAutoFillBackground(false);
     grid->addWidget(m_scroller, row, column, rows, columns);

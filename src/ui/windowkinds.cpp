@@ -130,30 +130,36 @@ void AddPanel(QWidget* background, QWidget* panel, QSize designed)
     column->insertWidget(column->count() - 1, panel, kPanelFirst, Qt::AlignHCenter);
 }
 
-QWidget* PlacePanel(QWidget* window, QWidget* panel, QSize designed, QWidget* strip)
+QScrollArea* MakeScroller(QWidget* parent, QWidget* content)
 {
-    auto* area = new QScrollArea(window);
+    auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as it did
-    auto* background = new QWidget(area);
+    area->setWidget(content);
+    // The whole control comes into view with the frame around it, not just
+    // its cursor; and as Enter and the program move the focus, not Tab alone.
+    constexpr int kFocusFrame = 4;
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area, content](QWidget*, QWidget* now) {
+        if (!now || !content->isAncestorOf(now))
+            return;
+        const QRect control(now->mapTo(content, QPoint()), now->size());
+        area->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusFrame,
+                            control.height() / 2 + kFocusFrame);
+    });
+    return area;
+}
+
+QWidget* PlacePanel(QWidget* window, QWidget* panel, QSize designed, QWidget* strip)
+{
+    auto* background = new QWidget;
     auto* column = new QVBoxLayout(background);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
     column->addStretch(1);
     AddPanel(background, panel, designed);
-    area->setWidget(background);
-    // The whole control comes into view with the frame around it, not just
-    // its cursor; and as Enter and the program move the focus, not Tab alone.
-    constexpr int kFocusFrame = 4;
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area, background](QWidget*, QWidget* now) {
-        if (!now || !background->isAncestorOf(now))
-            return;
-        const QRect control(now->mapTo(background, QPoint()), now->size());
-        area->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusFrame,
-                            control.height() / 2 + kFocusFrame);
-    });
+    QScrollArea* area = MakeScroller(window, background);
 
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace motrivo {
 
 // The product name and version that every caption starts with.
@@ -70,6 +72,11 @@ void CentreOnScreen(QWidget* window);
 // on; further panels of the same size (a start panel shown in the editor
 // panel's place) go there with AddPanel.
 QWidget* PlacePanel(QWidget* window, QWidget* panel, QSize designed, QWidget* strip);
+// A frameless scroll area around content, as wide as its parent gives it:
+// it never takes the focus itself, and brings into view, with its focus
+// frame, whichever control of the content takes the focus, by Tab, by
+// Enter or from the program.
+QScrollArea* MakeScroller(QWidget* parent, QWidget* content);
 void AddPanel(QWidget* background, QWidget* panel, QSize designed);
 
 // An underlined dark-blue link: orange while a mouse button is pressed on it
