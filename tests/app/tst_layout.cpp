@@ -5,8 +5,6 @@
 // controls drawn over each other and every control out of reach, all
 // named in one message.
 #include "app/startup.h"
-#include "core/text.h"
-#include "ui/controls.h"
 #include "ui/registry.h"
 
 #include "datagen.h"
@@ -39,21 +37,13 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
-#include <QStyleOptionToolButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -76,13 +66,8 @@ namespace {
 constexpr QSize kScreen = test::kWorkshopScreen;
 constexpr QSize kClientArea = test::kWorkshopArea;
 
-// A glyph's edge may touch its control's border without being cut; two
-// controls may share a border line.
-constexpr int kTextSlack = 1;
+// Two controls may share a border line.
 constexpr int kOverlapSlack = 2;
-// Short fields hold codes, numbers and dates, which a user reads whole (a
-// fiscal code is 16 characters); longer ones hold free text, which scrolls.
-constexpr int kCodeFieldLength = 16;
 // Text drawn over a bar or slice against the bar's colour (WCAG AA for text
 // of ordinary size).
 constexpr double kLegibleContrast = 4.5;
@@ -102,39 +87,6 @@ QRect ShownRect(const QWidget* w, const QWidget* window)
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         r &= RectIn(p, window);
     return r & window->rect();
-}
-
-QString Plain(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-    return t.size() > 40 ? t.left(37) + QStringLiteral("...") : t;
-}
-
-QString CaptionOf(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
-    if (auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title();
-    return {};
-}
-
-// A control by its name, or by its kind, caption and container when the
-// window left it unnamed (a field's caption label).
-QString NameOf(const QWidget* w)
-{
-    if (!w->objectName().isEmpty())
-        return w->objectName();
-    QString name = QString::fromLatin1(w->metaObject()->className());
-    if (const QString caption = CaptionOf(w); !caption.isEmpty())
-        name += QStringLiteral(" \"") + Plain(caption) + u'"';
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            return name + QStringLiteral(" in ") + p->objectName();
-    return name;
 }
 
 QString Geometry(const QRect& r)
@@ -224,212 +176,6 @@ bool DrawnOver(const QWidget* a, const QWidget* b)
         return order.indexOf(ra) > order.indexOf(chain[at + 1]);
     }
     return false;
-}
-
-// ---------------------------------------------------------------------------
-// Text that fits.
-
-struct Need {
-    QSize text;  // what the text takes
-    QRect room;  // where the control draws it
-};
-
-QString WithoutMnemonic(const QString& text)
-{
-    QString t;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        t += text[i];
-    }
-    return t;
-}
-
-QRect LabelRoom(const QLabel* l)
-{
-    const int m = l->margin();
-    QRect cr = l->contentsRect().adjusted(m, m, -m, -m);
-    int indent = l->indent();
-    if (indent < 0 && l->frameWidth())
-        indent = l->fontMetrics().horizontalAdvance(u'x') / 2 - m;
-    if (indent > 0) {
-        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-        if (a & Qt::AlignLeft)
-            cr.setLeft(cr.left() + indent);
-        if (a & Qt::AlignRight)
-            cr.setRight(cr.right() - indent);
-        if (a & Qt::AlignTop)
-            cr.setTop(cr.top() + indent);
-        if (a & Qt::AlignBottom)
-            cr.setBottom(cr.bottom() - indent);
-    }
-    return cr;
-}
-
-bool IsRich(const QLabel* l)
-{
-    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-}
-
-std::optional<Need> LabelNeed(const QLabel* l)
-{
-    if (l->text().isEmpty() || !l->pixmap().isNull())
-        return std::nullopt;
-    const QRect room = LabelRoom(l);
-    if (IsRich(l)) {
-        QTextDocument doc;
-        doc.setDefaultFont(l->font());
-        doc.setDocumentMargin(0);
-        doc.setHtml(l->text());
-        if (l->wordWrap())
-            doc.setTextWidth(room.width());
-        return Need{QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height()))), room};
-    }
-    int flags = Qt::TextExpandTabs | (l->buddy() ? Qt::TextShowMnemonic : 0);
-    QRect bounds(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20);
-    if (l->wordWrap())
-        flags |= Qt::TextWordWrap;
-    return Need{l->fontMetrics().boundingRect(bounds, flags, l->text()).size(), room};
-}
-
-std::optional<Need> ButtonNeed(const QAbstractButton* b)
-{
-    const QString text = WithoutMnemonic(b->text());
-    if (text.isEmpty())
-        return std::nullopt;
-    const QFontMetrics fm = b->fontMetrics();
-    QSize size = fm.size(Qt::TextShowMnemonic, b->text());
-    QStyle* style = b->style();
-    if (auto* t = qobject_cast<const QToolButton*>(b)) {
-        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return std::nullopt;
-        QStyleOptionToolButton opt;
-        opt.initFrom(t);
-        opt.toolButtonStyle = t->toolButtonStyle();
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, t);
-        const QRect room = t->rect().adjusted(frame, frame, -frame, -frame);
-        const QSize icon = t->icon().isNull() ? QSize() : t->iconSize();
-        if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon.isValid())
-            size = QSize(qMax(size.width(), icon.width()), size.height() + icon.height() + 4);
-        else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && icon.isValid())
-            size = QSize(size.width() + icon.width() + 4, qMax(size.height(), icon.height()));
-        return Need{size, room};
-    }
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(b))
-        contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(b))
-        contents = QStyle::SE_RadioButtonContents;
-    else if (auto* p = qobject_cast<const QPushButton*>(b)) {
-        if (p->isFlat())
-            opt.features |= QStyleOptionButton::Flat;
-        if (p->autoDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        if (p->isDefault())
-            opt.features |= QStyleOptionButton::DefaultButton;
-    }
-    if (!b->icon().isNull())
-        size = QSize(size.width() + b->iconSize().width() + 4, qMax(size.height(), b->iconSize().height()));
-    return Need{size, style->subElementRect(contents, &opt, b)};
-}
-
-std::optional<Need> GroupTitleNeed(const QGroupBox* g)
-{
-    if (g->title().isEmpty())
-        return std::nullopt;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.textAlignment = g->alignment();
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (g->isCheckable())
-        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (g->isFlat())
-        opt.features |= QStyleOptionFrame::Flat;
-    // The style sizes the title to its text; what matters is whether the
-    // box leaves it that room.
-    QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-    if (g->isCheckable())
-        title |= g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
-    return Need{title.size(), g->rect() & QRect(title.x(), title.y(), g->width() - title.x(), title.height())};
-}
-
-// A value read as a whole: a code, number, date, amount or single word,
-// or whatever a short field holds. Free text of several words may scroll.
-bool ReadWhole(const QString& text, int maxLength)
-{
-    return !text.isEmpty() && (maxLength <= kCodeFieldLength || !Trim(text).contains(u' '));
-}
-
-// A field and the longest of the texts it shows: its value, and for a list
-// the user picks from, each of its items.
-std::optional<Need> FieldNeed(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-        if (!ReadWhole(e->text(), e->maxLength()) || e->echoMode() != QLineEdit::Normal)
-            return std::nullopt;
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        // QLineEdit keeps two pixels each side of the text and one for the cursor.
-        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
-        room.adjust(2, 0, -3, 0);
-        return Need{QSize(e->fontMetrics().horizontalAdvance(e->text()), 0), room};
-    }
-    auto* c = qobject_cast<const QComboBox*>(w);
-    if (!c)
-        return std::nullopt;
-    const int limit = c->isEditable() ? c->lineEdit()->maxLength() : 0;
-    int widest = 0;
-    for (int i = -1; i < c->count(); ++i)
-        if (const QString item = i < 0 ? c->currentText() : c->itemText(i); ReadWhole(item, limit))
-            widest = qMax(widest, c->fontMetrics().horizontalAdvance(item));
-    if (widest == 0)
-        return std::nullopt;
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    opt.frame = c->hasFrame();
-    QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-    if (c->isEditable())
-        room.adjust(2, 0, -3, 0);
-    return Need{QSize(widest, 0), room};
-}
-
-QString Cut(const QWidget* w, const Need& n, const QString& what)
-{
-    QStringList short_;
-    if (n.text.width() > n.room.width() + kTextSlack)
-        short_ << QStringLiteral("%1 px wide for a %2-px %3").arg(n.room.width()).arg(n.text.width()).arg(what);
-    if (n.text.height() > n.room.height() + kTextSlack)
-        short_ << QStringLiteral("%1 px high for a %2-px %3").arg(n.room.height()).arg(n.text.height()).arg(what);
-    if (short_.isEmpty())
-        return {};
-    return QStringLiteral("%1 cuts its text \"%2\": %3")
-        .arg(NameOf(w), Plain(CaptionOf(w).isEmpty() ? WidgetText(w) : CaptionOf(w)), short_.join(QLatin1String(", ")));
-}
-
-QString TextFault(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (const auto n = LabelNeed(l))
-            return Cut(w, *n, l->wordWrap() ? QStringLiteral("wrapped text") : QStringLiteral("text"));
-    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        if (const auto n = ButtonNeed(b))
-            return Cut(w, *n, QStringLiteral("caption"));
-    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-        if (const auto n = GroupTitleNeed(g))
-            return Cut(w, *n, QStringLiteral("title"));
-    } else if (const auto n = FieldNeed(w)) {
-        return Cut(w, *n, qobject_cast<const QComboBox*>(w) ? QStringLiteral("item") : QStringLiteral("value"));
-    }
-    return {};
 }
 
 // ---------------------------------------------------------------------------

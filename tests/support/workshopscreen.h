@@ -21,12 +21,23 @@ constexpr QSize kWorkshopArea{1366, 700};
 // run before the application is made.
 void UseWorkshopScreen();
 
+// A text on one line, shortened for a message.
+QString Plain(const QString& text);
+// A control by its name, or by its kind, caption and container when the
+// window left it unnamed (a field's caption label).
+QString NameOf(const QWidget* w);
+// How a control cuts its text in its own font, or empty when it shows it
+// whole: a label (wrapped or rich), a button's caption with its icon, a
+// group box's title, or the value or items of a short field, which hold
+// codes, numbers and dates a user reads whole.
+QString TextFault(const QWidget* w);
+
 // What keeps the user of a workshop screen from reading a shown, maximised
 // top-level window whole, one line per fault: its frame larger than
 // kWorkshopArea when given that area (its controls ask for more); there,
 // and maximised on the whole screen, a named control lying outside the
 // window or its panel, a label narrower or shorter than its text (or its
-// wrapped lines), a button narrower than its caption. Empty when it reads
+// wrapped lines), a button or field that cuts its text. Empty when it reads
 // whole. The window is left in the area, no longer maximised.
 QStringList ScreenFaults(QWidget* window);
 
