@@ -140,7 +140,7 @@ void TfrmGiacenza::applica()
     accept();
 }
 
-void OpenGiacenza(QWidget* editor, bool adding)
+bool OpenGiacenza(QWidget* editor, bool adding)
 {
     QString stock = Trim(ControlText(editor, QStringLiteral("txtGiacenza")));
     if (stock.isEmpty()) {
@@ -152,7 +152,7 @@ void OpenGiacenza(QWidget* editor, bool adding)
     SetControlText(&dialog, QStringLiteral("txtGiacenza"), stock);
     SetControlText(&dialog, QStringLiteral("txtAggiunta"), QStringLiteral("0"));
     SetControlText(&dialog, QStringLiteral("txtTotale"), stock);
-    RunModal(&dialog);
+    return RunModal(&dialog) == QDialog::Accepted;
 }
 
 }  // namespace motrivo

@@ -26,6 +26,7 @@ private:
 };
 
 // The editor's "+" and "-": the dialog prefilled from the editor's stock.
-void OpenGiacenza(QWidget* editor, bool adding);
+// True when the user applied a new stock.
+bool OpenGiacenza(QWidget* editor, bool adding);
 
 }  // namespace motrivo

@@ -228,8 +228,14 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     connect(button("btnScorpora"), &QAbstractButton::clicked, this, &TfrmMagazzino::btnScorporaClick);
     connect(button("btnValore"), &QAbstractButton::clicked, this, &TfrmMagazzino::btnValoreClick);
     connect(button("cmdWeb"), &QAbstractButton::clicked, this, &TfrmMagazzino::cmdWebClick);
-    connect(button("btnAggiungi"), &QAbstractButton::clicked, this, [this] { OpenGiacenza(this, true); });
-    connect(button("btnSottrai"), &QAbstractButton::clicked, this, [this] { OpenGiacenza(this, false); });
+    // What the user does to the stock, and only that, makes it a count of
+    // theirs that a save stores as it stands.
+    connect(m_giacenza, &QLineEdit::textEdited, this, [this] { m_stockCounted = true; });
+    for (const auto& [name, adding] : {std::pair{"btnAggiungi", true}, std::pair{"btnSottrai", false}})
+        connect(button(name), &QAbstractButton::clicked, this, [this, adding] {
+            if (OpenGiacenza(this, adding))
+                m_stockCounted = true;
+        });
     connect(button("btnPneumatici"), &QAbstractButton::clicked, this, [this] { OpenDatiPneumatici(this); });
     connect(button("cmdSottoscorta"), &QAbstractButton::clicked, this, [this] { OpenSottoscorta(this); });
     connect(button("impFornitore"), &QAbstractButton::clicked, this,
@@ -328,7 +334,6 @@ bool TfrmMagazzino::prepareSave()
     // Everything is worked out before any field changes, so that a save
     // that cannot compute its price or value writes nothing and leaves the
     // window as it was.
-    m_stockLeftAsShown = position() > 0 && m_giacenza->text() == m_shownStockText;
     double stock = 0;
     double minimum = 0;
     if (!ParseNumber(Filled(m_giacenza, kZero), &stock) || !ParseNumber(Filled(m_sottoscorta, kZero), &minimum)) {
@@ -366,20 +371,26 @@ bool TfrmMagazzino::prepareSave()
 void TfrmMagazzino::recordShown(const Record& record)
 {
     m_shownStock = record.value("Giacenza");
-    m_shownStockText = m_giacenza->text();
+    m_stockCounted = false;
 }
 
 int TfrmMagazzino::storeRecord(int position, const Record& record)
 {
-    if (position <= 0)
-        return RecordEditor::storeRecord(position, record);
+    if (position <= 0) {
+        const int appended = RecordEditor::storeRecord(position, record);
+        if (appended > 0)
+            recordShown(layout().decode(layout().encode(record)));
+        return appended;
+    }
     Record saving = record;
     bool valueFits = true;
     const bool written = ArchiveGuard(config().accessFailure, [&] {
         RecordFile(archivePath(), layout().size()).update(position, [&](QByteArray& bytes) {
-            valueFits = KeepStoredStock(saving, layout().decode(bytes), m_shownStock, m_stockLeftAsShown);
-            if (valueFits)
+            valueFits = KeepStoredStock(saving, layout().decode(bytes), m_shownStock, !m_stockCounted);
+            if (valueFits) {
                 bytes = layout().encode(saving);
+                saving = layout().decode(bytes);
+            }
             return valueFits;
         });
     });

@@ -38,6 +38,8 @@ protected:
     bool prepareSave() override;
     // Over a stored article, under one lock: a stock another desk withdrew
     // from since it was shown is kept unless the user changed it here.
+    // After every store, update or append, the stock stored is the stock
+    // shown.
     int storeRecord(int position, const Record& record) override;
     void recordShown(const Record& record) override;
     void showEvent(QShowEvent* event) override;
@@ -57,11 +59,12 @@ private:
     QComboBox* m_percIva;
     QLineEdit* m_prezzoIva;
     std::array<QLabel*, 3> m_rates{};  // memIva01..03, the rates offered
-    // The stock of the article as it was read when shown, and as its field
-    // showed it; whether the save under way leaves it as shown.
+    // The stock of the article as it was read when shown or last stored,
+    // and whether the user has changed it here since: typed or pasted into
+    // its field, or set with the stock dialog. A leave rule's rounding or a
+    // text the program sets is no change of the user's.
     QString m_shownStock;
-    QString m_shownStockText;
-    bool m_stockLeftAsShown = false;
+    bool m_stockCounted = false;
 };
 
 }  // namespace motrivo

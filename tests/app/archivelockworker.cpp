@@ -9,12 +9,21 @@
 //   archivelockworker settings <file> <section> <count>
 //   archivelockworker withdraw <archive> <record> <count>
 //       (takes 1 off the stock of article <record> of a "Magazzino.pro",
-//       count times, as the article import's withdrawal does)
+//       count times, as the article import's withdrawal does; <record>
+//       "spread" takes turns between article 2 and the last article of the
+//       moment, and says "withdrew <article> <times>" for each at the end)
 //   archivelockworker edit <archive> <record> <count>
 //       (shows article <record> of a "Magazzino.pro" in the article editor,
 //       then changes its price and clicks Salva count times, as a user does)
+//   archivelockworker sessions <archive> <record> <count> <seed>
+//       (count random sessions in the article editor, mostly on article
+//       <record>: show it, type a price, pass through the stock field,
+//       Nuovo or Duplica with a stock of their own, Salva; the stock is
+//       never counted over a stored article, so every withdrawal must stand.
+//       Says "created <article> <stock>" for each article it appends)
 //   archivelockworker hold <file>   (locks the file and waits to be killed)
 #include "archivelockworker.h"
+#include "fixtures.h"
 
 #include "core/archive.h"
 #include "core/filelock.h"
@@ -28,6 +37,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTest>
 
 #include <QFile>
 #include <QString>
@@ -38,6 +50,8 @@
 #include <cstring>
 
 using namespace motrivo;
+using motrivo::test::Retype;
+using motrivo::test::Type;
 
 namespace {
 
@@ -103,12 +117,115 @@ int EditPrices(int argc, char** argv, const QString& archive, int record, int co
     return 0;
 }
 
+// The stored stock of article `record` has changed from `shown`, or the
+// other desk seems to have stopped.
+void WaitForAnotherWithdrawal(const QString& archive, int record, const QString& shown, bool& otherDeskAtWork)
+{
+    for (int wait = 0; otherDeskAtWork; ++wait) {
+        if (Archive(archive, TSchedaArticolo()).read(record).value(QStringLiteral("Giacenza")) != shown)
+            return;
+        otherDeskAtWork = wait < 500;
+        QThread::msleep(1);
+    }
+}
+
+int EditSessions(int argc, char** argv, const QString& archive, int record, int count, quint32 seed)
+{
+    QApplication app(argc, argv);
+    RecordingSeam* seam = RecordingSeam::install(QFileInfo(archive).absolutePath());
+    QRandomGenerator random(seed);
+    TfrmMagazzino editor;
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    if (!QTest::qWaitForWindowActive(&editor))
+        return 5;
+    auto* stock = editor.findChild<QLineEdit*>(QStringLiteral("txtGiacenza"));
+    const auto says = [&](const QString& expected) {
+        const bool said = seam->messages.size() == 1 && seam->messages.last().text == expected;
+        for (const RecordingSeam::Message& m : seam->messages)
+            if (!said)
+                std::fprintf(stderr, "archivelockworker: %s\n", qPrintable(m.text));
+        seam->messages.clear();
+        return said;
+    };
+    WaitForStart();
+    bool otherDeskAtWork = true;
+    for (int session = 0; session < count; ++session) {
+        const int articles = Archive(archive, TSchedaArticolo()).count();
+        const int shown = random.bounded(3) == 0 ? 1 + random.bounded(articles) : record;
+        editor.showArchived(Archive(archive, TSchedaArticolo()).read(shown), shown);
+        for (int step = 1 + random.bounded(6); step > 0; --step) {
+            switch (random.bounded(5)) {
+            case 0:
+                Retype(&editor, QStringLiteral("txtPrezzo"), QStringLiteral("%1,00").arg(1 + random.bounded(99)));
+                break;
+            case 1:
+                stock->setFocus();
+                QTest::keyClick(stock, Qt::Key_Return);
+                break;
+            case 2:
+            case 3: {
+                const int position = editor.position();
+                if (position > 0) {
+                    WaitForAnotherWithdrawal(archive, position, stock->text(), otherDeskAtWork);
+                    seam->messages.clear();
+                    editor.cmdSalvaClick();
+                    if (!says(MsgChangesSaved))
+                        return 4;
+                }
+                break;
+            }
+            default: {
+                if (random.bounded(2) == 0) {
+                    editor.cmdNuovoClick();
+                    Type(&editor, QStringLiteral("txtCodice"), QStringLiteral("S%1").arg(session));
+                    Retype(&editor, QStringLiteral("txtCosto"), QStringLiteral("1,50"));
+                    Retype(&editor, QStringLiteral("txtGiacenza"), QString::number(500 + random.bounded(500)));
+                } else {
+                    editor.cmdDuplicaClick();
+                    if (!says(MsgDuplicateReady))
+                        return 4;
+                    if (random.bounded(2) == 0)
+                        Retype(&editor, QStringLiteral("txtGiacenza"), QString::number(500 + random.bounded(500)));
+                }
+                editor.cmdSalvaClick();
+                if (!says(MsgRecordInserted))
+                    return 4;
+                std::printf("created %d %s\n", editor.position(), qPrintable(stock->text()));
+                std::fflush(stdout);
+                break;
+            }
+            }
+        }
+    }
+    return 0;
+}
+
+// Takes turns between article 2 and the last article of the moment.
+int WithdrawSpread(const QString& archive, int count)
+{
+    QMap<int, int> withdrawn;
+    for (int seq = 0; seq < count; ++seq) {
+        const int article = seq % 2 == 0 ? 2 : RecordFile(archive, TSchedaArticolo().size()).count();
+        QByteArray stored;
+        if (WithdrawFromArchive(archive, article, QStringLiteral("1"), stored) != Withdrawal::Done)
+            return 4;
+        ++withdrawn[article];
+        // A pace the editor's sessions keep up with, so that the two desks
+        // work at once from the first session to the last.
+        QThread::msleep(3);
+    }
+    for (auto i = withdrawn.cbegin(); i != withdrawn.cend(); ++i)
+        std::printf("withdrew %d %d\n", i.key(), i.value());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|edit|hold <path> ...\n");
+        std::fprintf(stderr, "usage: archivelockworker append|overwrite|settings|withdraw|edit|sessions|hold <path> ...\n");
         return 2;
     }
     const char* command = argv[1];
@@ -120,6 +237,8 @@ int main(int argc, char** argv)
     const int count = std::atoi(argv[4]);
     if (std::strcmp(command, "edit") == 0)
         return EditPrices(argc, argv, path, std::atoi(argv[3]), count);
+    if (std::strcmp(command, "sessions") == 0 && argc >= 6)
+        return EditSessions(argc, argv, path, std::atoi(argv[3]), count, quint32(std::atoi(argv[5])));
     WaitForStart();
     try {
         for (int seq = 0; seq < count; ++seq) {
@@ -131,6 +250,8 @@ int main(int argc, char** argv)
                 });
                 continue;
             }
+            if (std::strcmp(command, "withdraw") == 0 && std::strcmp(argv[3], "spread") == 0)
+                return WithdrawSpread(path, count);
             if (std::strcmp(command, "withdraw") == 0) {
                 QByteArray stored;
                 if (WithdrawFromArchive(path, std::atoi(argv[3]), QStringLiteral("1"), stored) != Withdrawal::Done)

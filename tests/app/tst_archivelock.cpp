@@ -13,6 +13,7 @@
 #include "core/filelock.h"
 #include "core/ini.h"
 #include "core/messages.h"
+#include "core/articlevalues.h"
 #include "core/schedalavoro.h"
 #include "registries/clienti.h"
 #include "core/schede.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,7 @@ private slots:
     void twoDesksUpdateSettingsAtOnce();
     void twoDesksOnOneArticle_data();
     void twoDesksOnOneArticle();
+    void randomEditorSessionsOverWithdrawals();
     void heldLockRefusesWithoutWriting_data();
     void heldLockRefusesWithoutWriting();
     void heldLockKeepsSettingsFileAsItWas();
@@ -317,6 +320,54 @@ void TestArchiveLock::twoDesksOnOneArticle()
     QCOMPARE(FieldOf(changed, "Prezzo"), price);
     if (other == u"withdraw")
         QCOMPARE(OutsideStockAndValue(changed), OutsideStockAndValue(article));
+}
+
+// One desk withdraws 1 a thousand times, taking turns between an article
+// and the last article of the moment, while the other runs two hundred
+// random sessions in the article editor: the article shown, prices typed,
+// passes through the stock field, Nuovo and Duplica saved and saved again.
+// The editor never counts a stored article's stock, so each article ends
+// at the stock it was created with less what was withdrawn from it.
+void TestArchiveLock::randomEditorSessionsOverWithdrawals()
+{
+    const QString archive = path(QStringLiteral("Magazzino.pro"));
+    WriteFile(archive, Image({"FLT-01", "Filtro olio motore", "12,50", "4,00", "5000", "20000,00"}) +
+                           Image({"PST-02", "Pastiglie freno anteriori", "45,00", "1,50", "5000", "7500,00"}));
+    std::vector<std::unique_ptr<QProcess>> desks;
+    desks.push_back(StartDesk({QStringLiteral("withdraw"), archive, QStringLiteral("spread"), QStringLiteral("1000")}));
+    desks.push_back(StartDesk({QStringLiteral("sessions"), archive, QStringLiteral("2"), QStringLiteral("200"),
+                               QStringLiteral("7")}));
+    QVERIFY(RunTogether(desks));
+
+    QList<QList<QByteArray>> said;  // every line of both desks, in words
+    for (const auto& desk : desks)
+        for (const QByteArray& line : desk->readAllStandardOutput().split('\n'))
+            said << line.split(' ');
+    // article -> the stock it should hold
+    QMap<int, qint64> expected{{1, 5000}, {2, 5000}};
+    for (const QList<QByteArray>& words : said)
+        if (words.size() == 3 && words[0] == "created")
+            expected[words[1].toInt()] = words[2].toLongLong();
+    qint64 withdrawals = 0;
+    for (const QList<QByteArray>& words : said)
+        if (words.size() == 3 && words[0] == "withdrew") {
+            QVERIFY(expected.contains(words[1].toInt()));
+            expected[words[1].toInt()] -= words[2].toLongLong();
+            withdrawals += words[2].toLongLong();
+        }
+    QCOMPARE(withdrawals, 1000);
+    const QByteArray after = ReadFile(archive);
+    const int size = TSchedaArticolo().size();
+    QCOMPARE(after.size(), qsizetype(expected.size()) * size);
+    for (auto i = expected.cbegin(); i != expected.cend(); ++i) {
+        const QByteArray article = after.mid((i.key() - 1) * size, size);
+        QVERIFY2(FieldOf(article, "Giacenza") == QString::number(i.value()),
+                 qPrintable(QStringLiteral("article %1 holds %2, not %3")
+                                .arg(i.key())
+                                .arg(FieldOf(article, "Giacenza"))
+                                .arg(i.value())));
+        QCOMPARE(FieldOf(article, "Valore"), *StockValueText(FieldOf(article, "Costo"), FieldOf(article, "Giacenza")));
+    }
 }
 
 void TestArchiveLock::heldLockRefusesWithoutWriting_data()

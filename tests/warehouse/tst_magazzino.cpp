@@ -9,8 +9,12 @@
 #include "core/messages.h"
 #include "ui/registry.h"
 #include "registries/trovafornitori.h"
+#include "warehouse/importamagazzinodoc.h"
 #include "warehouse/magazzino.h"
 #include "core/schedaarticolo.h"
+#include "core/archive.h"
+#include "core/articlevalues.h"
+#include "core/numbers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +122,64 @@ QStringList Rates(EditorSession& s)
         items << combo->itemText(i);
     return items;
 }
+
+// A stock as the editor's save keeps it, in whole pieces.
+QString WholePieces(const QString& text)
+{
+    double stock = 0;
+    if (!ParseNumber(text, &stock))
+        qFatal("the model met a stock that does not read: %s", qPrintable(text));
+    return FormatGeneral(RoundHalfUp(stock, 0));
+}
+
+// What the archive should hold after what the user and another desk did at
+// one article editor.
+struct StockModel {
+    QStringList stocks;  // record n's stored stock at n - 1
+    int position = 0;    // the record on screen, 0 for a new one
+    QString shown;       // its stock as shown or last stored
+    bool counted = false;  // the user changed the stock since
+    QString field;       // what the stock field holds
+    bool focused = false;  // the stock field has the focus
+
+    // The focus moves on: the field's leave rule rounds it.
+    void leaveStock()
+    {
+        if (focused)
+            field = WholePieces(field);
+        focused = false;
+    }
+
+    void shownFromArchive(int n)
+    {
+        position = n;
+        shown = field = stocks[n - 1];
+        counted = false;
+    }
+    void saved()
+    {
+        QString stock = WholePieces(field);
+        if (position == 0) {
+            stocks << stock;
+            position = int(stocks.size());
+        } else if (!counted && stocks[position - 1] != shown) {
+            stock = stocks[position - 1];
+        }
+        stocks[position - 1] = shown = field = stock;
+        counted = false;
+    }
+    Withdrawal withdraw(int n, const QString& quantity)
+    {
+        double stock = 0;
+        double q = 0;
+        if (!ParseNumber(stocks[n - 1], &stock) || !ParseNumber(quantity, &q))
+            qFatal("the model met a number that does not read");
+        if (q > stock)
+            return Withdrawal::OverStock;
+        stocks[n - 1] = *StockLeft(stock, q);
+        return Withdrawal::Done;
+    }
+};
 
 }  // namespace
 
@@ -551,50 +614,79 @@ private slots:
     }
 
     // Another desk withdraws from the article on screen before Salva: a save
-    // that leaves the stock as shown keeps what is on disk, a stock counted
-    // here is saved as typed.
+    // keeps what is on disk unless the user changed the stock here (typed,
+    // pasted or with the stock dialog); moving through the stock field, whose
+    // leave rule rounds it, is no change of the user's.
     void saveOverAWithdrawal_data()
     {
-        QTest::addColumn<QByteArray>("shown");      // the stock when the article was shown
-        QTest::addColumn<QByteArray>("withdrawn");  // the stock the other desk left, or nothing
-        QTest::addColumn<QString>("counted");       // the stock typed here, or nothing
+        QTest::addColumn<QByteArray>("shown");     // the stock when the article was shown
+        QTest::addColumn<QString>("withdrawn");    // what the other desk takes, or nothing
+        QTest::addColumn<QString>("done");         // what the user does to the stock field
         QTest::addColumn<QByteArray>("stock");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QByteArray>("again");  // the stock a second save stores
-        QTest::newRow("price changed: the withdrawal kept") << QByteArray("10") << QByteArray("7") << QString()
-                                                           << QByteArray("7") << QByteArray("14,00") << QByteArray("7");
+        const auto row = [](const char* name, const char* shown, const char* withdrawn, const char* done,
+                            const char* stock, const char* value, const char* again) {
+            QTest::newRow(name) << QByteArray(shown) << QString::fromUtf8(withdrawn) << QString::fromUtf8(done)
+                                << QByteArray(stock) << QByteArray(value) << QByteArray(again);
+        };
+        row("price changed: the withdrawal kept", "10", "3", "", "7", "14,00", "7");
         // Once shown, a fractional stock is the editor's own again: its save
         // keeps it in whole pieces, as for any article.
-        QTest::newRow("a fractional withdrawal kept as it is")
-            << QByteArray("10") << QByteArray("9,5") << QString() << QByteArray("9,5") << QByteArray("19,00")
-            << QByteArray("10");
-        QTest::newRow("stock counted here: saved as typed")
-            << QByteArray("10") << QByteArray("7") << QStringLiteral("12") << QByteArray("12") << QByteArray("24,00")
-            << QByteArray("12");
-        QTest::newRow("no other desk: a fractional stock rounded as always")
-            << QByteArray("7,5") << QByteArray() << QString() << QByteArray("8") << QByteArray("16,00")
-            << QByteArray("8");
+        row("a fractional withdrawal kept as it is", "10", "0,5", "", "9,5", "19,00", "10");
+        row("stock typed here: saved as typed", "10", "3", "type 12", "12", "24,00", "12");
+        row("stock pasted here: saved as pasted", "10", "3", "paste 12", "12", "24,00", "12");
+        row("stock counted with the dialog: saved", "10", "3", "add 2", "12", "24,00", "12");
+        row("stock dialog cancelled: the withdrawal kept", "10", "3", "cancel", "7", "14,00", "7");
+        row("no other desk: a fractional stock rounded as always", "7,5", "", "", "8", "16,00", "8");
+        row("no other desk: a fractional stock passed, rounded", "7,5", "", "pass", "8", "16,00", "8");
+        row("a fractional stock passed with Enter: the withdrawal kept", "7,5", "2,5", "pass", "5", "10,00", "5");
+        row("a fractional stock clicked into and left: the withdrawal kept", "7,5", "2,5", "click", "5", "10,00",
+            "5");
+        row("a fractional stock focused at Salva: the withdrawal kept", "7,5", "2,5", "focus", "5", "10,00", "5");
     }
 
     void saveOverAWithdrawal()
     {
         QFETCH(QByteArray, shown);
-        QFETCH(QByteArray, withdrawn);
-        QFETCH(QString, counted);
+        QFETCH(QString, withdrawn);
+        QFETCH(QString, done);
         QFETCH(QByteArray, stock);
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, again);
         EditorSession s(Articles());
-        const auto image = [](const QByteArray& giacenza) {
-            return RecordImage(4805, {{Codice, "A1"}, {Costo, "2,00"}, {Giacenza, giacenza}, {Prezzo, "5,00"}});
-        };
-        WriteFile(s.archivePath(), image(shown));
+        WriteFile(s.archivePath(),
+                  RecordImage(4805, {{Codice, "A1"}, {Costo, "2,00"}, {Giacenza, shown}, {Prezzo, "5,00"}}));
         s.click("cmdPrimo");
-        if (!withdrawn.isEmpty())
-            WriteFile(s.archivePath(), image(withdrawn));
-        Set(s, "txtPrezzo", "6,00");
-        if (!counted.isEmpty())
-            Set(s, "txtGiacenza", counted);
+        Retype(s.editor(), "txtPrezzo", "6,00");
+        auto* field = ControlAs<QLineEdit>(s.editor(), "txtGiacenza");
+        const QString counted = done.section(u' ', 1);
+        if (done.startsWith("type")) {
+            Retype(s.editor(), "txtGiacenza", counted);
+        } else if (done.startsWith("paste")) {
+            field->selectAll();
+            Paste(s, "txtGiacenza", counted);
+        } else if (done == "add 2" || done == "cancel") {
+            s.seam()->onModal([&](QDialog* d) {
+                SetControlText(d, "txtAggiunta", "2");
+                Click(d, done == "cancel" ? "btnChiudi" : "btnAggiorna");
+                return d->result();
+            });
+            s.click("btnAggiungi");
+        } else if (done == "pass") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(field->text(), QStringLiteral("8"));
+        } else if (done == "click") {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::mouseClick(Control(s.editor(), "txtNote"), Qt::LeftButton);
+        } else if (done == "focus") {
+            field->setFocus();
+        }
+        if (!withdrawn.isEmpty()) {
+            QByteArray after;
+            QCOMPARE(WithdrawFromArchive(s.archivePath(), 1, withdrawn, after), Withdrawal::Done);
+        }
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(s.stored(1, Giacenza), stock);
@@ -606,6 +698,206 @@ private slots:
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(s.stored(1, Giacenza), again);
+    }
+
+    // A record the editor has just stored, appended by Nuovo or Duplica, is
+    // the one on screen: saving it again keeps what another desk withdrew
+    // from it in between, unless the user counted its stock again.
+    void saveAgainAfterAnAppend_data()
+    {
+        QTest::addColumn<QString>("start");       // cmdNuovo or cmdDuplica
+        QTest::addColumn<QString>("typedStock");  // typed before the first save, or nothing
+        QTest::addColumn<QString>("recount");     // typed before the second save, or nothing
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("stock");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("a new article") << "cmdNuovo" << "100" << "" << QByteArray("100") << QByteArray("95")
+                                       << QByteArray("475,00");
+        QTest::newRow("a duplicate with a stock of its own")
+            << "cmdDuplica" << "20" << "" << QByteArray("20") << QByteArray("15") << QByteArray("75,00");
+        QTest::newRow("a duplicate keeping the stock shown")
+            << "cmdDuplica" << "" << "" << QByteArray("10") << QByteArray("5") << QByteArray("25,00");
+        QTest::newRow("a new article counted again: saved as typed")
+            << "cmdNuovo" << "100" << "90" << QByteArray("100") << QByteArray("90") << QByteArray("450,00");
+    }
+
+    void saveAgainAfterAnAppend()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typedStock);
+        QFETCH(QString, recount);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, stock);
+        QFETCH(QByteArray, value);
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}, {Costo, "5,00"}, {Giacenza, "10"}}));
+        s.click("cmdPrimo");
+        s.click(start);
+        s.takeMessage();
+        if (start == "cmdNuovo") {
+            Type(s.editor(), "txtCodice", "A2");
+            Retype(s.editor(), "txtCosto", "5,00");
+        }
+        if (!typedStock.isEmpty())
+            Retype(s.editor(), "txtGiacenza", typedStock);
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgRecordInserted);
+        QCOMPARE(s.stored(2, Giacenza), first);
+        QByteArray after;
+        QCOMPARE(WithdrawFromArchive(s.archivePath(), 2, "5", after), Withdrawal::Done);
+        Type(s.editor(), "txtDescrizione", "corretta");
+        if (!recount.isEmpty())
+            Retype(s.editor(), "txtGiacenza", recount);
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(s.stored(2, Giacenza), stock);
+        QCOMPARE(s.stored(2, Valore), value);
+        QCOMPARE(s.text("txtGiacenza"), QString::fromLatin1(stock));
+        QCOMPARE(s.stored(1, Giacenza), QByteArray("10"));
+    }
+
+    // The user and another desk at one article editor in a random order:
+    // show a record (arrows or a search), Nuovo, Duplica, type a price, type a
+    // stock, the stock dialog, pass the stock field, Salva, and withdrawals
+    // from any article. After every step the archive holds the model's
+    // stocks, in which every withdrawal stands unless the user changed that
+    // article's stock since it was shown, and every value is its cost times
+    // its stock.
+    void randomSessionsKeepEveryWithdrawal_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 30; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void randomSessionsKeepEveryWithdrawal()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        EditorSession s(Articles());
+        StockModel m;
+        QByteArray archive;
+        for (int n = 1; n <= 3; ++n) {
+            archive += RecordImage(4805, {{Codice, "A" + QByteArray::number(n)}, {Costo, "2,00"}, {Giacenza, "100"},
+                                          {Valore, "200,00"}});
+            m.stocks << QStringLiteral("100");
+        }
+        WriteFile(s.archivePath(), archive);
+        auto* field = ControlAs<QLineEdit>(s.editor(), "txtGiacenza");
+        QStringList trail;  // the session so far, said when the model and the archive part
+        const auto pick = [&](const QStringList& from) { return from[random.bounded(int(from.size()))]; };
+        const auto show = [&](int n) {
+            if (random.bounded(2) == 0) {
+                trail << QStringLiteral("arrows to %1").arg(n);
+                s.click("cmdPrimo");
+                for (int i = 1; i < n; ++i)
+                    s.click("cmdAvanti");
+            } else {
+                trail << QStringLiteral("search picks %1").arg(n);
+                s.editor()->showArchived(Archive(s.archivePath(), TSchedaArticolo()).read(n), n);
+            }
+            m.shownFromArchive(n);
+        };
+        show(1);
+        // What a step does, as often as a user and the other desk do it.
+        enum Step { Show, New, Duplicate, Price, Stock, Dialog, Pass, Save, Withdraw };
+        const Step weighted[] = {Show, New, Duplicate, Price, Price, Stock, Dialog, Pass, Pass,
+                                 Save, Save, Save, Withdraw, Withdraw, Withdraw};
+        for (int step = 0; step < 300; ++step) {
+            switch (weighted[random.bounded(int(std::size(weighted)))]) {
+            case Show:
+                show(1 + random.bounded(int(m.stocks.size())));
+                break;
+            case New:
+                trail << QStringLiteral("Nuovo");
+                s.click("cmdNuovo");
+                Type(s.editor(), "txtCodice", QStringLiteral("N%1").arg(step));
+                Retype(s.editor(), "txtCosto", "2,00");
+                m.position = 0;
+                m.field = QStringLiteral("0");
+                m.focused = false;
+                break;
+            case Duplicate:
+                trail << QStringLiteral("Duplica");
+                s.click("cmdDuplica");
+                QCOMPARE(s.takeMessage(), m.position > 0 ? "information: " + MsgDuplicateReady
+                                                         : "warning: " + MsgDuplicateNeedsSave);
+                if (m.position > 0)
+                    m.leaveStock();
+                m.position = 0;
+                break;
+            case Price:
+                trail << QStringLiteral("price typed");
+                Retype(s.editor(), "txtPrezzo", QStringLiteral("%1,00").arg(1 + random.bounded(99)));
+                m.leaveStock();
+                break;
+            case Stock: {
+                const QString typed = QString::number(random.bounded(60));
+                trail << QStringLiteral("stock typed %1").arg(typed);
+                Retype(s.editor(), "txtGiacenza", typed);
+                m.field = typed;
+                m.counted = true;
+                m.focused = true;
+                break;
+            }
+            case Dialog: {
+                const bool adding = random.bounded(2) == 0;
+                const QString quantity = QString::number(1 + random.bounded(5));
+                const bool applied = random.bounded(4) != 0;
+                trail << QStringLiteral("stock dialog %1%2%3").arg(adding ? "+" : "-", quantity, applied ? "" : " cancelled");
+                s.seam()->onModal([&](QDialog* d) {
+                    SetControlText(d, "txtAggiunta", quantity);
+                    Click(d, applied ? "btnAggiorna" : "btnChiudi");
+                    return d->result();
+                });
+                s.click(adding ? "btnAggiungi" : "btnSottrai");
+                if (applied) {
+                    long double stock = 0;
+                    QVERIFY(ParseNumber(m.field, &stock));
+                    m.field = FormatGeneral(adding ? stock + quantity.toInt() : stock - quantity.toInt());
+                    m.counted = true;
+                }
+                break;
+            }
+            case Pass:
+                trail << QStringLiteral("stock field passed");
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Return);
+                m.focused = true;
+                m.leaveStock();
+                break;
+            case Save: {
+                trail << QStringLiteral("Salva");
+                const bool appending = m.position == 0;
+                s.click("cmdSalva");
+                QCOMPARE(s.takeMessage(), "information: " + (appending ? MsgRecordInserted : MsgChangesSaved));
+                m.saved();
+                break;
+            }
+            case Withdraw: {
+                // The other desk mostly withdraws from the article on screen.
+                const int n = m.position > 0 && random.bounded(2) == 0 ? m.position
+                                                                        : 1 + random.bounded(int(m.stocks.size()));
+                const QString quantity = pick({"1", "2", "0,5", "2,5"});
+                trail << QStringLiteral("other desk withdraws %1 from %2").arg(quantity).arg(n);
+                QByteArray after;
+                QCOMPARE(WithdrawFromArchive(s.archivePath(), n, quantity, after), m.withdraw(n, quantity));
+                break;
+            }
+            }
+            QStringList stored;
+            bool valuesRight = true;
+            const qsizetype records = ReadFile(s.archivePath()).size() / 4805;
+            for (int n = 1; n <= records; ++n) {
+                stored << QString::fromLatin1(s.stored(n, Giacenza));
+                valuesRight = valuesRight && s.stored(n, Valore) == StockValueText("2,00", stored.last())->toLatin1();
+            }
+            const QString said = QStringLiteral("after: ") + trail.join(QStringLiteral(", "));
+            QVERIFY2(stored == m.stocks, qPrintable(QStringLiteral("stored %1, model %2 ").arg(stored.join(u'/'),
+                                                                                              m.stocks.join(u'/')) + said));
+            QVERIFY2(valuesRight, qPrintable(said));
+            QVERIFY2(field->text() == m.field, qPrintable(field->text() + " shown, " + m.field + " expected " + said));
+        }
     }
 
     // The value worked out from a kept stock is checked as any other.
