@@ -3,11 +3,13 @@
 # folder and starts it from there. The folder is MOTRIVO_HOME, by default
 # ~/Motrivo: the workshop's archives, settings, attachments, logo and password
 # store live in it, away from the build tree, and an install never touches
-# them. Those an earlier ./run.sh left in build/bin are moved into it first.
+# them. Those an earlier ./run.sh left in build/bin are moved into it first,
+# all or nothing. A folder inside build/ is refused: removing the build would
+# delete it.
 # The program is installed without its debug information.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/setup.sh"
-home="$(program_home)" || exit 1
+home="$(program_home "$here/build")" || exit 1
 cd "$here"
 install_missing
 build build motrivo

@@ -5,14 +5,16 @@
 # settings, attachments, logo, its own password) and puts back what is ours;
 # the installed executable carries no debug information; the workshop's
 # files that the earlier ./run.sh kept in build/bin are moved into an empty
-# program folder, and with workshop files in both folders neither is
-# changed; a MOTRIVO_HOME that is a file, cannot be created or holds a
-# character the install cannot take stops run.sh with a sentence before
+# program folder, all or nothing, and with workshop files in both folders,
+# one reached through a link among them, neither is changed; a MOTRIVO_HOME
+# that is a file, cannot be created, holds a character the install cannot
+# take or lies inside the build folder stops run.sh with a sentence before
 # anything changes.
 #
 # run.sh runs with stand-ins on PATH: dpkg-query finds every package
 # installed, apt-get and sudo only record that they were called, and cmake
-# installs the tree under test instead of configuring and building one.
+# installs the tree under test instead of configuring and building one. For
+# the moves that break off, cp or mv fail at a chosen call.
 # run.sh and setup.sh run from a copy, so the build/bin they look into is
 # the test's own, never the checkout's.
 #
@@ -22,8 +24,10 @@ set -uo pipefail
 src="$1" build="$2" real_cmake="$3" mkstore="$4"
 tmp="$(mktemp -d)"
 program=""
+full=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$full" ] && umount "$full"
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -47,6 +51,25 @@ shift 2
 exec "$real_cmake" --install "$build" "\$@"
 EOF
 chmod +x "$stubs"/*
+# With $faults first on PATH and FAULT_AT=N, the N-th call of cp and mv
+# together fails; that cp first leaves its copy with every file cut to
+# nothing, as a disk that fills up does.
+faults="$tmp/faults"
+mkdir -p "$faults"
+for tool in cp mv; do
+    cat > "$faults/$tool" <<EOF
+#!/bin/bash
+n=\$((\$(cat "$tmp/fault-calls" 2>/dev/null || echo 0) + 1))
+echo \$n > "$tmp/fault-calls"
+[ "\$n" -eq "\${FAULT_AT:-0}" ] || exec "$(command -v "$tool")" "\$@"
+if [ $tool = cp ] && "$(command -v cp)" "\$@"; then
+    find "\${!#}" -type f -exec truncate -s 0 {} +
+fi
+echo "$tool: No space left on device" >&2
+exit 1
+EOF
+done
+chmod +x "$faults"/*
 
 tree="$tmp/tree"
 mkdir -p "$tree/scripts" "$tree/build/bin" "$tree/build/tools"
@@ -152,12 +175,19 @@ cp -R "$tmp/workshop/." "$bin/"
 
 # With the workshop's files in the program folder too, run.sh stops with a
 # sentence naming both folders and changes neither: the folder holds
-# archives, or a file of the same name.
+# archives, or a file of the same name, or it is a link to a folder on
+# another disk that holds another workshop's archives under other names.
 verdi="$tmp/Officina Verdi"
 mkdir "$verdi"
 printf '[Ditta Emittente]\r\nRagioneSociale=Officina Verdi\r\n' > "$verdi/Numerazione.ini"
+gialli="$tmp/other disk/Officina Gialli"
+mkdir -p "$gialli"
+printf 'GIALLI LUCA' > "$gialli/Clienti.pro"
+printf 'the job cards of 2022' > "$gialli/2022.lav"
+ln -s "$gialli" "$tmp/Officina Gialli"
+snapshot "$gialli" > "$tmp/gialli.before"
 not_installed() { ! grep -q -- "--install" "$tmp/cmake-calls"; }
-for folder in "$home" "$verdi"; do
+for folder in "$home" "$verdi" "$tmp/Officina Gialli"; do
     snapshot "$bin" > "$tmp/bin.before"
     snapshot "$folder" > "$tmp/home.before"
     rm -f "$tmp/cmake-calls"
@@ -170,11 +200,70 @@ for folder in "$home" "$verdi"; do
     check "$folder is unchanged" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
     check "nothing was installed into $folder" not_installed
 done
+check "the link still leads to the other disk" test "$(readlink "$tmp/Officina Gialli")" = "$gialli"
+check "the folder on the other disk is unchanged" test "$(snapshot "$gialli")" = "$(cat "$tmp/gialli.before")"
+
+# A move that breaks off (a full disk, a copy across disks that fails) is
+# undone: run.sh stops with a sentence naming both folders, build/bin is as
+# it was to the byte, and the program folder as it was, a folder made for it
+# removed again, the initial password store it replaced put back. Each row:
+# the call of cp or mv that fails (10 names, Documenti_Allegati a whole
+# folder among them: copied by calls 1-10, put in place by the next mv
+# calls, then taken out of build/bin), the folder as it was, and a name.
+failed_move() {
+    local at="$1" folder="$2" what="$3"
+    snapshot "$bin" > "$tmp/bin.before"
+    snapshot "$folder" > "$tmp/home.before"
+    rm -f "$tmp/cmake-calls" "$tmp/fault-calls"
+    PATH="$faults:$PATH" FAULT_AT="$at" MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
+    local rc=$?
+    check "$what: the fault was met" test "$(cat "$tmp/fault-calls")" -ge "$at"
+    check "$what: run.sh fails" test "$rc" -ne 0 -a "$rc" -ne 124
+    check "$what: run.sh says so in one sentence naming both folders" \
+        grep -qxF "The workshop's files could not be moved from \"$bin\" into \"$folder\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again." "$tmp/err"
+    check "$what: build/bin is as it was" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
+    check "$what: the program folder is as it was" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
+    check "$what: nothing was installed" not_installed
+}
+neri="$tmp/new disk/Officina Neri"
+failed_move 1 "$neri" "the first copy fails"
+check "no folder is left where there was none" test ! -e "$tmp/new disk"
+mkdir "$tmp/Officina Neri"
+failed_move 5 "$tmp/Officina Neri" "the fifth copy fails, into an empty folder"
+check "the empty folder stays" test -d "$tmp/Officina Neri"
+cp "$tmp/initial.dll" "$tmp/Officina Neri/unins000.dll"
+failed_move 10 "$tmp/Officina Neri" "the last copy fails, into a folder holding the initial password store"
+failed_move 15 "$tmp/Officina Neri" "putting a copy in place fails"
+failed_move 25 "$tmp/Officina Neri" "taking a file out of build/bin fails"
+failed_move 31 "$tmp/Officina Neri" "taking the last file out of build/bin fails, the initial password store replaced"
+rm -r "$tmp/Officina Neri"
+
+# A disk that fills up: the folder on a file system of 64 KiB, a settings
+# file of 256 KiB among the workshop's. Mounting needs root.
+mkdir "$tmp/small disk"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$tmp/small disk" 2>/dev/null; then
+    full="$tmp/small disk"
+    head -c 262144 /dev/urandom > "$bin/Quintaris.ini"
+    failed_move 0 "$full/Officina Neri" "the disk fills up"
+    check "the small disk is empty again" test -z "$(ls -A "$full")"
+    umount "$full" && full=""
+    cp "$tmp/workshop/Quintaris.ini" "$bin/Quintaris.ini"
+else
+    echo "the disk that fills up is skipped: a small file system cannot be mounted here"
+fi
 
 # Into a program folder without archives they are moved, said in one line;
 # the build's own files, the executable, the manual and the chime, stay.
+# What a move cut short by a crash left aside in either folder, under a name
+# no user gives a file, goes.
 bianchi="$tmp/Officina Bianchi"
+mkdir -p "$bianchi/.~motrivo-move-a1B2c3/new" "$bin/.~motrivo-move-d4E5f6"
+: > "$bianchi/.~motrivo-move-a1B2c3/new/Magazzino.pro"
+cp "$tmp/workshop/2023.lav" "$bin/.~motrivo-move-d4E5f6/"
 check "run.sh moves the workshop's files and starts the program" run_and_start "$bianchi"
+check "the part copy left in the program folder goes" test ! -e "$bianchi/.~motrivo-move-a1B2c3"
+check "the old copies left in build/bin go" test ! -e "$bin/.~motrivo-move-d4E5f6"
+check "nothing of them is moved" test ! -e "$bianchi/.~motrivo-move-d4E5f6"
 for f in "${workshop[@]}"; do
     check "$f is moved into the program folder" same "$bianchi/$f" "$tmp/workshop/$f"
     check "$f is no longer in the build tree" test ! -e "$bin/$f"
@@ -206,6 +295,9 @@ bad() {
     check "the file in its place is kept" test "$(cat "$tmp/afile")" = "not a folder"
 }
 bad "$tmp/afile" "Motrivo cannot be installed in \"$tmp/afile\": it is a file, not a folder."
+ln -s "$tmp/nowhere" "$tmp/alink"
+bad "$tmp/alink" "Motrivo cannot be installed in \"$tmp/alink\": it is a link to \"$tmp/nowhere\", which is not a folder."
+check "no folder appeared for the link" test ! -e "$tmp/nowhere"
 bad "$tmp/afile/Motrivo" "\"$tmp/afile\" is a file, so the folder cannot be created."
 check "no folder appeared" test ! -e "$tmp/afile/Motrivo"
 # A backslash makes cmake --install read the path as other folders; a line
@@ -214,6 +306,35 @@ bad "$tmp/Officina\\Neri" "Motrivo cannot be installed in \"$tmp/Officina\\Neri\
 check "no folder appeared for the backslash" test ! -e "$tmp/Officina\\Neri" -a ! -e "$tmp/Officina"
 bad "$tmp/Officina"$'\n'"Neri" "the install cannot take a path with a line break."
 check "no folder appeared for the line break" test ! -e "$tmp/Officina"$'\n'"Neri"
+
+# A folder inside the build folder would be deleted with the build, and a
+# move into a folder inside build/bin moves it into itself: refused with a
+# sentence before anything changes, whether the folder is still to be made,
+# is there and empty, is build/bin itself or the build folder, is reached
+# through a link, or holds what a run before this check moved into it.
+ln -s "$bin/Officina" "$tmp/Officina Link"
+in_build() {
+    local folder="$1" what="$2"
+    snapshot "$tree/build" > "$tmp/build.before"
+    bad "$folder" "Motrivo cannot be installed in \"$folder\": it is inside the build folder \"$tree/build\", and removing the build would delete the workshop's files with it."
+    check "$what: the build folder is unchanged" test "$(snapshot "$tree/build")" = "$(cat "$tmp/build.before")"
+}
+cp -R "$tmp/workshop/." "$bin/"
+in_build "$bin/Officina" "a folder to be made in build/bin"
+check "no folder appeared in build/bin" test ! -e "$bin/Officina"
+mkdir "$bin/Officina"
+in_build "$bin/Officina" "an empty folder in build/bin"
+in_build "$tmp/Officina Link" "a link to a folder in build/bin"
+in_build "$bin" "build/bin itself"
+in_build "$tree/build" "the build folder"
+in_build "$tree/build/Officina" "a folder in the build folder"
+for f in "$tmp"/workshop/* "$bin/Officina"; do
+    rm -r "${bin:?}/${f##*/}"
+done
+cp -R "$tmp/workshop" "$bin/Officina"
+in_build "$bin/Officina" "a folder in build/bin a run before moved the workshop's files into"
+lacks() { ! grep -qF "$1" "$2"; }
+check "the sentence is not that both folders hold them" lacks "both in" "$tmp/err"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
