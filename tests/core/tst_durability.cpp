@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace motrivo;
 
 namespace {
@@ -288,6 +291,39 @@ private slots:
         all = others;
         all.sort();
         QCOMPARE(files(), all);
+    }
+
+    // Two desks writing one file over and over at the same moment: every
+    // write goes through whole, neither desk ever takes the other's file
+    // aside for a leftover, and nothing is left beside the file at the end.
+    void twoDesksWritingOneFileAtOnce()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("insieme")) + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("Clienti.xls");
+        const auto writeOften = [&path](char c) {
+            const QByteArray bytes(4096, c);
+            int failed = 0;
+            for (int i = 0; i < 400; ++i) {
+                OutputFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                    ++failed;
+            }
+            return failed;
+        };
+        const pid_t other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0)
+            ::_exit(qMin(writeOften('b'), 100));
+        const int failed = writeOften('a');
+        int status = 0;
+        QCOMPARE(::waitpid(other, &status, 0), other);
+        QCOMPARE(failed, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QByteArray last = test::ReadFile(path);
+        QVERIFY(last == QByteArray(4096, 'a') || last == QByteArray(4096, 'b'));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("Clienti.xls")));
     }
 };
 
