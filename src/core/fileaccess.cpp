@@ -289,11 +289,11 @@ bool OutputFile::open(OpenMode mode)
     const QString aside = QFileInfo(m_target).absolutePath() + u'/' + AsidePrefix(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         setFileName(aside + AsideSuffix());
-        if (!QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!QFile::exists(fileName()))
-                return false;  // refused for another reason than the name
+        // Refused: the name may be another writer's, now or a moment ago (one
+        // renamed into place at once), so the next name is tried; a refusal
+        // for another reason comes again each time, at little cost.
+        if (!QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
-        }
         m_holder = ::fcntl(handle(), F_DUPFD_CLOEXEC, 0);
         if (m_holder < 0) {
             discard();
