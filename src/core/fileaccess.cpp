@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -16,7 +17,11 @@
 namespace motrivo {
 namespace {
 
-// The letters of a file written aside, after its fixed part.
+// The longest name a folder holds, counted in the bytes the system stores.
+constexpr qsizetype kNameMax = NAME_MAX;
+// What follows the target's name in the name of a file written aside, and
+// the letters that end it.
+const QString kAsideMarker = QStringLiteral(".~motrivo-");
 constexpr int kAsideSuffixLength = 6;
 const QString kAsideSuffixChars =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
@@ -166,15 +171,46 @@ bool SyncFolderOf(const QString& path)
     return synced;
 }
 
-QString OutputAsideName(const QString& path, const QString& suffix)
+namespace {
+
+// How the names of path's files aside begin: a dot, the file's name, the
+// marker. A name that would leave no room for the rest is cut to its longest
+// beginning that does, never inside a character. Two long names may share
+// that beginning; what either left aside is the program's own all the same.
+QString AsidePrefix(const QString& path)
 {
-    return u'.' + QFileInfo(path).fileName() + QStringLiteral(".~motrivo-") + suffix;
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype room = kNameMax - QFile::encodeName(u'.' + kAsideMarker).size() - kAsideSuffixLength;
+    if (QFile::encodeName(name).size() <= room)
+        return u'.' + name + kAsideMarker;
+    qsizetype end = 0;
+    qsizetype bytes = 0;
+    while (end < name.size()) {
+        const bool pair = name.at(end).isHighSurrogate() && end + 1 < name.size() && name.at(end + 1).isLowSurrogate();
+        const qsizetype next = end + (pair ? 2 : 1);
+        bytes += QFile::encodeName(name.mid(end, next - end)).size();
+        if (bytes > room)
+            break;
+        end = next;
+    }
+    return u'.' + name.left(end) + kAsideMarker;
 }
 
-void RemoveLeftOutputsOf(const QString& path)
+QString AsideSuffix()
 {
-    const QFileInfo info(path);
-    const QString prefix = OutputAsideName(path, QString());
+    QString suffix;
+    for (int i = 0; i < kAsideSuffixLength; ++i)
+        suffix += kAsideSuffixChars.at(QRandomGenerator::global()->bounded(int(kAsideSuffixChars.size())));
+    return suffix;
+}
+
+// Removes what writes of path that stopped half-way left aside, and nothing
+// else: a file named as a writer of path names it, whose lock nobody holds.
+// A desk writing it now holds the lock, and the lock is only tried, never
+// waited for, since a long export may hold it for a while.
+void RemoveLeftAside(const QString& path)
+{
+    const QString prefix = AsidePrefix(path);
     const auto aside = [&prefix](const QString& name) {
         if (name.size() != prefix.size() + kAsideSuffixLength || !name.startsWith(prefix))
             return false;
@@ -183,11 +219,25 @@ void RemoveLeftOutputsOf(const QString& path)
                 return false;
         return true;
     };
-    QDir folder = info.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (aside(name))
-            folder.remove(name);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!aside(name))
+            continue;
+        const QString left = folder.filePath(name);
+        const QByteArray encoded = QFile::encodeName(left);
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        {
+            const FileLock lock(fd, left, FileLock::Mode::Exclusive, std::chrono::milliseconds(0));
+            if (lock.held())
+                ::unlink(encoded.constData());
+        }
+        ::close(fd);
+    }
 }
+
+}  // namespace
 
 OutputFile::OutputFile(const QString& path) : m_target(path)
 {
@@ -204,10 +254,30 @@ OutputFile::~OutputFile()
 
 void OutputFile::discard()
 {
-    if (!isOpen())
-        return;
-    close();
-    QFile::remove(fileName());
+    if (isOpen()) {
+        close();
+        QFile::remove(fileName());
+    }
+    letGo();
+}
+
+void OutputFile::letGo()
+{
+    m_lock.reset();
+    if (m_holder >= 0)
+        ::close(m_holder);
+    m_holder = -1;
+}
+
+// Locks the file just made aside, through m_holder, an opening that outlives
+// the close before the rename. Another writer's sweep may have found the file
+// before the lock and removed it as a leftover: false then, and the file at
+// that name, if any, is not this one's.
+bool OutputFile::holdAside()
+{
+    m_lock = std::make_unique<FileLock>(m_holder, fileName(), FileLock::Mode::Exclusive);
+    // A file system that keeps no locks lets no sweep take the file either.
+    return m_lock->held() || m_lock->outcome() == FileLock::Outcome::Failed;
 }
 
 bool OutputFile::open(OpenMode mode)
@@ -215,19 +285,28 @@ bool OutputFile::open(OpenMode mode)
     m_failed = false;
     if (isOpen() || Strikes(m_target, FileFault::FailedOpen))
         return false;
-    const QString folder = QFileInfo(m_target).absolutePath() + u'/';
+    RemoveLeftAside(m_target);
+    const QString aside = QFileInfo(m_target).absolutePath() + u'/' + AsidePrefix(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix;
-        for (int i = 0; i < kAsideSuffixLength; ++i)
-            suffix += kAsideSuffixChars.at(QRandomGenerator::global()->bounded(int(kAsideSuffixChars.size())));
-        setFileName(folder + OutputAsideName(m_target, suffix));
-        if (QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFile::exists(m_target))
-                setPermissions(QFile::permissions(m_target));
-            return true;
+        setFileName(aside + AsideSuffix());
+        // Refused: the name may be another writer's, now or a moment ago (one
+        // renamed into place at once), so the next name is tried; a refusal
+        // for another reason comes again each time, at little cost.
+        if (!QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        m_holder = ::fcntl(handle(), F_DUPFD_CLOEXEC, 0);
+        if (m_holder < 0) {
+            discard();
+            return false;
         }
-        if (!QFile::exists(fileName()))
-            return false;  // refused for another reason than the name
+        if (!holdAside()) {
+            close();
+            letGo();
+            continue;
+        }
+        if (QFile::exists(m_target))
+            setPermissions(QFile::permissions(m_target));
+        return true;
     }
     return false;
 }
@@ -259,11 +338,15 @@ bool OutputFile::commit()
     }
     const QString aside = fileName();
     close();
-    if (error() != QFileDevice::NoError
-        || ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    // Renamed while still locked, so that no sweep takes the whole file for
+    // a leftover between the close and the rename.
+    const bool renamed = error() == QFileDevice::NoError
+                         && ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(m_target).constData()) == 0;
+    if (!renamed)
         QFile::remove(aside);
+    letGo();
+    if (!renamed)
         return false;
-    }
     SyncFolderOf(m_target);
     return true;
 }

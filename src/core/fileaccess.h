@@ -4,8 +4,12 @@
 // and of the logo. A shared drive fails in ways a test cannot bring about
 // on a local disk as root, so tests can arm a fault on a file by name and
 // the writers meet it exactly where the system would give it to them.
+#include "filelock.h"
+
 #include <QFile>
 #include <QString>
+
+#include <memory>
 
 namespace motrivo {
 
@@ -42,21 +46,22 @@ qint64 OpenFileSize(int fd);
 // Makes a rename in the folder that holds path last through a power cut.
 bool SyncFolderOf(const QString& path);
 
-// The name an OutputFile of path writes aside under, before the rename:
-// hidden, and of a shape no user gives a copy of their own
-// (".Numerazione.ini.~motrivo-XXXXXX"), so that what is left of an
-// interrupted write can be told apart from a user's "Numerazione.ini.backup".
-QString OutputAsideName(const QString& path, const QString& suffix);
-// Removes what an OutputFile of path left aside when the program stopped
-// half-way, and nothing else. Only a writer that holds path's lock may call
-// it: another desk may be writing such a file aside right now.
-void RemoveLeftOutputsOf(const QString& path);
-
 // A whole file or nothing: written aside and renamed over the old one only
 // once every byte is on disk, so a failure at any step leaves the previous
 // file as it was. Writers that hand the device to a painter or an image
 // writer, which do not all report a failed write, learn of it at commit().
 // A file neither committed nor kept is removed when the object goes.
+//
+// The file aside is hidden and named as no user names a copy of their own
+// (".Numerazione.ini.~motrivo-XXXXXX"), so that what an interrupted write
+// left can be told apart from a user's "Numerazione.ini.backup". A name too
+// long to take those 17 bytes more is cut, on a character boundary, to the
+// longest beginning that leaves room for them: the target may have any name
+// its folder holds. The writer keeps a lock on its file aside until the file
+// is renamed into place or removed; every open() removes what earlier writes
+// of the same file left aside and nobody holds any longer (a program that
+// stopped half-way let go of its lock however it ended), and keeps a file
+// another desk is writing at that moment.
 class OutputFile : public QFile {
 public:
     explicit OutputFile(const QString& path);
@@ -78,10 +83,14 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    bool holdAside();
     void discard();
+    void letGo();
 
     QString m_target;
     bool m_failed = false;
+    int m_holder = -1;  // an opening of the file aside that keeps it locked
+    std::unique_ptr<FileLock> m_lock;
 };
 
 }  // namespace motrivo

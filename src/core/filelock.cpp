@@ -20,10 +20,10 @@ std::atomic<long long> g_timeoutMs{5000};
 // Polls rather than blocks: a blocking flock cannot be given a deadline.
 // The first retries come quickly, since a save holds its lock for a few
 // milliseconds only. Returns 0 once locked, else the reason.
-int WaitForLock(int fd, int operation)
+int WaitForLock(int fd, int operation, std::chrono::milliseconds timeout)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + LockTimeout();
+    const Clock::time_point deadline = Clock::now() + timeout;
     unsigned long pauseMs = 1;
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
@@ -50,12 +50,12 @@ void SetLockTimeout(std::chrono::milliseconds timeout)
     g_timeoutMs = timeout.count();
 }
 
-FileLock::FileLock(int fd, const QString& path, Mode mode)
+FileLock::FileLock(int fd, const QString& path, Mode mode, std::chrono::milliseconds timeout)
     : m_fd(fd), m_path(path)
 {
     if (fd < 0)
         return;
-    if (const int error = WaitForLock(fd, mode == Mode::Exclusive ? LOCK_EX : LOCK_SH)) {
+    if (const int error = WaitForLock(fd, mode == Mode::Exclusive ? LOCK_EX : LOCK_SH, timeout)) {
         m_outcome = error == EWOULDBLOCK ? Outcome::Busy : Outcome::Failed;
         return;
     }

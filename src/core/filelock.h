@@ -27,10 +27,10 @@ public:
         Failed,    // the system refused the lock
     };
 
-    // Waits up to LockTimeout() for the lock on the open file fd, then checks
-    // that path still names that file: one removed or renamed over between
-    // its opening and the lock must not be written.
-    FileLock(int fd, const QString& path, Mode mode);
+    // Waits up to timeout for the lock on the open file fd, then checks that
+    // path still names that file: one removed or renamed over between its
+    // opening and the lock must not be written. A timeout of zero only tries.
+    FileLock(int fd, const QString& path, Mode mode, std::chrono::milliseconds timeout = LockTimeout());
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

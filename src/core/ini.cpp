@@ -196,7 +196,6 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
             continue;
         if (!lock.held())
             throw IniError(lock.reason());
-        RemoveLeftOutputsOf(path);
         try {
             IniFile ini = IniFile::load(path);
             change(ini);

@@ -1,9 +1,10 @@
 // Every command of the program that writes a file, under every way the disk
 // can fail it: the message the command shows, every file of the folder as it
 // was (or gone, when the other desk removed it), never a success message,
-// and the window as it was; and a failure that comes only once the new
-// file is in place, which is no failure of the command. A writer is one row
-// of Writers(); every fault runs on every row.
+// and the window as it was; a failure that comes only once the new file is
+// in place, which is no failure of the command; and what a stopped write
+// left aside, which the next write removes. A writer is one row of
+// Writers(); every fault runs on every row.
 #include "datagen.h"
 #include "fixtures.h"
 #include "listsession.h"
@@ -53,6 +54,7 @@
 #include <optional>
 #include <vector>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 using namespace motrivo;
@@ -546,6 +548,15 @@ QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString,
     return changes;
 }
 
+// One row for each writer that writes its file aside and renames it.
+void AddWritersAside()
+{
+    QTest::addColumn<int>("writer");
+    for (int w = 0; w < int(Writers().size()); ++w)
+        if (Writers()[w].writes == Writes::Settings || Writers()[w].writes == Writes::WholeFile)
+            QTest::newRow(Writers()[w].name) << w;
+}
+
 }  // namespace
 
 class TestWriterFaults : public QObject {
@@ -626,13 +637,7 @@ private slots:
     // A file written aside is in place once it is renamed: a folder that
     // then fails to confirm the rename on disk leaves the new file in place,
     // so the command reports what happened, which is success.
-    void folderSyncFailureAfterTheRename_data()
-    {
-        QTest::addColumn<int>("writer");
-        for (int w = 0; w < int(Writers().size()); ++w)
-            if (Writers()[w].writes == Writes::Settings || Writers()[w].writes == Writes::WholeFile)
-                QTest::newRow(Writers()[w].name) << w;
-    }
+    void folderSyncFailureAfterTheRename_data() { AddWritersAside(); }
 
     void folderSyncFailureAfterTheRename()
     {
@@ -668,6 +673,54 @@ private slots:
         QCOMPARE(Changes(before, FolderContents(desk.folder), w.file), QStringList());
         if (w.file == u"unins000.dll")
             QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));  // the new password is the one that works
+    }
+
+    // A desk stopped while it wrote the file aside left it there, hidden:
+    // the next write of that file removes it, so that such files never pile
+    // up unseen. One another desk is writing at that moment, which holds its
+    // lock, stays as it is.
+    void leftAsideRemovedByTheNextWrite_data() { AddWritersAside(); }
+
+    void leftAsideRemovedByTheNextWrite()
+    {
+        QFETCH(int, writer);
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        QVERIFY(SetUpDesk(desk, m_installation.path(), w));
+        const QString path = desk.folder + w.file;
+        desk.failing = false;
+        const QString failure = w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path)
+                                                  : w.shown.last();
+        QWidget* window = w.open(desk);
+        QVERIFY(window);
+
+        const QString aside = QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName();
+        const QString stopped = aside + QStringLiteral(".~motrivo-AbCdEf");
+        const QString writing = aside + QStringLiteral(".~motrivo-x1Y2z3");
+        WriteFile(stopped, "stopped half-way");
+        WriteFile(writing, "being written");
+        QFile other(writing);  // the other desk's opening, which holds the lock
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QMap<QString, QByteArray> before;
+        ino_t fileBefore = 0;
+        bool armed = false;
+        const auto arm = [&] {
+            before = FolderContents(desk.folder);
+            fileBefore = FileId(path);
+            desk.seam->messages.clear();
+            armed = true;
+        };
+        w.command(window, desk, arm);
+        QVERIFY2(armed, "the command never reached its write");
+
+        const QStringList messages = Shown(*desk.seam);
+        QVERIFY2(!messages.contains(failure), qPrintable(messages.join(u'\n')));
+        QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
+        QCOMPARE(Changes(before, FolderContents(desk.folder), w.file),
+                 QStringList(QDir(desk.folder).relativeFilePath(stopped) + QStringLiteral(" gone")));
+        QCOMPARE(ReadFile(writing), QByteArray("being written"));
     }
 };
 

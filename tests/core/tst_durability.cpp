@@ -1,6 +1,8 @@
 // What a save leaves on disk when the disk fails under it: a record archive
 // takes a whole record or none, an overwrite touches its own record only,
 // an append after a torn tail lands on the end of the last whole record.
+// And what a desk stopped in the middle of writing a whole file leaves.
+#include "deskwriting.h"
 #include "fixtures.h"
 
 #include "core/archive.h"
@@ -11,11 +13,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace motrivo;
 
 namespace {
 
 constexpr int kSize = 16;
+
+// A name of the given length in bytes, as a scanner or a mail program
+// gives one.
+QString NameOfBytes(int bytes)
+{
+    return QStringLiteral("Scansione_") + QString(bytes - 14, u'0') + QStringLiteral(".pdf");
+}
 
 QByteArray recordOf(char c)
 {
@@ -210,6 +222,108 @@ private slots:
             IniWrite(path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("8")));
         QCOMPARE(test::ReadFile(path), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("Numerazione.ini")));
+    }
+
+    // A whole file of any name its folder holds is written aside, under a
+    // hidden name that begins as its own. What a desk stopped half-way left
+    // there is removed by the next write of that file, and only once no desk
+    // holds it; names of the same shape that no writer makes stay.
+    void stoppedWriteLeftAsideGoesWithTheNextWrite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("export") << QStringLiteral("Clienti.xls");
+        QTest::newRow("PDF") << QStringLiteral("Cliente.pdf");
+        for (const int bytes : {238, 239, 250, 255})
+            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(bytes))) << NameOfBytes(bytes);
+        QTest::newRow("120 accented letters, 244 bytes") << QString(120, u'\u00E0') + QStringLiteral(".pdf");
+        // Cut to fit, the name must not lose half a letter.
+        QTest::newRow("255 bytes cut inside an accented letter")
+            << QStringLiteral("a") + QString(127, u'\u00E8');
+        QString faces = QStringLiteral("a");
+        for (int i = 0; i < 63; ++i)
+            faces += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("255 bytes of letters beyond the first 65536") << faces + QStringLiteral("ab");
+    }
+
+    void stoppedWriteLeftAsideGoesWithTheNextWrite()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        const QString folder = m_dir.filePath(QStringLiteral("uscite")) + u'/';
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + name;
+        test::WriteFile(path, "earlier");
+        const auto write = [&path](const QByteArray& bytes) {
+            OutputFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        };
+        const auto files = [&folder] {
+            QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            names.sort();
+            return names;
+        };
+
+        test::DeskWritingAside desk(path, "half a write");
+        const QString aside = QFileInfo(desk.aside()).fileName();
+        QVERIFY2(!aside.isEmpty(), "the other desk could not write the file aside");
+        const qsizetype marker = aside.indexOf(QStringLiteral(".~motrivo-"));
+        QVERIFY(aside.startsWith(u'.') && marker > 1 && name.startsWith(aside.mid(1, marker - 1)));
+        // A user's copies that look like it, which no writer makes.
+        const QStringList copies{aside.mid(1), aside.chopped(1), aside.chopped(1) + u'-'};
+        for (const QString& copy : copies)
+            test::WriteFile(folder + copy, "la copia dell'utente");
+        const QStringList others = QStringList(copies) << name;
+
+        // The desk is still writing: its file stays as it is.
+        QVERIFY(write("new"));
+        QCOMPARE(test::ReadFile(path), QByteArray("new"));
+        QCOMPARE(test::ReadFile(folder + aside), QByteArray("half a write"));
+        QStringList all = QStringList(others) << aside;
+        all.sort();
+        QCOMPARE(files(), all);
+
+        // Stopped there, it never comes back for it: the next write removes it.
+        desk.kill();
+        QVERIFY(QFile::exists(folder + aside));
+        QVERIFY(write("newer"));
+        QCOMPARE(test::ReadFile(path), QByteArray("newer"));
+        all = others;
+        all.sort();
+        QCOMPARE(files(), all);
+    }
+
+    // Two desks writing one file over and over at the same moment: every
+    // write goes through whole, neither desk ever takes the other's file
+    // aside for a leftover, and nothing is left beside the file at the end.
+    void twoDesksWritingOneFileAtOnce()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("insieme")) + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("Clienti.xls");
+        const auto writeOften = [&path](char c) {
+            const QByteArray bytes(4096, c);
+            int failed = 0;
+            for (int i = 0; i < 400; ++i) {
+                OutputFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                    ++failed;
+            }
+            return failed;
+        };
+        const pid_t other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0)
+            ::_exit(qMin(writeOften('b'), 100));
+        const int failed = writeOften('a');
+        int status = 0;
+        QCOMPARE(::waitpid(other, &status, 0), other);
+        QCOMPARE(failed, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QByteArray last = test::ReadFile(path);
+        QVERIFY(last == QByteArray(4096, 'a') || last == QByteArray(4096, 'b'));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("Clienti.xls")));
     }
 };
 

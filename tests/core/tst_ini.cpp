@@ -1,8 +1,8 @@
 // Settings files: our own reader and writer, round trips on hand-made files.
-#include "core/fileaccess.h"
 #include "core/filelock.h"
 #include "core/ini.h"
 #include "core/text.h"
+#include "deskwriting.h"
 #include "fixtures.h"
 
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 using namespace motrivo;
+using motrivo::test::DeskWritingAside;
 using motrivo::test::ReadFile;
 using motrivo::test::WriteFile;
 
@@ -262,8 +263,9 @@ void TestIni::byteOrderMarkPassedOver()
 }
 
 // A program stopped between writing the new file aside and renaming it
-// leaves the file behind under the writer's own naming; the user's own
-// copies beside the file, whatever they are called, are never touched.
+// leaves the file behind under the writer's own naming; the next write
+// removes it, once no desk is writing it. The user's own copies beside the
+// file, whatever they are called, are never touched.
 void TestIni::leftOutputsRemovedByTheNextWrite()
 {
     const QStringList left{".Numerazione.ini.~motrivo-AbCdEf", ".Numerazione.ini.~motrivo-x1Y2z3"};
@@ -272,15 +274,13 @@ void TestIni::leftOutputsRemovedByTheNextWrite()
                            "Numerazione.ini.Ab-dEf", "Numero.ini.AbCdEf", ".Numerazione.ini.~motrivo-AbCdEfG",
                            ".Numerazione.ini.~motrivo-Ab-dEf", ".Numero.ini.~motrivo-AbCdEf",
                            "Numerazione.ini.~motrivo-AbCdEf", "Numerazione.ini"};
+    // And what a writer really leaves: another desk's save, written aside
+    // and never renamed, first while that desk is still at it.
+    DeskWritingAside desk(m_path, "half a save");
+    QVERIFY(!desk.aside().isEmpty());
     for (const QString& name : left + kept)
         if (name != u"Numerazione.ini")
             WriteFile(m_dir.filePath(name), "left");
-    // And what a writer really leaves when the program stops before its
-    // commit: the file aside, never renamed, never removed.
-    OutputFile stopped(m_path);
-    QVERIFY(stopped.open(QIODevice::WriteOnly));
-    QVERIFY(stopped.write("half a save") > 0);
-    QVERIFY(stopped.flush());
     const auto leftAside = [&] {
         QStringList names =
             QDir(m_dir.path()).entryList({QStringLiteral(".Numerazione.ini*")}, QDir::Files | QDir::Hidden);
@@ -290,8 +290,12 @@ void TestIni::leftOutputsRemovedByTheNextWrite()
     };
     QCOMPARE(leftAside().size(), left.size() + 1);
     IniWrite(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("4"));
+    QCOMPARE(leftAside(), QStringList(QFileInfo(desk.aside()).fileName()));
+    QCOMPARE(ReadFile(desk.aside()), QByteArray("half a save"));
+    desk.kill();  // the desk's program stops there and never comes back for its file
+    IniWrite(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("5"));
     QCOMPARE(leftAside(), QStringList());
-    stopped.close();  // closed, not committed: the program that stopped never comes back for it
+    QCOMPARE(IniRead(m_path, QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("5"));
     for (const QString& name : left)
         QVERIFY2(!QFile::exists(m_dir.filePath(name)), qPrintable(name));
     for (const QString& name : kept)

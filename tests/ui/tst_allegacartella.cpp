@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(labels(editor, "lblDesc"), QStringList({"", "Libretto", ""}));
     }
 
+    // A name up to the most the folder holds is copied whole (a scanned
+    // document's or a mail attachment's long name), with nothing left beside
+    // it, and the row takes it.
+    void longNameCopied_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytes");
+        for (const int bytes : {238, 239, 250, 255})
+            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(bytes)))
+                << QStringLiteral("Documento scansionato ") + QString(bytes - 26, u'0') + QStringLiteral(".pdf")
+                << bytes;
+        QTest::newRow("120 accented letters") << QString(120, u'\u00E0') + QStringLiteral(".pdf") << 244;
+    }
+    void longNameCopied()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bytes);
+        QCOMPARE(QFile::encodeName(name).size(), bytes);
+        const QString path = source(name, "scansione");
+        QWidget* editor = windows().get(QStringLiteral("TfrmClienti"));
+        const bool open = session(editor, QStringLiteral("clienti"), [&](QDialog* d) {
+            browse(d, m_seam, 3, path);
+            QCOMPARE(ControlText(d, QStringLiteral("txtFile03")), name);
+            Click(d, QStringLiteral("btnApplica"));
+        });
+        QVERIFY(!open);
+        QCOMPARE(m_seam->messages.last().kind, MessageKind::OpenFile);  // and no failure after it
+        QCOMPARE(ReadFile(m_folder + name), QByteArray("scansione"));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+        QCOMPARE(labels(editor, "lblFile"), QStringList({"", "", name}));
+    }
+
     void overwriteQuestion_data()
     {
         QTest::addColumn<int>("answer");
