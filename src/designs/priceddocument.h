@@ -99,7 +99,8 @@ public:
           m_buttons{{
               {"btnCancDitta", "txtDitta", "cancella", nullptr, "Cancella i dati della Ditta emittente.",
                ButtonKind::Picture},
-              {"btnLogo", "txtDitta", "logo", nullptr, "Carica il logo della Ditta emittente.", ButtonKind::Picture},
+              {"btnLogo", "txtDitta", "logo_ditta", nullptr, "Carica il logo della Ditta emittente.",
+               ButtonKind::Picture},
               {"btnIvaDitta", "txtIvaDitta", "controlla", nullptr, kCheckVat, ButtonKind::Picture},
               {"btnCodFiscDitta", "txtCodFiscDitta", "controlla", nullptr, kCheckCode, ButtonKind::Picture},
               {"impCliente", "txtCliente", "clienti", nullptr, d.customerHint, ButtonKind::Picture},
