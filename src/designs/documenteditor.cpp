@@ -306,15 +306,9 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
         for (const EditorButton& b : m_config.buttons) {
             if (qstrcmp(b.beside, name) != 0)
                 continue;
-            QToolButton* picture = MakePicture(frame, QLatin1String(b.name), *b.icon ? IconPath(b.icon) : QString(),
-                                               QString::fromUtf8(b.caption), 22);
-            if (b.caption) {
-                picture->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                picture->setAutoRaise(false);
-            }
+            QToolButton* picture = MakeFieldButton(frame, b, m_hints);
             // A push button takes the focus when clicked, a picture does not.
             picture->setFocusPolicy(b.kind == ButtonKind::Button ? Qt::StrongFocus : Qt::NoFocus);
-            m_hints->add(picture, QString::fromUtf8(b.hint));
             m_buttons.insert(picture->objectName(), picture);
             row->addWidget(picture);
         }
