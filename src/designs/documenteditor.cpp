@@ -116,6 +116,10 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
             l->setSpacing(2);
             l->setContentsMargins(2, 2, 2, 2);
         }
+    // Rows of item lines at their pitch have none between them.
+    if (m_config.lines.pitch > 0)
+        for (QWidget* page : m_pages)
+            static_cast<QGridLayout*>(page->layout())->setVerticalSpacing(0);
 
     // Enter runs through the header fields in the order of the table, check
     // boxes and labels apart, and from the last back to the first; a field
@@ -306,15 +310,9 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
         for (const EditorButton& b : m_config.buttons) {
             if (qstrcmp(b.beside, name) != 0)
                 continue;
-            QToolButton* picture = MakePicture(frame, QLatin1String(b.name), *b.icon ? IconPath(b.icon) : QString(),
-                                               QString::fromUtf8(b.caption), 22);
-            if (b.caption) {
-                picture->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                picture->setAutoRaise(false);
-            }
+            QToolButton* picture = MakeFieldButton(frame, b, m_hints);
             // A push button takes the focus when clicked, a picture does not.
             picture->setFocusPolicy(b.kind == ButtonKind::Button ? Qt::StrongFocus : Qt::NoFocus);
-            m_hints->add(picture, QString::fromUtf8(b.hint));
             m_buttons.insert(picture->objectName(), picture);
             row->addWidget(picture);
         }
@@ -373,6 +371,8 @@ void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
     const QString digits = TwoDigits(n);
     l.number = Named<QLabel>(panel, QStringLiteral("lblNum") + digits, QString::number(n) + u'.');
     l.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (config.numberWidth > 0)
+        l.number->setFixedWidth(config.numberWidth);
     grid->addWidget(l.number, row, 0);
     int column = 1;
     FieldPart* previous = nullptr;
@@ -383,7 +383,10 @@ void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
         if (spec.kind == FieldKind::Check)
             static_cast<QCheckBox*>(cell.control())->setText(QString());  // the heading names it
         l.cells.push_back(cell.control());
-        grid->addWidget(framed(cell), row, column++);
+        QWidget* placed = framed(cell);
+        if (spec.columnWidth > 0)
+            placed->setFixedWidth(spec.columnWidth);
+        grid->addWidget(placed, row, column++);
         if (spec.kind == FieldKind::Label)
             continue;  // the program writes it: Enter passes it by
         // Enter goes along the line and stops at its first check box,
@@ -395,6 +398,8 @@ void DocumentEditor::addLine(QWidget* panel, QGridLayout* grid, int n, int row)
     l.button = MakePicture(panel, QLatin1String(config.button.name) + digits, IconPath(config.button.icon),
                            QString(), 22);
     l.button->setFocusPolicy(Qt::NoFocus);
+    if (config.pictureSize > 0)
+        l.button->setFixedSize(config.pictureSize, config.pictureSize);
     m_hints->add(l.button, QString::fromUtf8(config.button.hint));
     grid->addWidget(l.button, row, column);
 }
@@ -440,6 +445,14 @@ QWidget* DocumentEditor::buildPages(QWidget* parent)
         }
         for (int n = (k - 1) * config.perPage + 1; n <= qMin(config.count, k * config.perPage); ++n)
             addLine(page, grid, n, n - (k - 1) * config.perPage);
+        if (config.pitch > 0) {
+            // Rows at their pitch, columns at their widths, and what the
+            // page has to spare after the last of each.
+            for (int r = 1; r <= config.perPage; ++r)
+                grid->setRowMinimumHeight(r, config.pitch);
+            grid->setRowStretch(config.perPage + 1, 1);
+            grid->setColumnStretch(column + 1, 1);
+        }
         stack->addWidget(page, 0, 0);
         m_pages.push_back(page);
     }

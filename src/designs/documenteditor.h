@@ -78,6 +78,12 @@ struct ItemLines {
     int row = 0;  // the pages' row in the body
     const char* shape = nullptr;  // the background shape behind the pages (shpSezione01)
     Decoration title = {};  // a picture above the panel's column titles (titDettagli)
+    // Lines whose columns have their widths (EditorField::columnWidth): the
+    // number's width, the picture's side and the distance from one row to
+    // the next, in the window's units.
+    int numberWidth = 0;
+    int pictureSize = 0;
+    int pitch = 0;
 };
 
 // A hidden label of the window: the archive's path, the year, the start of

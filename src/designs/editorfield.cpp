@@ -135,6 +135,8 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
     switch (f.kind) {
     case FieldKind::Edit: {
         auto* e = new WholeTextEdit(parent, ShownWhole(f, limit), f.typing);
+        if (f.align)
+            e->setAlignment(f.align);
         if (limit > 0 && (f.limit == LengthLimit::TypingOnly || f.limit == LengthLimit::WholeInsertions))
             LimitTyping(e, limit, f.limit == LengthLimit::WholeInsertions);
         else if (limit > 0)
@@ -172,8 +174,12 @@ QWidget* MakeControl(QWidget* parent, const EditorField& f, int limit)
         }
         return box;
     }
-    case FieldKind::Label:
-        return new QLabel(parent);
+    case FieldKind::Label: {
+        auto* label = new QLabel(parent);
+        if (f.align)
+            label->setAlignment(f.align | Qt::AlignVCenter);
+        return label;
+    }
     }
     return nullptr;
 }

@@ -74,6 +74,12 @@ struct EditorField {
     // The characters an edit longer than kShownWhole shows whole (a fiscal
     // code in a field of 30); 0: none, its text scrolls as a name's does.
     int shownWhole = 0;
+    // Where an edit or a label keeps its text (figures centred or to the
+    // right); none: the control's own way, to the left.
+    Qt::Alignment align = {};
+    // A column of item lines: its width in the window's units; 0: a share
+    // of the line after its record width.
+    int columnWidth = 0;
 };
 
 // An edit of up to this many characters (a code, a number, a date: a

@@ -21,6 +21,8 @@ namespace {
 // The arrows are small beside the commands, around a record number of up
 // to five figures.
 constexpr int kArrowPicture = 28;
+// A picture beside a field stands as high as the field.
+constexpr int kFieldPicture = 22;
 const QString kWidestPosition = QStringLiteral("00000");
 
 }  // namespace
@@ -31,6 +33,18 @@ const PictureCommand RecordArrows[4] = {
     {"cmdAvanti", "avanti", nullptr, "Visualizza la scheda successiva in archivio."},
     {"cmdUltimo", "ultimo", nullptr, "Visualizza l'ultima scheda in archivio."},
 };
+
+QToolButton* MakeFieldButton(QWidget* parent, const EditorButton& button, StatusHints* hints)
+{
+    const bool captionOnly = !*button.icon;
+    const QString icon = captionOnly ? QString() : QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon));
+    QToolButton* b =
+        MakePicture(parent, QLatin1String(button.name), icon, QString::fromUtf8(button.caption), kFieldPicture);
+    if (captionOnly)
+        b->setAutoRaise(false);
+    hints->add(b, QString::fromUtf8(button.hint));
+    return b;
+}
 
 CommandStrip::CommandStrip(QWidget* parent, const char* name, Qt::Orientation orientation, StatusHints* hints,
                            int pictureSize)

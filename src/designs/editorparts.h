@@ -44,6 +44,11 @@ struct EditorButton {
     ButtonKind kind = ButtonKind::Button;
 };
 
+// A button beside a field as its row says, named, with its hint: a small
+// picture, or a caption alone on a raised button, which reads as a command
+// and not as loose words beside the field.
+QToolButton* MakeFieldButton(QWidget* parent, const EditorButton& button, StatusHints* hints);
+
 // A named strip of command pictures, in the order they are added. A column
 // shows each caption beside its picture, a row under it.
 class CommandStrip {

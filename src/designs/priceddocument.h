@@ -81,25 +81,32 @@ public:
               Total("txtTotFattura", d.totalCaption),
               {.control = "chkSaldata", .caption = d.settledCaption, .kind = FieldKind::Check, .hint = d.settledHint},
           }},
+          // The description the widest, where a line's article is read;
+          // quantity and discount centred, price and amount to the right.
           m_columns{{
               {.control = "txtQuant", .caption = "Quant.", .rule = KeyRule::Amount,
-               .limit = LengthLimit::WholeInsertions, .onLeave = FigureLeave},
-              {.control = "txtCodice", .caption = "Codice articolo:", .limit = LengthLimit::WholeInsertions},
+               .limit = LengthLimit::WholeInsertions, .onLeave = FigureLeave, .align = Qt::AlignCenter,
+               .columnWidth = 54},
+              {.control = "txtCodice", .caption = "Codice articolo:", .limit = LengthLimit::WholeInsertions,
+               .columnWidth = 142},
               {.control = "txtDesc", .caption = "Descrizione:", .rule = d.descriptionRule,
-               .limit = LengthLimit::WholeInsertions},
+               .limit = LengthLimit::WholeInsertions, .columnWidth = 300},
               {.control = "txtPrezzo", .caption = "Prezzo:", .rule = KeyRule::Amount,
-               .limit = LengthLimit::WholeInsertions, .onLeave = PriceLeave},
+               .limit = LengthLimit::WholeInsertions, .onLeave = PriceLeave, .align = Qt::AlignRight,
+               .columnWidth = 108},
               {.control = "txtPercSconto", .caption = "% Sc.", .rule = KeyRule::Amount,
-               .limit = LengthLimit::WholeInsertions, .onLeave = FigureLeave},
+               .limit = LengthLimit::WholeInsertions, .onLeave = FigureLeave, .align = Qt::AlignCenter,
+               .columnWidth = 54},
               {.control = "txtImporto", .caption = "Importo tot.", .kind = FieldKind::Label,
-               .limit = LengthLimit::Unlimited},
+               .limit = LengthLimit::Unlimited, .align = Qt::AlignRight, .columnWidth = 100},
               {.control = "chkEs", .caption = "Es.", .kind = FieldKind::Check,
-               .hint = "Contrassegna come articolo esente da IVA."},
+               .hint = "Contrassegna come articolo esente da IVA.", .columnWidth = 26},
           }},
           m_buttons{{
               {"btnCancDitta", "txtDitta", "cancella", nullptr, "Cancella i dati della Ditta emittente.",
                ButtonKind::Picture},
-              {"btnLogo", "txtDitta", "logo", nullptr, "Carica il logo della Ditta emittente.", ButtonKind::Picture},
+              {"btnLogo", "txtDitta", "logo_ditta", nullptr, "Carica il logo della Ditta emittente.",
+               ButtonKind::Picture},
               {"btnIvaDitta", "txtIvaDitta", "controlla", nullptr, kCheckVat, ButtonKind::Picture},
               {"btnCodFiscDitta", "txtCodFiscDitta", "controlla", nullptr, kCheckCode, ButtonKind::Picture},
               {"impCliente", "txtCliente", "clienti", nullptr, d.customerHint, ButtonKind::Picture},
@@ -124,7 +131,8 @@ public:
           m_lines{.panel = "panArticoli", .count = kLines, .columns = m_columns,
                   .button = {"impMag", "magazzino", nullptr, d.lineHint}, .perPage = 5,
                   .nextHint = "Visualizza i prossimi cinque articoli.",
-                  .backHint = "Visualizza i cinque articoli precedenti.", .row = 1, .shape = "shpSezione01"}
+                  .backHint = "Visualizza i cinque articoli precedenti.", .row = 1, .shape = "shpSezione01",
+                  .numberWidth = 30, .pictureSize = 22, .pitch = 32}
     {
     }
     PricedTables(const PricedTables&) = delete;  // the spans point into it

@@ -176,13 +176,11 @@ QWidget* RecordEditor::buildFrame(QWidget* panel, const EditorFrame& frame, int 
     }
 
     for (const EditorButton& b : frame.buttons) {
-        QToolButton* button = MakePicture(shape, QLatin1String(b.name), *b.icon ? IconPath(b.icon) : QString(),
-                                          QString::fromUtf8(b.caption), 22);
+        QToolButton* button = MakeFieldButton(shape, b, m_hints);
         // A button is clicked as buttons are: the field being typed in is
         // left, and its leave rule runs before the button's own work.
         if (b.kind == ButtonKind::Button)
             button->setFocusPolicy(Qt::ClickFocus);
-        m_hints->add(button, QString::fromUtf8(b.hint));
         cells.value(QLatin1String(b.beside))->addWidget(button);
         m_buttons.insert(button->objectName(), button);
     }

@@ -9,7 +9,6 @@
 #include "warehouse/importamagazzinodoc.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace motrivo {
@@ -54,12 +53,6 @@ PricedEditor::PricedEditor(const DocumentConfig& config, QWidget* parent)
     for (int n = 1; n <= PricedTables::kLines; ++n) {
         const LineControls& l = line(n);
         m_quantities[std::size_t(n - 1)] = qobject_cast<QLineEdit*>(l.cells.front());
-        // Quantity and discount centred, price and amount to the right.
-        static constexpr Qt::Alignment Align[] = {Qt::AlignCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
-                                                  Qt::AlignCenter};
-        for (std::size_t c = 0; c < std::size(Align); ++c)
-            qobject_cast<QLineEdit*>(l.cells.at(c))->setAlignment(Align[c]);
-        qobject_cast<QLabel*>(l.cells.at(5))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const HeaderCommand& c : HeaderCommands)
         connect(button(c.name), &QAbstractButton::clicked, this, c.slot);

@@ -81,7 +81,6 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 
     auto* footer = new QHBoxLayout;
     auto* site = MakePicture(panel, QStringLiteral("imgSito"), iconPath("sito"), QString(), 36);
-    site->setIconSize(QSize(420, 36));
     footer->addWidget(site);
     footer->addStretch();
     const struct { const char* name; const char* icon; void (TfrmAvvio::*handler)(); } icons[] = {

@@ -83,7 +83,12 @@ QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& ic
     b->setFocusPolicy(Qt::NoFocus);
     if (!icon.isEmpty()) {
         b->setIcon(QIcon(icon));
-        b->setIconSize(QSize(size, size));
+        // As high as asked and as wide as its proportions make it: fitted
+        // into a square, a wide picture would shrink to a sliver.
+        const QSize natural = QSvgRenderer(icon).defaultSize();
+        b->setIconSize(natural.isEmpty()
+                           ? QSize(size, size)
+                           : QSize(qMax(1, qRound(double(size) * natural.width() / natural.height())), size));
     }
     if (!text.isEmpty()) {
         b->setText(text);

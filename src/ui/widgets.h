@@ -27,7 +27,8 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& 
 // edit hands the focus on to its command with Enter, a second Enter runs it.
 void PressOnEnter(QPushButton* button);
 
-// A clickable picture (commands, tiles, icons).
+// A clickable picture (commands, tiles, icons), `size` high and as wide as
+// its proportions make it.
 QToolButton* MakePicture(QWidget* parent, const QString& name, const QString& icon,
                          const QString& text = QString(), int size = 48);
 

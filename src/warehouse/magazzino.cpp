@@ -126,7 +126,7 @@ constexpr EditorFrame Frames[] = {
     {"magazzino", Article, ArticleButtons},
     {"fornitori", Purchase, PurchaseButtons},
     {"euro", StockAndPrices, StockAndPricesButtons},
-    {"nome", Location},
+    {"collocazione", Location},
 };
 
 constexpr RequiredField Required[] = {

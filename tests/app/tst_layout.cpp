@@ -29,6 +29,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -662,6 +663,130 @@ void Settle(QWidget* window)
     QApplication::processEvents();
 }
 
+// ---------------------------------------------------------------------------
+// Item lines at their widths, and commands and pictures that look what they
+// are: the editors as a user opens them.
+
+const std::vector<WindowRow>& PricedEditors()
+{
+    static const std::vector<WindowRow> rows = {
+        {"quote", "frmPreventiviBrevi", "TfrmPreventiviBrevi", {}},
+        {"DDT", "frmDDT", "TfrmMenuDDT", {Click("btnApriPreventivi")}},
+        {"invoice", "frmFatture", "TfrmMenuFatture", {Click("btnApriFatture")}},
+    };
+    return rows;
+}
+
+const WindowRow& Warehouse()
+{
+    static const WindowRow row = {"warehouse", "frmMagazzino", "TfrmMagazzino", {kLast}};
+    return row;
+}
+
+// An article as a parts counter names it: 45 characters, most of what the
+// line holds.
+const QString kLongDescription = QStringLiteral("Ammortizzatore posteriore a gas, kit completo");
+
+// The columns of an item line, left to right, in the window's units; the
+// line amount is measured on the frame it stands on.
+struct LineColumn {
+    const char* control;  // without the line's two digits
+    int width;
+    Qt::Alignment align;  // of its text; none for a box or a picture
+};
+constexpr LineColumn kLineColumns[] = {
+    {"lblNum", 30, Qt::AlignRight},
+    {"txtQuant", 54, Qt::AlignHCenter},
+    {"txtCodice", 142, Qt::AlignLeft},
+    {"txtDesc", 300, Qt::AlignLeft},
+    {"txtPrezzo", 108, Qt::AlignRight},
+    {"txtPercSconto", 54, Qt::AlignHCenter},
+    {"txtImporto", 100, Qt::AlignRight},
+    {"chkEs", 26, {}},
+    {"impMag", 22, {}},
+};
+constexpr int kLinePitch = 32;
+constexpr int kPanelWidth = 995;
+
+// What stands in the line's column: the control, or the frame a label the
+// program writes stands on (shpImporto01 for txtImporto01).
+QWidget* ColumnWidget(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    return parent->objectName() == QStringLiteral("shp") + control->objectName().mid(3) ? parent : control;
+}
+
+Qt::Alignment TextAlignment(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->alignment() & Qt::AlignHorizontal_Mask;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->alignment() & Qt::AlignHorizontal_Mask;
+    return {};
+}
+
+// The smallest a picture may be drawn and still be made out.
+constexpr int kSmallestPicture = 16;
+
+// What a user sees of a picture: the part of a button's icon (at its icon
+// size) or of a label's pixmap that is not transparent. A wide picture
+// fitted into a square keeps its proportions and shows as a thin band.
+QSize DrawnSize(const QWidget* w)
+{
+    QImage image;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->icon().isNull())
+        image = b->icon().pixmap(b->iconSize()).toImage();
+    else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull())
+        image = l->pixmap().toImage();
+    QRect seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 32)
+                seen |= QRect(x, y, 1, 1);
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (l && l->hasScaledContents() && !seen.isEmpty())
+        return QSize(seen.width() * l->contentsRect().width() / image.width(),
+                     seen.height() * l->contentsRect().height() / image.height());
+    return seen.size();
+}
+
+// The share of a widget's border, along its edge and a pixel inside it, that
+// differs from the ground its container shows around it (the colour met
+// most often a few pixels out): a button that draws its own raised edge,
+// against one that leaves its caption as loose text on the ground.
+double EdgeShare(const QWidget* w)
+{
+    const QImage ground = w->parentWidget()->grab().toImage();
+    const QRect r = w->geometry();
+    QHash<QRgb, int> around;
+    const QRect ring = r.adjusted(-3, -3, 3, 3) & ground.rect();
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        for (int y : {ring.top(), ring.bottom()})
+            ++around[ground.pixel(x, y)];
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x : {ring.left(), ring.right()})
+            ++around[ground.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = around.cbegin(); it != around.cend(); ++it)
+        if (it.value() > around.value(most))
+            most = it.key();
+    const QColor bare(most);
+    int edge = 0, all = 0;
+    const auto look = [&](int x, int y) {
+        const QColor c = ground.pixelColor(x, y);
+        ++all;
+        if (qAbs(c.red() - bare.red()) + qAbs(c.green() - bare.green()) + qAbs(c.blue() - bare.blue()) > 30)
+            ++edge;
+    };
+    for (int x = r.left() + 3; x <= r.right() - 3; ++x)
+        for (int y : {r.top(), r.top() + 1, r.bottom() - 1, r.bottom()})
+            look(x, y);
+    for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+        for (int x : {r.left(), r.left() + 1, r.right() - 1, r.right()})
+            look(x, y);
+    return all ? double(edge) / all : 0;
+}
+
 class TestLayout : public QObject {
     Q_OBJECT
 
@@ -674,6 +799,16 @@ private slots:
     void everyPictureWritesWithinItsCanvas_data();
     void everyPictureWritesWithinItsCanvas();
 
+    // Item lines, caption buttons and pictures of the editors.
+    void longDescriptionReadsWhole_data();
+    void longDescriptionReadsWhole();
+    void itemLinesStandInTheirColumns_data();
+    void itemLinesStandInTheirColumns();
+    void captionButtonsLookLikeButtons_data();
+    void captionButtonsLookLikeButtons();
+    void picturesAreDrawnLargeEnough_data();
+    void picturesAreDrawnLargeEnough();
+
 private:
     struct Walk {
         QString reached;     // the instance name of the window checked
@@ -681,6 +816,7 @@ private:
         QString lost;        // why the steps did not lead to a window
     };
     void walk(QWidget* front, std::span<const Step> steps, Walk& out);
+    QWidget* open(const WindowRow& row);
 
     QTemporaryDir m_dir;
     RecordingSeam* m_seam = nullptr;
@@ -900,6 +1036,187 @@ void TestLayout::everyPictureWritesWithinItsCanvas()
                        .arg(spill.top())
                        .arg(spill.right())
                        .arg(spill.bottom())));
+}
+
+// The row's window, opened as a user opens it and laid out on the screen;
+// nullptr when the way there fails.
+QWidget* TestLayout::open(const WindowRow& row)
+{
+    m_row = QString::fromUtf8(row.row);
+    RegisterWindows();
+    QWidget* start = windows().get(QLatin1String(row.start));
+    if (!start)
+        return nullptr;
+    start->show();
+    Walk out;
+    walk(start, row.steps, out);
+    for (QWidget* w : ShownWindows())
+        if (w->objectName() == QLatin1String(row.form))
+            return w;
+    return nullptr;
+}
+
+void TestLayout::longDescriptionReadsWhole_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < PricedEditors().size(); ++i)
+        QTest::newRow(PricedEditors()[i].row) << int(i);
+}
+
+// The article being sold reads whole where it is typed, in the line's
+// widest field.
+void TestLayout::longDescriptionReadsWhole()
+{
+    QFETCH(int, index);
+    QWidget* editor = open(PricedEditors()[std::size_t(index)]);
+    QVERIFY(editor);
+    Retype(editor, QStringLiteral("txtDesc01"), kLongDescription);
+    auto* description = editor->findChild<QLineEdit*>(QStringLiteral("txtDesc01"));
+    QCOMPARE(description->text(), kLongDescription);
+    const QString fault = EditFault(description);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (const LineColumn& c : kLineColumns) {
+        QWidget* other = ColumnWidget(editor->findChild<QWidget*>(QLatin1String(c.control) + QStringLiteral("01")));
+        if (other != description)
+            QVERIFY2(other->width() < description->width(),
+                     qPrintable(QStringLiteral("%1 is %2 px wide, the description %3")
+                                    .arg(other->objectName())
+                                    .arg(other->width())
+                                    .arg(description->width())));
+    }
+}
+
+void TestLayout::itemLinesStandInTheirColumns_data()
+{
+    longDescriptionReadsWhole_data();
+}
+
+// Each line of the page on view: its columns at their widths, left to
+// right, their texts where figures and words belong, the rows a pitch
+// apart, and all of it inside the document's panel.
+void TestLayout::itemLinesStandInTheirColumns()
+{
+    QFETCH(int, index);
+    QWidget* editor = open(PricedEditors()[std::size_t(index)]);
+    QVERIFY(editor);
+    auto* panel = editor->findChild<QWidget*>(QStringLiteral("panContainer"));
+    QVERIFY(panel);
+    QVERIFY2(panel->width() <= kPanelWidth, qPrintable(QString::number(panel->width())));
+    const QRect inside(panel->mapTo(editor, QPoint(0, 0)), panel->size());
+    QStringList faults;
+    for (int n = 1; n <= 5; ++n) {
+        const QString digits = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        int right = -1;
+        for (const LineColumn& c : kLineColumns) {
+            const QString name = QLatin1String(c.control) + digits;
+            auto* control = editor->findChild<QWidget*>(name);
+            if (!control || !control->isVisible()) {
+                faults << name + QStringLiteral(" is not on view");
+                continue;
+            }
+            QWidget* placed = ColumnWidget(control);
+            const QRect r(placed->mapTo(editor, QPoint(0, 0)), placed->size());
+            if (r.width() != c.width)
+                faults << QStringLiteral("%1 is %2 px wide, not %3").arg(name).arg(r.width()).arg(c.width);
+            if (qstrcmp(c.control, "impMag") == 0 && r.height() != c.width)
+                faults << QStringLiteral("%1 is %2 px high, not %3").arg(name).arg(r.height()).arg(c.width);
+            if (TextAlignment(control) != c.align)
+                faults << QStringLiteral("%1 keeps its text at %2, not %3")
+                              .arg(name)
+                              .arg(int(TextAlignment(control)))
+                              .arg(int(c.align));
+            if (r.left() <= right)
+                faults << QStringLiteral("%1 starts at %2, left of the column before it").arg(name).arg(r.left());
+            right = r.right();
+            if (!inside.contains(r))
+                faults
+                    << QStringLiteral("%1 (%2) lies outside the panel (%3)").arg(name, Geometry(r), Geometry(inside));
+        }
+        if (n > 1) {
+            const auto top = [&](int line) {
+                return editor->findChild<QWidget*>(QStringLiteral("txtQuant%1").arg(line, 2, 10, QLatin1Char('0')))
+                    ->mapTo(editor, QPoint(0, 0))
+                    .y();
+            };
+            if (top(n) - top(n - 1) != kLinePitch)
+                faults << QStringLiteral("line %1 lies %2 px under line %3").arg(n).arg(top(n) - top(n - 1)).arg(n - 1);
+        }
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+void TestLayout::captionButtonsLookLikeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("priced");
+    for (const char* b : {"btnAggiungi", "btnSottrai", "btnValore", "btnCalcola", "btnScorpora"})
+        QTest::newRow(b) << QString::fromLatin1(b) << false;
+    QTest::newRow("the invoice's cmdCalcola") << QStringLiteral("cmdCalcola") << true;
+}
+
+// A command that is only a caption stands on a raised button, drawn with
+// its own edge whether or not the pointer is over it.
+void TestLayout::captionButtonsLookLikeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, priced);
+    QWidget* editor = open(priced ? PricedEditors().back() : Warehouse());
+    QVERIFY(editor);
+    auto* b = editor->findChild<QToolButton*>(button);
+    QVERIFY(b && b->isVisible());
+    QVERIFY(!b->text().isEmpty());
+    const double edge = EdgeShare(b);
+    QVERIFY2(edge > 0.5,
+             qPrintable(QStringLiteral("only %1% of its border stands out from the ground").arg(edge * 100)));
+    QVERIFY2(!b->autoRaise(), "drawn flat until the pointer passes over it");
+    QVERIFY2(b->height() >= kSmallestPicture && b->width() >= b->height() - 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(b->width()).arg(b->height())));
+}
+
+void TestLayout::picturesAreDrawnLargeEnough_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("named");
+    for (std::size_t i = 0; i < PricedEditors().size(); ++i)
+        QTest::newRow(PricedEditors()[i].row) << int(i) << QStringLiteral("btnLogo");
+    QTest::newRow("warehouse") << -1 << QStringLiteral("shpSezione04");
+}
+
+// Every picture on view, the logo button's and each frame's included,
+// shows at least kSmallestPicture each way: a wide picture fitted into a
+// small square would show as a dash.
+void TestLayout::picturesAreDrawnLargeEnough()
+{
+    QFETCH(int, index);
+    QFETCH(QString, named);
+    QWidget* window = open(index < 0 ? Warehouse() : PricedEditors()[std::size_t(index)]);
+    QVERIFY(window);
+    QWidget* picked = window->findChild<QWidget*>(named);
+    QVERIFY2(picked && picked->isVisible(), qPrintable(named));
+    QStringList faults;
+    int pictures = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QSize drawn = w->isVisible() ? DrawnSize(w) : QSize();
+        if (drawn.isEmpty())
+            continue;
+        ++pictures;
+        const QString name = NameOf(w);
+        if (drawn.width() < kSmallestPicture || drawn.height() < kSmallestPicture)
+            faults << QStringLiteral("%1 shows %2 x %3 px of its picture")
+                          .arg(name)
+                          .arg(drawn.width())
+                          .arg(drawn.height());
+    }
+    QVERIFY(pictures > 0);
+    // The named picture: a label with a pixmap somewhere in it, or the button itself.
+    QVERIFY2(!DrawnSize(picked).isEmpty()
+                 || std::any_of(
+                     picked->children().cbegin(), picked->children().cend(),
+                     [](QObject* o) { return o->isWidgetType() && !DrawnSize(static_cast<QWidget*>(o)).isEmpty(); }),
+             qPrintable(named + QStringLiteral(" shows no picture")));
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(faults.join(QLatin1String("\n    "))));
 }
 
 }  // namespace

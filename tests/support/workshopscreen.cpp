@@ -234,6 +234,18 @@ bool ReadWhole(const QString& text, int maxLength)
     return !text.isEmpty() && (maxLength <= kCodeFieldLength || !Trim(text).contains(u' '));
 }
 
+// An edit and the text it holds.
+Need EditNeed(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    // QLineEdit keeps two pixels each side of the text and one for the cursor.
+    QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    room.adjust(2, 0, -3, 0);
+    return Need{QSize(e->fontMetrics().horizontalAdvance(e->text()), 0), room};
+}
+
 // A field and the longest of the texts it shows: its value, and for a list
 // the user picks from, each of its items.
 std::optional<Need> FieldNeed(const QWidget* w)
@@ -241,13 +253,7 @@ std::optional<Need> FieldNeed(const QWidget* w)
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         if (!ReadWhole(e->text(), e->maxLength()) || e->echoMode() != QLineEdit::Normal)
             return std::nullopt;
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        // QLineEdit keeps two pixels each side of the text and one for the cursor.
-        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
-        room.adjust(2, 0, -3, 0);
-        return Need{QSize(e->fontMetrics().horizontalAdvance(e->text()), 0), room};
+        return EditNeed(e);
     }
     auto* c = qobject_cast<const QComboBox*>(w);
     if (!c)
@@ -299,6 +305,11 @@ QString TextFault(const QWidget* w)
         return Cut(w, *n, qobject_cast<const QComboBox*>(w) ? QStringLiteral("item") : QStringLiteral("value"));
     }
     return {};
+}
+
+QString EditFault(const QLineEdit* e)
+{
+    return Cut(e, EditNeed(e), QStringLiteral("value"));
 }
 
 namespace {

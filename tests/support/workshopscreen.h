@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace motrivo::test {
@@ -31,6 +32,9 @@ QString NameOf(const QWidget* w);
 // group box's title, or the value or items of a short field, which hold
 // codes, numbers and dates a user reads whole.
 QString TextFault(const QWidget* w);
+// How an edit cuts the text it holds, whatever that text (free words
+// included), or empty when it shows it whole.
+QString EditFault(const QLineEdit* e);
 
 // What keeps the user of a workshop screen from reading a shown, maximised
 // top-level window whole, one line per fault: its frame larger than
