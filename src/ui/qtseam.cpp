@@ -1,5 +1,7 @@
 #include "qtseam.h"
 
+#include "previewwindow.h"
+
 #include <QApplication>
 #include <QAudioOutput>
 #include <QDesktopServices>
@@ -10,7 +12,6 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -95,10 +96,8 @@ bool QtSeam::printDialog(QPrinter* printer)
 
 void QtSeam::printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint)
 {
-    QPrintPreviewDialog dialog(printer, QApplication::activeWindow());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* p) { paint(p); });
-    dialog.exec();
+    PreviewWindow window(printer, paint, QApplication::activeWindow());
+    window.exec();
 }
 
 void QtSeam::playSound(const QString& path)

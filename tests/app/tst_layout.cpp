@@ -5,6 +5,7 @@
 // controls drawn over each other and every control out of reach, all
 // named in one message.
 #include "app/startup.h"
+#include "ui/previewwindow.h"
 #include "ui/registry.h"
 
 #include "datagen.h"
@@ -28,6 +29,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -37,6 +39,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -808,6 +811,11 @@ private slots:
     void captionButtonsLookLikeButtons();
     void picturesAreDrawnLargeEnough_data();
     void picturesAreDrawnLargeEnough();
+    // What the layout of one window cannot tell: how a preview opens, how
+    // the fields of neighbouring blocks stand apart, texts the window's own
+    // work writes.
+    void everyPreviewFillsTheScreen_data();
+    void everyPreviewFillsTheScreen();
 
 private:
     struct Walk {
@@ -817,6 +825,12 @@ private:
     };
     void walk(QWidget* front, std::span<const Step> steps, Walk& out);
     QWidget* open(const WindowRow& row);
+    // The row of Rows() named so.
+    static const WindowRow& rowNamed(const QString& name);
+
+    // When set, what is done in the window the steps reach, in place of the
+    // layout checks.
+    std::function<void(QWidget*)> m_onReached;
 
     QTemporaryDir m_dir;
     RecordingSeam* m_seam = nullptr;
@@ -845,6 +859,7 @@ void TestLayout::initTestCase()
 
 void TestLayout::cleanup()
 {
+    m_onReached = nullptr;
     m_seam->clear();
     windows().clear();
 }
@@ -868,6 +883,8 @@ void TestLayout::walk(QWidget* front, std::span<const Step> steps, Walk& out)
     Settle(front);
     if (steps.empty()) {
         out.reached = front->objectName();
+        if (m_onReached)
+            return m_onReached(front);
         out.faults = LayoutFaults(front);
         if (!m_shots.isEmpty())
             front->grab().save(QDir(m_shots).filePath(m_row + QStringLiteral(".png")));
@@ -1217,6 +1234,80 @@ void TestLayout::picturesAreDrawnLargeEnough()
              qPrintable(named + QStringLiteral(" shows no picture")));
     if (!faults.isEmpty())
         QFAIL(qPrintable(faults.join(QLatin1String("\n    "))));
+}
+
+// ---------------------------------------------------------------------------
+// Beyond the layout of one window.
+
+const WindowRow& TestLayout::rowNamed(const QString& name)
+{
+    const std::vector<WindowRow>& rows = Rows();
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [&](const WindowRow& r) { return name == QLatin1String(r.row); });
+    if (row == rows.cend())
+        qFatal("no layout row %s", qPrintable(name));
+    return *row;
+}
+
+void TestLayout::everyPreviewFillsTheScreen_data()
+{
+    QTest::addColumn<QString>("row");      // the window the user starts the preview from
+    QTest::addColumn<QString>("command");  // what shows it there
+    QTest::newRow("job card") << "frmAnteprimaLav" << "btnStampa";
+    QTest::newRow("quote") << "frmAnteprimaPrev_PB" << "btnStampa";
+    QTest::newRow("DDT") << "frmAnteprimaDDT" << "btnStampa";
+    QTest::newRow("invoice") << "frmAnteprimaFat" << "btnStampa";
+    QTest::newRow("customer record") << "frmClienti" << "cmdAnteprima";
+}
+
+// A preview opens over (nearly) the whole screen, the page as wide as the
+// window lets it: a page a third of its size is not read on a small screen.
+void TestLayout::everyPreviewFillsTheScreen()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, command);
+    const WindowRow& way = rowNamed(row);
+    RegisterWindows();
+    QWidget* start = windows().get(QLatin1String(way.start));
+    QVERIFY2(start, way.start);
+    start->show();
+
+    QRect window;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    int pageWidth = 0;
+    int viewWidth = 0;
+    bool shown = false;
+    m_onReached = [&](QWidget* front) {
+        m_seam->onPreview([&](PreviewWindow* preview) {
+            shown = true;
+            (void)QTest::qWaitForWindowExposed(preview);
+            QCoreApplication::processEvents();
+            window = preview->frameGeometry();
+            QPrintPreviewWidget* pages = preview->pages();
+            zoom = pages->zoomMode();
+            auto* view = pages->findChild<QGraphicsView*>();
+            viewWidth = view->viewport()->width();
+            for (QGraphicsItem* page : view->items())
+                if (!page->parentItem())
+                    pageWidth = qMax(pageWidth, view->mapFromScene(page->sceneBoundingRect()).boundingRect().width());
+        });
+        auto* button = front->findChild<QAbstractButton*>(command);
+        QVERIFY2(button && button->isVisible(), qPrintable(command));
+        button->click();
+    };
+    Walk out;
+    walk(start, way.steps, out);
+    QVERIFY2(out.lost.isEmpty(), qPrintable(out.lost));
+    QVERIFY2(shown, qPrintable(command + QStringLiteral(" showed no preview")));
+    const QSize screen = QApplication::primaryScreen()->size();
+    QVERIFY2(window.width() >= screen.width() * 9 / 10 && window.height() >= screen.height() * 9 / 10,
+             qPrintable(QStringLiteral("the preview opens at %1 on a screen of %2x%3")
+                            .arg(Geometry(window))
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+    QVERIFY2(pageWidth >= viewWidth * 9 / 10,
+             qPrintable(QStringLiteral("a page %1 px wide in a view of %2").arg(pageWidth).arg(viewWidth)));
 }
 
 }  // namespace

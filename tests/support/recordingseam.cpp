@@ -1,7 +1,9 @@
 #include "recordingseam.h"
 
+#include "ui/previewwindow.h"
 #include "ui/resources.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QTest>
@@ -77,6 +79,7 @@ void RecordingSeam::clearScript()
     inputAnswers.clear();
     printAnswers.clear();
     m_modals.clear();
+    m_previews.clear();
 }
 
 QStringList RecordingSeam::unused() const
@@ -93,6 +96,8 @@ QStringList RecordingSeam::unused() const
         left << QStringLiteral("print-dialog answer ") + (print ? QStringLiteral("print") : QStringLiteral("cancel"));
     for (size_t i = 0; i < m_modals.size(); ++i)
         left << QStringLiteral("modal handler");
+    for (size_t i = 0; i < m_previews.size(); ++i)
+        left << QStringLiteral("preview handler");
     return left;
 }
 
@@ -168,7 +173,16 @@ bool RecordingSeam::printDialog(QPrinter*)
 void RecordingSeam::printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint)
 {
     ++previews;
-    paint(printer);
+    if (m_previews.empty()) {
+        paint(printer);
+        return;
+    }
+    auto handler = std::move(m_previews.front());
+    m_previews.pop_front();
+    PreviewWindow window(printer, paint, QApplication::activeWindow());
+    window.show();
+    handler(&window);
+    window.hide();
 }
 
 void RecordingSeam::playSound(const QString& path)

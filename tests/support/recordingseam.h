@@ -19,6 +19,8 @@
 
 namespace motrivo {
 
+class PreviewWindow;
+
 // What the user was shown: the four message-box kinds, the plain box, and
 // the input query, open-file and print dialogs. None stands for nothing
 // shown, so that an empty lastMessage() matches no kind a test expects.
@@ -60,6 +62,11 @@ public:
     // dialog as the user would (shown, not blocking) and returns its result.
     // Without a handler a dialog is recorded and returns Rejected.
     void onModal(std::function<int(QDialog*)> handler) { m_modals.push_back(std::move(handler)); }
+    // Scripted handlers for preview windows, used in order. A handler sees
+    // the program's own preview window around the pages, shown as the user
+    // would see it; the window closes when it returns. Without a handler the
+    // pages are drawn on the printer and no window is shown.
+    void onPreview(std::function<void(PreviewWindow*)> handler) { m_previews.push_back(std::move(handler)); }
 
     QVector<Message> messages;
     QVector<Modal> modals;
@@ -97,6 +104,7 @@ public:
 
 private:
     std::deque<std::function<int(QDialog*)>> m_modals;
+    std::deque<std::function<void(PreviewWindow*)>> m_previews;
 };
 
 // Fails the running test function when the installed recording seam still
