@@ -163,6 +163,8 @@ void SummaryWindow::showEvent(QShowEvent* event)
         m_selezione->setCurrentIndex(0);
     else
         fill();
+    // The period and the totals the fill wrote, in the room they need.
+    LayOutPending();
 }
 
 void SummaryWindow::setHeading(const QString& heading)

@@ -33,7 +33,7 @@ void StatusHints::clearOn(QWidget* background)
     background->setMouseTracking(true);
 }
 
-QString StatusHints::hintOf(const QWidget* control) const
+QString StatusHints::hintOf(const QWidget* control)
 {
     return control->property(kHint).toString();
 }

@@ -23,7 +23,8 @@ public:
     void add(QWidget* control, const QString& hint);
     // Background widgets: the pointer over them empties the status text.
     void clearOn(QWidget* background);
-    QString hintOf(const QWidget* control) const;
+    // The hint a control writes, empty for a background or an unhinted control.
+    static QString hintOf(const QWidget* control);
     // The status text stays as it is until the pointer moves: a window that
     // appears under a still pointer gets Enter events from the desktop that
     // no move of the user's made.

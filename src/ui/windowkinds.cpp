@@ -84,6 +84,12 @@ void FixedDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    LayOutPending();
+}
+
 QPushButton* FixedDialog::makeChiudi()
 {
     QPushButton* chiudi = CommandButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
@@ -109,6 +115,11 @@ void OpenMaximised(QWidget* window)
     // takes its maximised state away.
     window->resize(1024, 640);
     window->setWindowState(Qt::WindowMaximized);
+}
+
+void LayOutPending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void CentreOnScreen(QWidget* window)

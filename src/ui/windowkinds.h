@@ -40,6 +40,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A dialog that writes its texts or shows its parts as it is shown calls
+    // this last: it lays them out before they are first painted.
+    void showEvent(QShowEvent* event) override;
     // The "Chiudi" button (btnChiudi) that closes the dialog.
     QPushButton* makeChiudi();
     // The foot of a dialog that changes something: "Applica e chiudi"
@@ -58,6 +61,12 @@ protected:
 // Opens a window maximised. Restored, it fits a 1366 x 768 screen less a
 // taskbar and a title bar, the most common office screen.
 void OpenMaximised(QWidget* window);
+
+// Lays out now whatever waits to be laid out again: texts and parts that a
+// window's showing wrote after Qt laid it out for showing, which would
+// otherwise stand in the room of what they replaced until the event loop
+// gets there (on X11, after the window may have been painted or read).
+void LayOutPending();
 
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);

@@ -1,7 +1,8 @@
 // Every window whole on a workshop's usual screen, 1366 x 768 under a
 // taskbar: each window of the program, opened as a user opens it on a
 // program folder of made-up workshop data, at the size it opens with, and
-// read as that user reads it. A row fails on every caption cut, every two
+// read as that user reads it. A row fails on every caption cut (as it stands
+// and as any label painted it on the way, hints included), every two
 // controls drawn over each other and every control out of reach, all
 // named in one message.
 #include "app/startup.h"
@@ -852,6 +853,7 @@ void TestLayout::initTestCase()
     GenerateData(options);
     m_seam = RecordingSeam::install(m_dir.path());
     SpeakItalian();
+    WatchPaintedTexts();
     // LAYOUT_SHOTS=<folder>: a picture of every window checked, to set beside
     // what the test says of it.
     m_shots = qEnvironmentVariable("LAYOUT_SHOTS");
@@ -860,6 +862,7 @@ void TestLayout::initTestCase()
 void TestLayout::cleanup()
 {
     m_onReached = nullptr;
+    ForgetPaintedTexts();
     m_seam->clear();
     windows().clear();
 }
@@ -888,6 +891,10 @@ void TestLayout::walk(QWidget* front, std::span<const Step> steps, Walk& out)
         out.faults = LayoutFaults(front);
         if (!m_shots.isEmpty())
             front->grab().save(QDir(m_shots).filePath(m_row + QStringLiteral(".png")));
+        // Every text the window painted on the way here, and every hint it
+        // writes under the pointer, in the room it had as it painted it.
+        PointAtEveryHint(front);
+        out.faults += PaintedTextFaults(front);
         return;
     }
     const Step& step = steps.front();

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "ui/controls.h"
+#include "ui/hints.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -25,6 +27,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -314,6 +317,82 @@ QString EditFault(const QLineEdit* e)
 
 namespace {
 
+// A label that cut its text as it painted it, in its window.
+struct PaintedFault {
+    QPointer<const QWidget> window;
+    QString fault;
+};
+
+class PaintedTexts : public QObject {
+public:
+    QList<PaintedFault> faults;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (auto* label = qobject_cast<const QLabel*>(watched)) {
+            const QString fault = TextFault(label);
+            const bool known = std::any_of(faults.cbegin(), faults.cend(), [&](const PaintedFault& f) {
+                return f.window == label->window() && f.fault == fault;
+            });
+            if (!fault.isEmpty() && !known)
+                faults.append({label->window(), fault});
+        }
+        return false;
+    }
+};
+
+PaintedTexts* g_painted = nullptr;
+
+}  // namespace
+
+void WatchPaintedTexts()
+{
+    if (g_painted)
+        return;
+    // QLabel tells nobody when its text changes; its paints show every text
+    // a user can have seen, in the room the layout gave it then.
+    g_painted = new PaintedTexts;
+    g_painted->setParent(qApp);
+    qApp->installEventFilter(g_painted);
+}
+
+QStringList PaintedTextFaults(const QWidget* window)
+{
+    QStringList found;
+    if (g_painted)
+        for (const PaintedFault& f : std::as_const(g_painted->faults))
+            if (f.window == window)
+                found << QStringLiteral("painted: ") + f.fault;
+    return found;
+}
+
+void ForgetPaintedTexts()
+{
+    if (g_painted)
+        g_painted->faults.clear();
+}
+
+void PointAtEveryHint(QWidget* window)
+{
+    QHash<QLabel*, QString> lines;
+    for (QLabel* line : window->findChildren<QLabel*>(QStringLiteral("panInfo")))
+        lines.insert(line, line->text());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || StatusHints::hintOf(control).isEmpty())
+            continue;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        QCoreApplication::processEvents();
+    }
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line)
+        line.key()->setText(line.value());
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
 QString SizeText(QSize s)
 {
     return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height());
@@ -346,6 +425,7 @@ QStringList ControlFaults(QWidget* window, const QString& where)
 
 QStringList ScreenFaults(QWidget* window)
 {
+    WatchPaintedTexts();
     // A dialog run by the seam is checked the moment it is shown, while the
     // platform's report that it is maximised is still on its way: let it
     // arrive before the state is taken back, or it would undo that.
@@ -369,7 +449,9 @@ QStringList ScreenFaults(QWidget* window)
     (void)QTest::qWaitFor([window, client] { return window->size() == client; }, 200);
     if (window->size() != client)
         faults << QStringLiteral("in the area, the window's frame is %1").arg(SizeText(window->frameGeometry().size()));
-    return faults + ControlFaults(window, QStringLiteral("in the area: "));
+    faults += ControlFaults(window, QStringLiteral("in the area: "));
+    PointAtEveryHint(window);
+    return faults + PaintedTextFaults(window);
 }
 
 }  // namespace motrivo::test

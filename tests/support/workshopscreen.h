@@ -36,13 +36,29 @@ QString TextFault(const QWidget* w);
 // included), or empty when it shows it whole.
 QString EditFault(const QLineEdit* e);
 
+// Every text a label paints, measured in the room the label has as it
+// paints it: the texts a window writes as it works (a period once the list
+// is filled, a count, the hint of the command under the pointer) are read
+// as the user sees them, not only the one a label holds when a test looks.
+// Watches from the first call on; ScreenFaults starts it too.
+void WatchPaintedTexts();
+// The cut texts the labels of window have painted since the watch began,
+// one line each.
+QStringList PaintedTextFaults(const QWidget* window);
+void ForgetPaintedTexts();
+// Points at each shown control of window that writes a hint into the
+// status line, as a user's pointer would, and lets the line paint it. The
+// status lines keep their texts.
+void PointAtEveryHint(QWidget* window);
+
 // What keeps the user of a workshop screen from reading a shown, maximised
 // top-level window whole, one line per fault: its frame larger than
 // kWorkshopArea when given that area (its controls ask for more); there,
 // and maximised on the whole screen, a named control lying outside the
 // window or its panel, a label narrower or shorter than its text (or its
-// wrapped lines), a button or field that cuts its text. Empty when it reads
-// whole. The window is left in the area, no longer maximised.
+// wrapped lines), a button or field that cuts its text, a text a label
+// painted cut (hints included). Empty when it reads whole. The window is
+// left in the area, no longer maximised.
 QStringList ScreenFaults(QWidget* window);
 
 }  // namespace motrivo::test
