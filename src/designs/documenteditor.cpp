@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/hints.h"
+#include "ui/keyrules.h"
 #include "core/ini.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -38,6 +39,7 @@ struct BaseCommand {
 };
 
 const QString kNumberingFile = QStringLiteral("Numerazione.ini");
+constexpr int kBlockSpacing = 6;
 
 // The totals of a priced document, the same labels in every such editor,
 // in the order DocumentTotals returns them.
@@ -100,6 +102,8 @@ DocumentEditor::DocumentEditor(const DocumentConfig& config, QWidget* parent)
     m_hints->clearOn(shpContainer);
     column->addWidget(shpContainer, 1);
     auto* body = new QGridLayout(shpContainer);
+    // Blocks side by side stand apart, each on its own white ground.
+    body->setHorizontalSpacing(kBlockSpacing);
     for (const DocumentSection& s : m_config.sections)
         body->addWidget(buildSection(shpContainer, s), s.row, s.column, 1, s.columnSpan);
     if (m_config.lines.perPage > 0) {
@@ -278,7 +282,8 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
     m_hints->clearOn(frame);
     auto* lines = new QVBoxLayout;
     auto* over = new QGridLayout(frame);
-    over->setContentsMargins(0, 0, 0, 0);
+    // Room round the fields for the frame of the one being typed in.
+    over->setContentsMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
     if (section.shape)
         over->addWidget(shape(frame, QLatin1String(section.shape)), 0, 0);
     over->addLayout(lines, 0, 0);
@@ -299,6 +304,7 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
         const FieldPart& p = addPart(frame, *spec);
         QWidget* control = p.control();
         auto* cell = new QVBoxLayout;
+        cell->setSpacing(kCaptionGap);
         cell->addStretch();
         if (p.spec().kind != FieldKind::Check) {
             auto* caption = new QLabel(QString::fromUtf8(p.spec().caption), frame);
@@ -306,6 +312,8 @@ QWidget* DocumentEditor::buildSection(QWidget* parent, const DocumentSection& se
             cell->addWidget(caption);
         }
         auto* row = new QHBoxLayout;
+        // The buttons beside the field stand clear of its focus frame.
+        row->setSpacing(kFocusFrameWidth + 2);
         row->addWidget(framed(p), 1);
         for (const EditorButton& b : m_config.buttons) {
             if (qstrcmp(b.beside, name) != 0)

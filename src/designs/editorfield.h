@@ -86,6 +86,10 @@ struct EditorField {
 // fiscal code is the longest) is never narrower than its whole text.
 inline constexpr int kShownWhole = 16;
 
+// A caption stands close above its field: the frames of the largest record
+// then fit the panel, also the shorter one of a window above a taskbar.
+constexpr int kCaptionGap = 1;
+
 // Whether controls name fields of a layout, for the static_asserts next to
 // the editors' tables.
 namespace EditorChecks {

@@ -32,11 +32,6 @@ QString IconPath(const char* name)
     return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
 }
 
-// A caption stands close above its control: the frames of the largest
-// record then fit the panel, also the shorter one of a window above a
-// taskbar.
-constexpr int kCaptionGap = 1;
-
 // How much of a frame's line a field takes, from its width in the record.
 int Stretch(int width)
 {

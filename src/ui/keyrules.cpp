@@ -125,7 +125,8 @@ public:
     void placeFrame()
     {
         if (frame && m_field) {
-            frame->setGeometry(m_field->geometry().adjusted(-4, -4, 4, 4));
+            frame->setGeometry(m_field->geometry().adjusted(-kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth,
+                                                            kFocusFrameWidth));
             frame->stackUnder(m_field);
         }
     }

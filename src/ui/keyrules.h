@@ -73,6 +73,10 @@ void SetLeaveRule(QWidget* field, std::function<QString(const QString&)> rule);
 // A hidden yellow frame named "eff" + the field's name without its kind
 // prefix, 4 pixels larger on every side, shown while the field has the focus.
 QWidget* AddFocusFrame(QWidget* field);
+// How far the focus frame reaches out round its field on every side: a
+// field needs this much room from its container's edge and from its
+// neighbours for its frame to show whole.
+constexpr int kFocusFrameWidth = 4;
 QString FocusFrameName(const QString& fieldName);
 
 }  // namespace motrivo

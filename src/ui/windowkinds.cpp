@@ -1,5 +1,6 @@
 #include "windowkinds.h"
 
+#include "keyrules.h"
 #include "registry.h"
 #include "widgets.h"
 #include "windownames.h"
@@ -150,13 +151,12 @@ QScrollArea* MakeScroller(QWidget* parent, QWidget* content)
     area->setWidget(content);
     // The whole control comes into view with the frame around it, not just
     // its cursor; and as Enter and the program move the focus, not Tab alone.
-    constexpr int kFocusFrame = 4;
     QObject::connect(qApp, &QApplication::focusChanged, area, [area, content](QWidget*, QWidget* now) {
         if (!now || !content->isAncestorOf(now))
             return;
         const QRect control(now->mapTo(content, QPoint()), now->size());
-        area->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusFrame,
-                            control.height() / 2 + kFocusFrame);
+        area->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusFrameWidth,
+                            control.height() / 2 + kFocusFrameWidth);
     });
     return area;
 }

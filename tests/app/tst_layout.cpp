@@ -6,6 +6,7 @@
 // controls drawn over each other and every control out of reach, all
 // named in one message.
 #include "app/startup.h"
+#include "ui/keyrules.h"
 #include "ui/previewwindow.h"
 #include "ui/registry.h"
 
@@ -817,6 +818,10 @@ private slots:
     // work writes.
     void everyPreviewFillsTheScreen_data();
     void everyPreviewFillsTheScreen();
+    void blocksSideBySideStandApart_data();
+    void blocksSideBySideStandApart();
+    void focusFramesShowWhole_data();
+    void focusFramesShowWhole();
 
 private:
     struct Walk {
@@ -1315,6 +1320,124 @@ void TestLayout::everyPreviewFillsTheScreen()
     QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
     QVERIFY2(pageWidth >= viewWidth * 9 / 10,
              qPrintable(QStringLiteral("a page %1 px wide in a view of %2").arg(pageWidth).arg(viewWidth)));
+}
+
+// Two blocks of fields side by side read as two: a field of the one ends
+// some pixels before any field of the other on the same line begins.
+constexpr int kBlockGap = 8;
+
+// The blocks of fields of an editor's body, as the user sees them.
+QList<QWidget*> Blocks(QWidget* window, const QString& body)
+{
+    QList<QWidget*> blocks;
+    if (auto* container = window->findChild<QWidget*>(body))
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && IsOpaquePanel(w))
+                blocks << w;
+    return blocks;
+}
+
+// What a user reads or works inside a block, in window coordinates.
+QList<QPair<QWidget*, QRect>> ControlsIn(QWidget* block, QWidget* window)
+{
+    QList<QPair<QWidget*, QRect>> controls;
+    for (QWidget* w : block->findChildren<QWidget*>())
+        if (w->isVisible() && IsControl(w) && !IsOpaquePanel(w))
+            controls.append({w, RectIn(w, window)});
+    return controls;
+}
+
+void TestLayout::blocksSideBySideStandApart_data()
+{
+    QTest::addColumn<QString>("row");   // the layout row of the window
+    QTest::addColumn<QString>("body");  // the container of its blocks
+    QTest::newRow("job card") << "frmLavoro" << "shpContainer";
+}
+
+void TestLayout::blocksSideBySideStandApart()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, body);
+    const WindowRow& way = rowNamed(row);
+    RegisterWindows();
+    QWidget* start = windows().get(QLatin1String(way.start));
+    start->show();
+    QStringList faults;
+    int pairs = 0;
+    m_onReached = [&](QWidget* window) {
+        const QList<QWidget*> blocks = Blocks(window, body);
+        for (QWidget* left : blocks)
+            for (QWidget* right : blocks) {
+                const QRect l = RectIn(left, window), r = RectIn(right, window);
+                if (l.right() >= r.left() || l.bottom() < r.top() || r.bottom() < l.top())
+                    continue;  // not side by side, left to right
+                ++pairs;
+                for (const auto& [a, ra] : ControlsIn(left, window))
+                    for (const auto& [b, rb] : ControlsIn(right, window))
+                        if (ra.bottom() >= rb.top() && rb.bottom() >= ra.top() && ra.right() + kBlockGap >= rb.left())
+                            faults << QStringLiteral("%1 (%2) ends %3 px before %4 (%5)")
+                                          .arg(NameOf(a), Geometry(ra))
+                                          .arg(rb.left() - ra.right() - 1)
+                                          .arg(NameOf(b), Geometry(rb));
+            }
+    };
+    Walk out;
+    walk(start, way.steps, out);
+    QVERIFY2(out.lost.isEmpty(), qPrintable(out.lost));
+    QVERIFY2(pairs > 0, "no blocks side by side");
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("blocks with no gap between them:\n    ") + faults.join(QLatin1String("\n    "))));
+}
+
+void TestLayout::focusFramesShowWhole_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::newRow("job card") << "frmLavoro";
+}
+
+// The yellow frame round the field being typed in shows whole: inside its
+// block, and under no other field, button or panel.
+void TestLayout::focusFramesShowWhole()
+{
+    QFETCH(QString, row);
+    const WindowRow& way = rowNamed(row);
+    RegisterWindows();
+    QWidget* start = windows().get(QLatin1String(way.start));
+    start->show();
+    QStringList faults;
+    int framed = 0;
+    m_onReached = [&](QWidget* window) {
+        for (QWidget* field : window->findChildren<QWidget*>()) {
+            auto* frame = window->findChild<QWidget*>(FocusFrameName(field->objectName()));
+            if (!frame || frame == field || !field->isVisible() || field->objectName().isEmpty())
+                continue;
+            field->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            if (!frame->isVisible())
+                continue;
+            ++framed;
+            QList<QWidget*> controls;
+            Collect(window, controls);
+            const QRect whole = RectIn(frame, window);
+            if (ShownRect(frame, window) != whole)
+                faults << QStringLiteral("%1's frame (%2) is cut by its container to %3")
+                              .arg(NameOf(field), Geometry(whole), Geometry(ShownRect(frame, window)));
+            for (QWidget* other : std::as_const(controls)) {
+                if (other == field || other == frame || other->isAncestorOf(frame) || field->isAncestorOf(other)
+                    || (qobject_cast<QLabel*>(other) && !PaintsBackground(other)) || !DrawnOver(other, frame))
+                    continue;
+                const QRect over = ShownRect(other, window) & whole;
+                if (!over.isEmpty())
+                    faults << QStringLiteral("%1's frame is covered by %2 (%3)").arg(NameOf(field), NameOf(other), Geometry(over));
+            }
+        }
+    };
+    Walk out;
+    walk(start, way.steps, out);
+    QVERIFY2(out.lost.isEmpty(), qPrintable(out.lost));
+    QVERIFY2(framed > 0, "no field showed a focus frame");
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("focus frames not whole:\n    ") + faults.join(QLatin1String("\n    "))));
 }
 
 }  // namespace
