@@ -21,12 +21,15 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsItemGroup>
+#include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
@@ -38,6 +41,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <vector>
 
 namespace motrivo {
 namespace {
@@ -75,6 +79,9 @@ constexpr Command Commands[] = {
 const QString kGuidaHint = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
 
 const QString kSeriesName = QStringLiteral("Series1");
+const QColor kMarkerOutline(0x50, 0x50, 0x50);
+const QColor kLegendInk(Qt::black);
+const QColor kArmColour(0x60, 0x60, 0x60);
 constexpr int kLegendHeight = 60;
 const QString kTitlePrefix = QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ");
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
@@ -87,9 +94,11 @@ constexpr int kSideShade = 170;
 constexpr int kRimShade = 150;
 constexpr qreal kBarDepth = 0.4;
 constexpr qreal kRimDepth = 0.15;
-// Qt Charts' own length of a slice's label arm, as a share of the radius,
-// and the largest disc, as a share of the plot area's shorter side.
+// A slice's label arm goes out from the disc this share of the radius, and
+// the column of labels stands a further share out; the largest disc is a
+// share of the plot area's shorter side.
 constexpr qreal kLabelArm = 0.15;
+constexpr qreal kLabelReach = 0.1;
 constexpr qreal kPieSize = 0.7;
 // Qt Charts stacks a chart's own items by these values: grid 2, axes 3,
 // series 4, legend 5. The faces lie above the grid and the axes, and under
@@ -433,12 +442,14 @@ void TfrmStatistiche::showSeries(ChartKind kind)
         auto* pie = new QPieSeries;
         for (int m = 0; m < m_values.size(); ++m) {
             // A slice takes the size of its value whatever its sign: a month
-            // in the red would show as income. A slice without area has no
-            // value label, as a bar of nothing has none.
+            // in the red would show as income.
             const double value = qMax(0.0, m_values[m]);
             QPieSlice* slice = pie->append(FormatGeneral(value), value);
             slice->setColor(QColor::fromRgba(Months[m].colour));
-            slice->setLabelVisible(value > 0);
+            // Qt Charts lays each label by its slice alone: the labels of
+            // thin slices side by side run into one another. The window
+            // lays them itself (placePieLabels).
+            slice->setLabelVisible(false);
         }
         series = pie;
     }
@@ -446,8 +457,13 @@ void TfrmStatistiche::showSeries(ChartKind kind)
     m_chart->addSeries(series);
     // The legend names the months: a slice's own label is its value label.
     const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
-    for (int m = 0; m < markers.size(); ++m)
+    for (int m = 0; m < markers.size(); ++m) {
         markers[m]->setLabel(QString::fromUtf8(Months[m].label));
+        // Outlined, so that a month as pale as the ground (September's
+        // near-white) still shows its swatch beside its name.
+        markers[m]->setPen(QPen(kMarkerOutline, 1));
+        markers[m]->setLabelBrush(kLegendInk);
+    }
     if (kind == ChartKind::Bars && !m_values.isEmpty()) {
         auto* months = new QBarCategoryAxis;
         for (int m = 0; m < m_values.size(); ++m)
@@ -551,31 +567,29 @@ void TfrmStatistiche::placePieDepth()
     auto* pie = qobject_cast<QPieSeries*>(m_chart->series().value(0));
     if (!pie)
         return;
-    // A label stands on the end of its arm, hanging below it by up to half
-    // its height. In the front half of the disc the arm reaches past the
-    // rim by the label's height, so that the label lies on the chart's
-    // ground and not on the rim; the disc leaves room for the arms and
-    // labels above and below it within the plot area, outside which Qt
-    // Charts hides a label.
+    // The disc leaves room beside it for the columns of labels, and above
+    // and below it for the arms and the rim, within the plot area.
     const QRectF area = m_chart->plotArea();
     const qreal half = qMin(area.width(), area.height()) / 2;
-    const qreal label = QFontMetricsF(pie->slices().value(0) ? pie->slices()[0]->labelFont() : m_chart->font()).height()
-        + 2 * kAmountGap;
-    pie->setPieSize(qBound(0.1, (half - 1.5 * label) / (1 + qMax(kRimDepth, kLabelArm)) / half, kPieSize));
+    const QFontMetricsF metrics(m_chart->font());
+    qreal widest = 0;
+    for (const QPieSlice* slice : pie->slices())
+        widest = qMax(widest, metrics.horizontalAdvance(slice->label()));
+    const qreal across = (area.width() / 2 - widest - 3 * kAmountGap) / (1 + kLabelArm + kLabelReach);
+    const qreal down = (area.height() / 2 - kAmountGap) / (1 + qMax(kRimDepth, kLabelArm));
+    pie->setPieSize(qBound(0.1, qMin(across, down) / half, kPieSize));
     // Where Qt Charts draws the disc: its share of the plot area's shorter
     // side, at its relative position in the plot area.
     const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
                          area.top() + area.height() * pie->verticalPosition());
     const qreal radius = half * pie->pieSize();
-    const QPointF down(0, radius * kRimDepth);
+    const QPointF rimDepth(0, radius * kRimDepth);
     const auto edge = [&](qreal degrees) {
         const qreal angle = qDegreesToRadians(degrees);
         return centre + QPointF(qSin(angle), -qCos(angle)) * radius;
     };
     const QList<QPieSlice*> slices = pie->slices();
     for (int m = 0; m < slices.size(); ++m) {
-        const qreal middle = slices[m]->startAngle() + slices[m]->angleSpan() / 2;
-        slices[m]->setLabelArmLengthFactor(middle > 90 && middle < 270 ? kRimDepth + label / radius : kLabelArm);
         // Angles run clockwise from twelve o'clock: the front half of the
         // disc lies from three to nine.
         const qreal from = qMax(slices[m]->startAngle(), 90.0);
@@ -587,15 +601,92 @@ void TfrmStatistiche::placePieDepth()
         for (int i = 0; i <= steps; ++i)
             rim << edge(from + (to - from) * i / steps);
         for (int i = steps; i >= 0; --i)
-            rim << edge(from + (to - from) * i / steps) + down;
+            rim << edge(from + (to - from) * i / steps) + rimDepth;
         AddFace(m_depth, rim, slices[m]->color().darker(kRimShade),
                 QString::fromUtf8(Months[m].label) + QStringLiteral(".rim"));
+    }
+    placePieLabels(centre, radius);
+}
+
+void TfrmStatistiche::placePieLabels(const QPointF& centre, qreal radius)
+{
+    auto* pie = qobject_cast<QPieSeries*>(m_chart->series().value(0));
+    const QRectF area = m_chart->plotArea();
+    const QFontMetricsF metrics(m_chart->font());
+    const qreal height = metrics.height();
+    const qreal pitch = height + 1;
+    struct Label {
+        int month;
+        qreal value;
+        QPointF anchor;  // on the slice's edge, under the rim in front
+        QPointF elbow;   // the arm's end out from the slice
+        qreal top;       // the label's top in its column
+    };
+    // Each side's column, top to bottom in the order of the elbows.
+    std::array<std::vector<Label>, 2> sides;
+    const QList<QPieSlice*> slices = pie->slices();
+    for (int m = 0; m < slices.size(); ++m) {
+        if (slices[m]->value() <= 0)
+            continue;  // a slice without area has no value, as a bar of nothing
+        const qreal middle = slices[m]->startAngle() + slices[m]->angleSpan() / 2;
+        const QPointF out(qSin(qDegreesToRadians(middle)), -qCos(qDegreesToRadians(middle)));
+        QPointF anchor = centre + out * radius;
+        if (middle > 90 && middle < 270)
+            anchor.ry() += radius * kRimDepth;
+        const QPointF elbow = anchor + out * radius * kLabelArm;
+        sides[middle < 180 ? 0 : 1].push_back({m, slices[m]->value(), anchor, elbow, elbow.y() - height / 2});
+    }
+    const QColor ink = InkOn(m_chart->backgroundBrush());
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        std::vector<Label>& column = sides[side];
+        // A column holds as many labels as the plot area is tall; past
+        // that, the thinnest slices go without.
+        const auto room = std::size_t(qMax(0.0, (area.height() + 1) / pitch));
+        while (column.size() > room)
+            column.erase(std::min_element(column.begin(), column.end(),
+                                          [](const Label& a, const Label& b) { return a.value < b.value; }));
+        std::sort(column.begin(), column.end(), [](const Label& a, const Label& b) { return a.elbow.y() < b.elbow.y(); });
+        // Each label as near its elbow as the ones above it let it stand,
+        // then pushed up from the bottom of the plot area where the column
+        // runs past it.
+        qreal floor = area.top();
+        for (Label& label : column) {
+            label.top = qMax(label.top, floor);
+            floor = label.top + pitch;
+        }
+        qreal ceiling = area.bottom() + 1;
+        for (auto label = column.rbegin(); label != column.rend(); ++label) {
+            label->top = qMin(label->top, ceiling - pitch);
+            ceiling = label->top;
+        }
+        const qreal reach = radius * (1 + kLabelArm + kLabelReach);
+        for (const Label& label : column) {
+            const QString month = QString::fromUtf8(Months[label.month].label);
+            auto* text = new QGraphicsSimpleTextItem(slices[label.month]->label(), m_amounts);
+            text->setFont(m_chart->font());
+            text->setBrush(ink);
+            text->setData(PieLabelKey, month);
+            const qreal width = text->boundingRect().width();
+            const qreal x = side == 0 ? centre.x() + reach : centre.x() - reach - width;
+            text->setPos(x, label.top);
+            const QPointF end(side == 0 ? x - kAmountGap : x + width + kAmountGap, label.top + height / 2);
+            QPainterPath arm(label.anchor);
+            arm.lineTo(label.elbow);
+            arm.lineTo(end);
+            auto* line = new QGraphicsPathItem(arm, m_amounts);
+            line->setPen(QPen(kArmColour, 1));
+            line->setData(PieLabelKey, month + QStringLiteral(".arm"));
+        }
     }
 }
 
 void TfrmStatistiche::placeChartTexts()
 {
-    const QRectF chart = m_chart->rect();
+    // Within the chart's ground, which its layout's margins keep inside the
+    // chart's own rectangle.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QRectF chart = m_chart->rect().adjusted(left, top, -right, -bottom);
     const QRectF foot = m_foot->boundingRect();
     const qreal footTop = chart.bottom() - foot.height() - 6;
     m_foot->setPos(chart.center().x() - foot.width() / 2, footTop);

@@ -29,6 +29,10 @@ public:
     // scene; each carries under this data key its month's point label and
     // its face, as "Gennaio.top", "Gennaio.side" (bars) or "Gennaio.rim" (pie).
     static constexpr int DepthFaceKey = 0;
+    // The pie's value labels, the window's own, carry their month's point
+    // label under this key; the arm from the slice to its label, the same
+    // label followed by ".arm".
+    static constexpr int PieLabelKey = 1;
 
     explicit TfrmStatistiche(QWidget* parent = nullptr);
 
@@ -60,6 +64,11 @@ private:
     void fitMonthNames();
     void placeBarDepth();
     void placePieDepth();
+    // Each slice's value beside the disc, in a column on the slice's side,
+    // joined to its slice by an arm, no label over another; the smallest
+    // slices of a side give up their labels when the column cannot hold
+    // them all.
+    void placePieLabels(const QPointF& centre, qreal radius);
 
     QWidget* m_panAvvio;
     QLineEdit* m_anno;
@@ -74,7 +83,7 @@ private:
     QGraphicsSimpleTextItem* m_foot;
     QGraphicsSimpleTextItem* m_legendTitle;
     QGraphicsItem* m_depth;    // holds the depth faces
-    QGraphicsItem* m_amounts;  // holds the bars' amounts
+    QGraphicsItem* m_amounts;  // holds the bars' amounts and the pie's labels
     StatusHints* m_hints;
 
     ChartKind m_kind = ChartKind::Bars;

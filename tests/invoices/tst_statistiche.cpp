@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -246,6 +247,10 @@ private slots:
     void amountsReadOnTheirGround();
     void pieAmountsReadBesideTheRim_data();
     void pieAmountsReadBesideTheRim();
+    void pieLabelsNeverOverlap_data();
+    void pieLabelsNeverOverlap();
+    void footAndLegendReadOnTheGround_data();
+    void footAndLegendReadOnTheGround();
     void failedReadChangesNothing_data();
     void failedReadChangesNothing();
     void hints_data();
@@ -282,6 +287,10 @@ private:
     // The front of each bar that stands out of zero, by its month.
     QMap<int, QRectF> barFronts();
     void compareSeries(const QVector<double>& values);
+    // The pie's value labels, by their months.
+    QMap<QString, QGraphicsSimpleTextItem*> pieLabels();
+    // The chart's white ground: the largest rectangle the chart draws.
+    QRectF chartGround();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     PrintingSeam* m_seam = nullptr;
@@ -413,9 +422,27 @@ void TestStatistiche::compareSeries(const QVector<double>& values)
             QCOMPARE(slice->color().rgba(), MonthColours[m]);
             QCOMPARE(slice->value(), values[m]);
             QCOMPARE(slice->label(), QString::number(values[m]));
-            QCOMPARE(slice->isLabelVisible(), values[m] > 0);
+        }
+        // Each slice with area shows its value in a label of the window's own.
+        const QMap<QString, QGraphicsSimpleTextItem*> labels = pieLabels();
+        for (int m = 0; m < values.size(); ++m) {
+            const QString month = QLatin1String(MonthNames[m]);
+            QCOMPARE(labels.contains(month), values[m] > 0);
+            if (values[m] > 0)
+                QCOMPARE(labels[month]->text(), QString::number(values[m]));
         }
     }
+}
+
+QMap<QString, QGraphicsSimpleTextItem*> TestStatistiche::pieLabels()
+{
+    lookAtTheChart();
+    QMap<QString, QGraphicsSimpleTextItem*> labels;
+    for (QGraphicsItem* item : chartOf()->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+            if (const QString month = item->data(TfrmStatistiche::PieLabelKey).toString(); !month.isEmpty())
+                labels.insert(month, text);
+    return labels;
 }
 
 void TestStatistiche::showingPreparesTheYearPanel()
@@ -930,6 +957,126 @@ void TestStatistiche::pieAmountsReadBesideTheRim()
                      qPrintable(QStringLiteral("%1 over the rim").arg(QLatin1String(month))));
         QVERIFY2(chartOf()->rect().contains(amount->rect), month);
         QVERIFY2(ContrastOnBrush(amount->ink, chartOf()->backgroundBrush()) >= Legible, month);
+    }
+}
+
+// A year in which one month takes 95 % of the revenue: the other eleven
+// share a twentieth of the disc, their slices side by side.
+QByteArray OneMonthDominates(int dominant, QVector<double>* values)
+{
+    const int others[12] = {9141, 11816, 1123, 13454, 4075, 2500, 7000, 3300, 5100, 800, 6000, 2000};
+    int rest = 0;
+    for (int m = 0; m < 12; ++m)
+        rest += m == dominant ? 0 : others[m];
+    QByteArray year;
+    values->clear();
+    for (int m = 0; m < 12; ++m) {
+        const int value = m == dominant ? rest * 19 : others[m];
+        values->append(value);
+        year += Invoice(QStringLiteral("15/%1/2024").arg(m + 1, 2, 10, QLatin1Char('0')).toLatin1(),
+                        QByteArray::number(value));
+    }
+    return year;
+}
+
+void TestStatistiche::pieLabelsNeverOverlap_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dominant");
+    for (const auto& [name, size] : ScreenSizes)
+        QTest::addRow("September dominates, %s", name) << size << 8;
+    QTest::newRow("January dominates") << QSize() << 0;
+    QTest::newRow("June dominates") << QSize() << 5;
+    QTest::newRow("December dominates") << QSize() << 11;
+}
+
+// However thin the slices, each value label stands apart from every other,
+// inside the plot area, tied to its slice by an arm that ends beside it.
+void TestStatistiche::pieLabelsNeverOverlap()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, dominant);
+    QVector<double> values;
+    openYearAt(OneMonthDominates(dominant, &values), size);
+    Click(chart(), "btnTorta");
+    const QMap<QString, QGraphicsSimpleTextItem*> labels = pieLabels();
+    QCOMPARE(labels.size(), 12);
+    QMap<QString, QRectF> rects;
+    for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+        rects.insert(label.key(), label.value()->mapRectToItem(chartOf(), label.value()->boundingRect()));
+    const QRectF area = chartOf()->plotArea();
+    for (auto a = rects.cbegin(); a != rects.cend(); ++a) {
+        QVERIFY2(area.contains(*a), qPrintable(a.key()));
+        for (auto b = std::next(a); b != rects.cend(); ++b)
+            QVERIFY2(!a->intersects(*b), qPrintable(QStringLiteral("%1 over %2").arg(a.key(), b.key())));
+    }
+    for (QGraphicsItem* item : chartOf()->scene()->items()) {
+        const QString name = item->data(TfrmStatistiche::PieLabelKey).toString();
+        auto* arm = qgraphicsitem_cast<QGraphicsPathItem*>(item);
+        if (!arm || !name.endsWith(QLatin1String(".arm")))
+            continue;
+        const QRectF label = rects.value(name.chopped(4));
+        const QPointF end = arm->mapToItem(chartOf(), arm->path().currentPosition());
+        QVERIFY2(label.adjusted(-5, 0, 5, 0).contains(end), qPrintable(name));
+        rects.remove(name.chopped(4));
+    }
+    QVERIFY2(rects.isEmpty(), qPrintable(QStringList(rects.keys()).join(u' ') + QStringLiteral(" without an arm")));
+}
+
+QRectF TestStatistiche::chartGround()
+{
+    QRectF ground;
+    for (QGraphicsItem* item : chartOf()->childItems())
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->isVisible())
+            if (const QRectF r = rect->mapRectToItem(chartOf(), rect->rect()); r.width() * r.height() > ground.width() * ground.height())
+                ground = r;
+    return ground;
+}
+
+void TestStatistiche::footAndLegendReadOnTheGround_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("kind");
+    for (const auto& [name, size] : ScreenSizes)
+        for (const char* kind : {"btnBarre", "btnTorta"})
+            QTest::addRow("%s, %s", kind, name) << size << kind;
+}
+
+// The foot lies whole on the chart's white ground, and every month of the
+// legend reads there: its name in an ink that stands out from the ground,
+// its swatch outlined or coloured so that it shows.
+void TestStatistiche::footAndLegendReadOnTheGround()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, kind);
+    openYearAt(EveryMonth(), size);
+    Click(chart(), kind);
+    lookAtTheChart();
+    const QRectF ground = chartGround();
+    const QList<ShownText> texts = ShownTexts(chartOf());
+    const auto foot = std::find_if(texts.cbegin(), texts.cend(), [](const ShownText& text) {
+        return text.text == QStringLiteral("Tutti gli importi sono arrotondati all'euro");
+    });
+    QVERIFY(foot != texts.cend());
+    QVERIFY2(ground.contains(foot->rect),
+             qPrintable(QStringLiteral("the foot at %1,%2 to %3,%4 on a ground down to %5")
+                            .arg(foot->rect.left())
+                            .arg(foot->rect.top())
+                            .arg(foot->rect.right())
+                            .arg(foot->rect.bottom())
+                            .arg(ground.bottom())));
+    auto* view = ControlAs<QChartView>(chart(), "ChartStats");
+    QVERIFY(QRectF(view->viewport()->rect()).contains(view->mapFromScene(chartOf()->mapRectToScene(foot->rect)).boundingRect()));
+
+    const QBrush paper = chartOf()->backgroundBrush();
+    const QList<QLegendMarker*> markers = chartOf()->legend()->markers();
+    QCOMPARE(markers.size(), 12);
+    for (QLegendMarker* marker : markers) {
+        QVERIFY2(ContrastOnBrush(marker->labelBrush().color(), paper) >= Legible, qPrintable(marker->label()));
+        const qreal swatch =
+            qMax(ContrastOnBrush(marker->brush().color(), paper),
+                 marker->pen().style() == Qt::NoPen ? 1.0 : ContrastOnBrush(marker->pen().color(), paper));
+        QVERIFY2(swatch >= 3, qPrintable(QStringLiteral("%1's swatch at %2:1").arg(marker->label()).arg(swatch)));
     }
 }
 
