@@ -1358,32 +1358,25 @@ void TestLayout::blocksSideBySideStandApart()
 {
     QFETCH(QString, row);
     QFETCH(QString, body);
-    const WindowRow& way = rowNamed(row);
-    RegisterWindows();
-    QWidget* start = windows().get(QLatin1String(way.start));
-    start->show();
+    QWidget* window = open(rowNamed(row));
+    QVERIFY(window);
     QStringList faults;
     int pairs = 0;
-    m_onReached = [&](QWidget* window) {
-        const QList<QWidget*> blocks = Blocks(window, body);
-        for (QWidget* left : blocks)
-            for (QWidget* right : blocks) {
-                const QRect l = RectIn(left, window), r = RectIn(right, window);
-                if (l.right() >= r.left() || l.bottom() < r.top() || r.bottom() < l.top())
-                    continue;  // not side by side, left to right
-                ++pairs;
-                for (const auto& [a, ra] : ControlsIn(left, window))
-                    for (const auto& [b, rb] : ControlsIn(right, window))
-                        if (ra.bottom() >= rb.top() && rb.bottom() >= ra.top() && ra.right() + kBlockGap >= rb.left())
-                            faults << QStringLiteral("%1 (%2) ends %3 px before %4 (%5)")
-                                          .arg(NameOf(a), Geometry(ra))
-                                          .arg(rb.left() - ra.right() - 1)
-                                          .arg(NameOf(b), Geometry(rb));
-            }
-    };
-    Walk out;
-    walk(start, way.steps, out);
-    QVERIFY2(out.lost.isEmpty(), qPrintable(out.lost));
+    const QList<QWidget*> blocks = Blocks(window, body);
+    for (QWidget* left : blocks)
+        for (QWidget* right : blocks) {
+            const QRect l = RectIn(left, window), r = RectIn(right, window);
+            if (l.right() >= r.left() || l.bottom() < r.top() || r.bottom() < l.top())
+                continue;  // not side by side, left to right
+            ++pairs;
+            for (const auto& [a, ra] : ControlsIn(left, window))
+                for (const auto& [b, rb] : ControlsIn(right, window))
+                    if (ra.bottom() >= rb.top() && rb.bottom() >= ra.top() && ra.right() + kBlockGap >= rb.left())
+                        faults << QStringLiteral("%1 (%2) ends %3 px before %4 (%5)")
+                                      .arg(NameOf(a), Geometry(ra))
+                                      .arg(rb.left() - ra.right() - 1)
+                                      .arg(NameOf(b), Geometry(rb));
+        }
     QVERIFY2(pairs > 0, "no blocks side by side");
     if (!faults.isEmpty())
         QFAIL(qPrintable(QStringLiteral("blocks with no gap between them:\n    ") + faults.join(QLatin1String("\n    "))));
@@ -1400,41 +1393,34 @@ void TestLayout::focusFramesShowWhole_data()
 void TestLayout::focusFramesShowWhole()
 {
     QFETCH(QString, row);
-    const WindowRow& way = rowNamed(row);
-    RegisterWindows();
-    QWidget* start = windows().get(QLatin1String(way.start));
-    start->show();
+    QWidget* window = open(rowNamed(row));
+    QVERIFY(window);
     QStringList faults;
     int framed = 0;
-    m_onReached = [&](QWidget* window) {
-        for (QWidget* field : window->findChildren<QWidget*>()) {
-            auto* frame = window->findChild<QWidget*>(FocusFrameName(field->objectName()));
-            if (!frame || frame == field || !field->isVisible() || field->objectName().isEmpty())
+    for (QWidget* field : window->findChildren<QWidget*>()) {
+        auto* frame = window->findChild<QWidget*>(FocusFrameName(field->objectName()));
+        if (!frame || frame == field || !field->isVisible() || field->objectName().isEmpty())
+            continue;
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!frame->isVisible())
+            continue;
+        ++framed;
+        QList<QWidget*> controls;
+        Collect(window, controls);
+        const QRect whole = RectIn(frame, window);
+        if (ShownRect(frame, window) != whole)
+            faults << QStringLiteral("%1's frame (%2) is cut by its container to %3")
+                          .arg(NameOf(field), Geometry(whole), Geometry(ShownRect(frame, window)));
+        for (QWidget* other : std::as_const(controls)) {
+            if (other == field || other == frame || other->isAncestorOf(frame) || field->isAncestorOf(other)
+                || (qobject_cast<QLabel*>(other) && !PaintsBackground(other)) || !DrawnOver(other, frame))
                 continue;
-            field->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            if (!frame->isVisible())
-                continue;
-            ++framed;
-            QList<QWidget*> controls;
-            Collect(window, controls);
-            const QRect whole = RectIn(frame, window);
-            if (ShownRect(frame, window) != whole)
-                faults << QStringLiteral("%1's frame (%2) is cut by its container to %3")
-                              .arg(NameOf(field), Geometry(whole), Geometry(ShownRect(frame, window)));
-            for (QWidget* other : std::as_const(controls)) {
-                if (other == field || other == frame || other->isAncestorOf(frame) || field->isAncestorOf(other)
-                    || (qobject_cast<QLabel*>(other) && !PaintsBackground(other)) || !DrawnOver(other, frame))
-                    continue;
-                const QRect over = ShownRect(other, window) & whole;
-                if (!over.isEmpty())
-                    faults << QStringLiteral("%1's frame is covered by %2 (%3)").arg(NameOf(field), NameOf(other), Geometry(over));
-            }
+            const QRect over = ShownRect(other, window) & whole;
+            if (!over.isEmpty())
+                faults << QStringLiteral("%1's frame is covered by %2 (%3)").arg(NameOf(field), NameOf(other), Geometry(over));
         }
-    };
-    Walk out;
-    walk(start, way.steps, out);
-    QVERIFY2(out.lost.isEmpty(), qPrintable(out.lost));
+    }
     QVERIFY2(framed > 0, "no field showed a focus frame");
     if (!faults.isEmpty())
         QFAIL(qPrintable(QStringLiteral("focus frames not whole:\n    ") + faults.join(QLatin1String("\n    "))));

@@ -385,6 +385,9 @@ void PointAtEveryHint(QWidget* window)
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(control, &enter);
         QCoreApplication::processEvents();
+        // The pointer moves on: the control is drawn as not under it again.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
     }
     for (auto line = lines.cbegin(); line != lines.cend(); ++line)
         line.key()->setText(line.value());
