@@ -45,6 +45,7 @@ void WatchPaintedTexts();
 // The cut texts the labels of window have painted since the watch began,
 // one line each.
 QStringList PaintedTextFaults(const QWidget* window);
+// Forgets what was painted so far: the next window is read afresh.
 void ForgetPaintedTexts();
 // Points at each shown control of window that writes a hint into the
 // status line, as a user's pointer would, and lets the line paint it. The
