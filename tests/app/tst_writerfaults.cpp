@@ -522,6 +522,12 @@ bool SetUpDesk(Desk& desk, const QString& installation, const Writer& w)
     return true;
 }
 
+// The message a writer shows when its file at path cannot be written.
+QString FailureShown(const Writer& w, const QString& path)
+{
+    return w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path) : w.shown.last();
+}
+
 // The messages shown so far, each as "kind: text".
 QStringList Shown(const RecordingSeam& seam)
 {
@@ -647,8 +653,7 @@ private slots:
         QVERIFY(SetUpDesk(desk, m_installation.path(), w));
         const QString path = desk.folder + w.file;
         desk.failing = false;
-        const QString failure = w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path)
-                                                  : w.shown.last();
+        const QString failure = FailureShown(w, path);
 
         QWidget* window = w.open(desk);
         QVERIFY(window);
@@ -689,8 +694,7 @@ private slots:
         QVERIFY(SetUpDesk(desk, m_installation.path(), w));
         const QString path = desk.folder + w.file;
         desk.failing = false;
-        const QString failure = w.shown.isEmpty() ? Box("error", QStringLiteral("Unable to write to ") + path)
-                                                  : w.shown.last();
+        const QString failure = FailureShown(w, path);
         QWidget* window = w.open(desk);
         QVERIFY(window);
 
