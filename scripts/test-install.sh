@@ -187,18 +187,26 @@ printf 'the job cards of 2022' > "$gialli/2022.lav"
 ln -s "$gialli" "$tmp/Officina Gialli"
 snapshot "$gialli" > "$tmp/gialli.before"
 not_installed() { ! grep -q -- "--install" "$tmp/cmake-calls"; }
-for folder in "$home" "$verdi" "$tmp/Officina Gialli"; do
+# kept_apart WHAT FOLDER SENTENCE [NAME=VALUE...]: run.sh with MOTRIVO_HOME
+# set to FOLDER (and the variables given) fails, says SENTENCE on a line of
+# its own, installs nothing and leaves build/bin and FOLDER as they were.
+kept_apart() {
+    local what="$1" folder="$2" sentence="$3"
+    shift 3
     snapshot "$bin" > "$tmp/bin.before"
     snapshot "$folder" > "$tmp/home.before"
     rm -f "$tmp/cmake-calls"
-    MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
-    rc=$?
-    check "run.sh with the workshop's files in $bin and $folder fails" test "$rc" -ne 0 -a "$rc" -ne 124
-    check "run.sh says in one sentence that both $bin and $folder hold the workshop's files" \
-        grep -qxF "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$folder\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again." "$tmp/err"
-    check "the build tree is unchanged" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
-    check "$folder is unchanged" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
-    check "nothing was installed into $folder" not_installed
+    env "$@" MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
+    local rc=$?
+    check "$what: run.sh fails" test "$rc" -ne 0 -a "$rc" -ne 124
+    check "$what: run.sh says so in one sentence naming both folders" grep -qxF "$sentence" "$tmp/err"
+    check "$what: build/bin is as it was" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
+    check "$what: the program folder is as it was" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
+    check "$what: nothing was installed" not_installed
+}
+for folder in "$home" "$verdi" "$tmp/Officina Gialli"; do
+    kept_apart "the workshop's files in $bin and $folder" "$folder" \
+        "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$folder\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again."
 done
 check "the link still leads to the other disk" test "$(readlink "$tmp/Officina Gialli")" = "$gialli"
 check "the folder on the other disk is unchanged" test "$(snapshot "$gialli")" = "$(cat "$tmp/gialli.before")"
@@ -212,18 +220,11 @@ check "the folder on the other disk is unchanged" test "$(snapshot "$gialli")" =
 # calls, then taken out of build/bin), the folder as it was, and a name.
 failed_move() {
     local at="$1" folder="$2" what="$3"
-    snapshot "$bin" > "$tmp/bin.before"
-    snapshot "$folder" > "$tmp/home.before"
-    rm -f "$tmp/cmake-calls" "$tmp/fault-calls"
-    PATH="$faults:$PATH" FAULT_AT="$at" MOTRIVO_HOME="$folder" timeout 30 "$tree/run.sh" > "$tmp/out" 2> "$tmp/err"
-    local rc=$?
+    rm -f "$tmp/fault-calls"
+    kept_apart "$what" "$folder" \
+        "The workshop's files could not be moved from \"$bin\" into \"$folder\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again." \
+        PATH="$faults:$PATH" FAULT_AT="$at"
     check "$what: the fault was met" test "$(cat "$tmp/fault-calls")" -ge "$at"
-    check "$what: run.sh fails" test "$rc" -ne 0 -a "$rc" -ne 124
-    check "$what: run.sh says so in one sentence naming both folders" \
-        grep -qxF "The workshop's files could not be moved from \"$bin\" into \"$folder\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again." "$tmp/err"
-    check "$what: build/bin is as it was" test "$(snapshot "$bin")" = "$(cat "$tmp/bin.before")"
-    check "$what: the program folder is as it was" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
-    check "$what: nothing was installed" not_installed
 }
 neri="$tmp/new disk/Officina Neri"
 failed_move 1 "$neri" "the first copy fails"

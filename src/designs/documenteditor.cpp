@@ -10,6 +10,7 @@
 #include "ui/help.h"
 #include "ui/hints.h"
 #include "ui/keyrules.h"
+#include "ui/resources.h"
 #include "core/ini.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -53,11 +54,6 @@ constexpr const char* kPrice = "txtPrezzo";
 constexpr const char* kDiscount = "txtPercSconto";
 constexpr const char* kAmount = "txtImporto";
 constexpr const char* kExempt = "chkEs";
-
-QString IconPath(const char* name)
-{
-    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
-}
 
 QFrame* Panel(QWidget* parent, const char* name)
 {

@@ -3,6 +3,7 @@
 #include "core/archive.h"
 #include "ui/controls.h"
 #include "ui/hints.h"
+#include "ui/resources.h"
 #include "core/messages.h"
 #include "core/record.h"
 #include "core/text.h"
@@ -37,7 +38,7 @@ const PictureCommand RecordArrows[4] = {
 QToolButton* MakeFieldButton(QWidget* parent, const EditorButton& button, StatusHints* hints)
 {
     const bool captionOnly = !*button.icon;
-    const QString icon = captionOnly ? QString() : QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon));
+    const QString icon = captionOnly ? QString() : IconPath(button.icon);
     QToolButton* b =
         MakePicture(parent, QLatin1String(button.name), icon, QString::fromUtf8(button.caption), kFieldPicture);
     if (captionOnly)
@@ -60,7 +61,7 @@ CommandStrip::CommandStrip(QWidget* parent, const char* name, Qt::Orientation or
 QToolButton* CommandStrip::add(const PictureCommand& command)
 {
     QToolButton* b = MakePicture(m_strip, QLatin1String(command.name),
-                                 QStringLiteral(":/icons/%1.svg").arg(QLatin1String(command.icon)),
+                                 IconPath(command.icon),
                                  QString::fromUtf8(command.caption), m_pictureSize);
     // A column of twelve pictures with their captions under them would not
     // fit the panel's height: beside them, the column is wider instead.

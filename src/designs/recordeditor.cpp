@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/hints.h"
+#include "ui/resources.h"
 #include "core/messages.h"
 #include "reports/recordprint.h"
 #include "ui/seam.h"
@@ -26,11 +27,6 @@ namespace {
 
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
 const QSize kPanelSize(995, 692);
-
-QString IconPath(const char* name)
-{
-    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
-}
 
 // How much of a frame's line a field takes, from its width in the record.
 int Stretch(int width)

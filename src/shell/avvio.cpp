@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/help.h"
 #include "ui/registry.h"
+#include "ui/resources.h"
 #include "ui/seam.h"
 #include "ui/widgets.h"
 #include "ui/windowkinds.h"
@@ -32,15 +33,6 @@ const SectionTile SectionTiles[12] = {
     {"ATTREZZATURE", "Attrezzature", "attrezzature", kTfrmAttrezzature},
 };
 
-namespace {
-
-QString iconPath(const char* name)
-{
-    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
-}
-
-}  // namespace
-
 TfrmAvvio::TfrmAvvio(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
@@ -55,17 +47,17 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 
     auto* layout = new QVBoxLayout(panel);
     auto* header = new QHBoxLayout;
-    header->addWidget(MakeImage(panel, QStringLiteral("icoNome"), iconPath("nome"), QSize(420, 90)));
-    header->addWidget(MakeImage(panel, QStringLiteral("icoVersione"), iconPath("versione"), QSize(90, 90)));
+    header->addWidget(MakeImage(panel, QStringLiteral("icoNome"), IconPath("nome"), QSize(420, 90)));
+    header->addWidget(MakeImage(panel, QStringLiteral("icoVersione"), IconPath("versione"), QSize(90, 90)));
     layout->addLayout(header);
-    layout->addWidget(MakeImage(panel, QStringLiteral("imgSottotitolo"), iconPath("sottotitolo"), QSize(620, 40)));
+    layout->addWidget(MakeImage(panel, QStringLiteral("imgSottotitolo"), IconPath("sottotitolo"), QSize(620, 40)));
 
     auto* tiles = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
         const SectionTile& tile = SectionTiles[i];
         const QString window = QLatin1String(tile.window);
         auto* cell = new QVBoxLayout;
-        auto* icon = MakePicture(panel, QStringLiteral("img") + QLatin1String(tile.picture), iconPath(tile.icon), QString(), 72);
+        auto* icon = MakePicture(panel, QStringLiteral("img") + QLatin1String(tile.picture), IconPath(tile.icon), QString(), 72);
         auto* caption = MakePicture(panel, QStringLiteral("btn") + QLatin1String(tile.picture), QString(),
                                     QString::fromUtf8(tile.caption));
         QFont f = caption->font();
@@ -80,7 +72,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     layout->addLayout(tiles);
 
     auto* footer = new QHBoxLayout;
-    auto* site = MakePicture(panel, QStringLiteral("imgSito"), iconPath("sito"), QString(), 36);
+    auto* site = MakePicture(panel, QStringLiteral("imgSito"), IconPath("sito"), QString(), 36);
     footer->addWidget(site);
     footer->addStretch();
     const struct { const char* name; const char* icon; void (TfrmAvvio::*handler)(); } icons[] = {
@@ -90,7 +82,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         {"imgEsci", "esci", &TfrmAvvio::imgEsciClick},
     };
     for (const auto& i : icons) {
-        auto* b = MakePicture(panel, QLatin1String(i.name), iconPath(i.icon), QString(), 36);
+        auto* b = MakePicture(panel, QLatin1String(i.name), IconPath(i.icon), QString(), 36);
         connect(b, &QToolButton::clicked, this, i.handler);
         footer->addWidget(b);
     }

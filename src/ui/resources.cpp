@@ -12,4 +12,9 @@ void InitResources()
 {
     initMotrivoResources();
 }
+
+QString IconPath(const char* name)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+}
 }  // namespace motrivo

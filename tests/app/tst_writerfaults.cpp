@@ -522,6 +522,16 @@ bool SetUpDesk(Desk& desk, const QString& installation, const Writer& w)
     return true;
 }
 
+// The writer's window open on a desk set up for it, its writes left to
+// succeed; nullptr when the desk or the window cannot be set up.
+QWidget* OpenWriting(Desk& desk, const QString& installation, const Writer& w)
+{
+    if (!SetUpDesk(desk, installation, w))
+        return nullptr;
+    desk.failing = false;
+    return w.open(desk);
+}
+
 // The message a writer shows when its file at path cannot be written.
 QString FailureShown(const Writer& w, const QString& path)
 {
@@ -650,13 +660,10 @@ private slots:
         QFETCH(int, writer);
         const Writer& w = Writers()[writer];
         Desk desk;
-        QVERIFY(SetUpDesk(desk, m_installation.path(), w));
-        const QString path = desk.folder + w.file;
-        desk.failing = false;
-        const QString failure = FailureShown(w, path);
-
-        QWidget* window = w.open(desk);
+        QWidget* window = OpenWriting(desk, m_installation.path(), w);
         QVERIFY(window);
+        const QString path = desk.folder + w.file;
+        const QString failure = FailureShown(w, path);
         QMap<QString, QByteArray> before;
         ino_t fileBefore = 0;
         bool armed = false;
@@ -691,12 +698,10 @@ private slots:
         QFETCH(int, writer);
         const Writer& w = Writers()[writer];
         Desk desk;
-        QVERIFY(SetUpDesk(desk, m_installation.path(), w));
-        const QString path = desk.folder + w.file;
-        desk.failing = false;
-        const QString failure = FailureShown(w, path);
-        QWidget* window = w.open(desk);
+        QWidget* window = OpenWriting(desk, m_installation.path(), w);
         QVERIFY(window);
+        const QString path = desk.folder + w.file;
+        const QString failure = FailureShown(w, path);
 
         const QString aside = QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName();
         const QString stopped = aside + QStringLiteral(".~motrivo-AbCdEf");
