@@ -254,28 +254,25 @@ OutputFile::~OutputFile()
 
 void OutputFile::discard()
 {
-    if (isOpen()) {
-        close();
+    if (isOpen())
         QFile::remove(fileName());
-    }
     letGo();
 }
 
+// The lock is let go of before the file is closed: its descriptor is the
+// one the lock names.
 void OutputFile::letGo()
 {
     m_lock.reset();
-    if (m_holder >= 0)
-        ::close(m_holder);
-    m_holder = -1;
+    close();
 }
 
-// Locks the file just made aside, through m_holder, an opening that outlives
-// the close before the rename. Another writer's sweep may have found the file
-// before the lock and removed it as a leftover: false then, and the file at
-// that name, if any, is not this one's.
+// Locks the file just made aside. Another writer's sweep may have found the
+// file before the lock and removed it as a leftover: false then, and the file
+// at that name, if any, is not this one's.
 bool OutputFile::holdAside()
 {
-    m_lock = std::make_unique<FileLock>(m_holder, fileName(), FileLock::Mode::Exclusive);
+    m_lock = std::make_unique<FileLock>(handle(), fileName(), FileLock::Mode::Exclusive);
     // A file system that keeps no locks lets no sweep take the file either.
     return m_lock->held() || m_lock->outcome() == FileLock::Outcome::Failed;
 }
@@ -294,13 +291,7 @@ bool OutputFile::open(OpenMode mode)
         // for another reason comes again each time, at little cost.
         if (!QFile::open(mode | QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
-        m_holder = ::fcntl(handle(), F_DUPFD_CLOEXEC, 0);
-        if (m_holder < 0) {
-            discard();
-            return false;
-        }
         if (!holdAside()) {
-            close();
             letGo();
             continue;
         }
@@ -336,18 +327,16 @@ bool OutputFile::commit()
         discard();
         return false;
     }
-    const QString aside = fileName();
-    close();
-    // Renamed while still locked, so that no sweep takes the whole file for
-    // a leftover between the close and the rename.
-    const bool renamed = error() == QFileDevice::NoError
-                         && ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(m_target).constData()) == 0;
-    if (!renamed)
-        QFile::remove(aside);
-    letGo();
-    if (!renamed)
+    // Every opening of the file aside stays open until it is in place: where
+    // a lock belongs to the process rather than to one opening, as on a
+    // network share, closing any of them lets go of the lock, and another
+    // desk's sweep could take the finished file for a leftover.
+    if (::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        discard();
         return false;
+    }
     SyncFolderOf(m_target);
+    letGo();
     return true;
 }
 

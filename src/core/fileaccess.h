@@ -58,7 +58,9 @@ bool SyncFolderOf(const QString& path);
 // long to take those 17 bytes more is cut, on a character boundary, to the
 // longest beginning that leaves room for them: the target may have any name
 // its folder holds. The writer keeps a lock on its file aside until the file
-// is renamed into place or removed; every open() removes what earlier writes
+// is renamed into place or removed, and no opening of the file is closed
+// before that (where a lock belongs to the process, as on a network share,
+// closing any opening of a file lets go of its lock); every open() removes what earlier writes
 // of the same file left aside and nobody holds any longer (a program that
 // stopped half-way let go of its lock however it ended), and keeps a file
 // another desk is writing at that moment.
@@ -89,7 +91,6 @@ private:
 
     QString m_target;
     bool m_failed = false;
-    int m_holder = -1;  // an opening of the file aside that keeps it locked
     std::unique_ptr<FileLock> m_lock;
 };
 

@@ -49,16 +49,80 @@
 #include <QtTest>
 
 #include <type_traits>
+#include <utility>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <mutex>
+
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace motrivo;
 using namespace motrivo::test;
+
+// What the program asks of the system while a test listens, as strace would
+// show it: every descriptor closed, by the path it was open on, and every
+// rename. Both calls are this binary's own, so that the program's code and
+// Qt's reach them in place of the system library's, and pass straight on to
+// the system.
+namespace {
+
+std::atomic<bool> g_listening{false};
+std::mutex g_heardMutex;
+QStringList g_heard;
+
+void Hear(const QString& call)
+{
+    const std::lock_guard<std::mutex> lock(g_heardMutex);
+    g_heard << call;
+}
+
+void StartListening()
+{
+    const std::lock_guard<std::mutex> lock(g_heardMutex);
+    g_heard.clear();
+    g_listening = true;
+}
+
+// The system calls heard since StartListening(), each "close PATH" or
+// "rename FROM TO".
+QStringList StopListening()
+{
+    g_listening = false;
+    const std::lock_guard<std::mutex> lock(g_heardMutex);
+    return std::exchange(g_heard, {});
+}
+
+}  // namespace
+
+extern "C" int close(int fd)
+{
+    if (g_listening) {
+        char link[64];
+        char path[PATH_MAX];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t size = ::readlink(link, path, sizeof path);
+        if (size > 0)
+            Hear(QStringLiteral("close ") + QString::fromLocal8Bit(path, size));
+    }
+    return int(::syscall(SYS_close, fd));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (g_listening)
+        Hear(QStringLiteral("rename %1 %2").arg(QString::fromLocal8Bit(from), QString::fromLocal8Bit(to)));
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
 
 namespace {
 
@@ -685,6 +749,42 @@ private slots:
         QCOMPARE(Changes(before, FolderContents(desk.folder), w.file), QStringList());
         if (w.file == u"unins000.dll")
             QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));  // the new password is the one that works
+    }
+
+    // Where a lock belongs to the process, as on a network share, closing any
+    // opening of a file lets go of its lock, and another desk's write could
+    // then sweep the finished file aside for a leftover. So every opening of
+    // the file aside stays open until the file is renamed into place: the
+    // system hears the rename first, and every close after it names the file
+    // in place.
+    void fileAsideHeldOpenUntilRenamed_data() { AddWritersAside(); }
+
+    void fileAsideHeldOpenUntilRenamed()
+    {
+        QFETCH(int, writer);
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        QWidget* window = OpenWriting(desk, m_installation.path(), w);
+        QVERIFY(window);
+        const QString path = QFileInfo(desk.folder + w.file).canonicalFilePath();
+        const QString aside =
+            QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".~motrivo-");
+        bool armed = false;
+        w.command(window, desk, [&] {
+            armed = true;
+            StartListening();
+        });
+        const QStringList heard = StopListening();
+        QVERIFY2(armed, "the command never reached its write");
+
+        QStringList ofAside;  // the calls on the writer's files aside, in order
+        for (const QString& call : heard)
+            if (call.startsWith(QStringLiteral("close ") + aside) || call.startsWith(QStringLiteral("rename ") + aside))
+                ofAside << call.section(u' ', 0, 0);
+        QCOMPARE(ofAside, QStringList{QStringLiteral("rename")});
+        QVERIFY2(heard.filter(QStringLiteral("rename ") + aside).constFirst().endsWith(u' ' + path),
+                 qPrintable(heard.join(u'\n')));
+        QVERIFY2(heard.contains(QStringLiteral("close ") + path), qPrintable(heard.join(u'\n')));
     }
 
     // A desk stopped while it wrote the file aside left it there, hidden:
