@@ -70,12 +70,19 @@ std::optional<QString> StockLeft(double stock, double quantity)
     return NumberToFit(static_cast<long double>(stock) - quantity, 4, kArticleNumberWidth);
 }
 
-bool KeepStoredStock(Record& saving, const Record& stored, const QString& shownStock, bool stockLeftAsShown)
+bool KeepStoredStock(Record& saving, const Record& stored, const QString& shownStock, const StockEdit& edit)
 {
-    const QString stock = stored.value("Giacenza");
+    QString stock = stored.value("Giacenza");
+    double now = 0;
     // A stored stock that does not read is no withdrawal to keep.
-    if (!stockLeftAsShown || stock == shownStock || !ParseNumber(stock, static_cast<double*>(nullptr)))
+    if (edit.counted || stock == shownStock || !ParseNumber(stock, &now))
         return true;
+    if (edit.change != 0) {
+        const std::optional<QString> changed = StockLeft(now, -edit.change);
+        if (!changed)
+            return false;
+        stock = *changed;
+    }
     const std::optional<QString> value = StockValueText(saving.value("Costo"), stock);
     if (!value)
         return false;

@@ -29,14 +29,24 @@ std::optional<QString> StockValueText(const QString& cost, const QString& stock)
 // stock field stores it; nothing when it is beyond a number's range.
 std::optional<QString> StockLeft(double stock, double quantity);
 
+// What the user did to an article's stock since the editor showed it: left
+// it alone, counted it anew (typed or pasted it), or changed it by the
+// quantities the stock dialog added and subtracted, which sum to change.
+struct StockEdit {
+    bool counted = false;
+    double change = 0;
+};
+
 // What a save over a stored article keeps of it. The editor showed the
 // article with shownStock (the stored text) and saves `saving`; `stored` is
-// the article as it is on disk now, read under the save's lock. When the
-// user left the stock as shown and another desk has changed it since (a
-// withdrawal), the stored stock is kept and the value worked out again from
-// it and the cost being saved: a save never undoes a withdrawal. A stock the
-// user changed is an inventory count and is saved as typed. False, with
-// nothing changed, when that value is beyond a number's range.
-bool KeepStoredStock(Record& saving, const Record& stored, const QString& shownStock, bool stockLeftAsShown);
+// the article as it is on disk now, read under the save's lock. A stock the
+// user counted is saved as typed. Otherwise, when another desk has changed
+// the stock since (a withdrawal), the stock saved is the stored one with the
+// user's change applied to it, and the value is worked out again from it and
+// the cost being saved: a save never undoes a withdrawal, and a quantity
+// received is added to what is there now. With no other desk the stock is
+// saved as the editor shows it. False, with nothing changed, when the stock
+// or its value is beyond a number's range.
+bool KeepStoredStock(Record& saving, const Record& stored, const QString& shownStock, const StockEdit& edit);
 
 }  // namespace motrivo

@@ -106,6 +106,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     new QuantityKeys(m_giacenza, m_aggiunta);
     new QuantityKeys(m_aggiunta, btnTotale);
 
+    // The current stock typed or pasted is the user's count; prefilled from
+    // the editor, it is the stock the quantity changes.
+    connect(m_giacenza, &QLineEdit::textEdited, this, [this] { m_counted = true; });
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::calcolaTotale);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::applica);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,6 +130,8 @@ bool TfrmGiacenza::calcolaTotale()
         m_totale->setText(FormatGeneral(static_cast<long double>(stock) + quantity));
     else if (operation == kSubtracting)
         m_totale->setText(FormatGeneral(static_cast<long double>(stock) - quantity));
+    const double change = operation == kAdding ? quantity : operation == kSubtracting ? -quantity : 0;
+    m_applied = StockEdit{.counted = m_counted, .change = m_counted ? 0 : change};
     return true;
 }
 
@@ -140,7 +145,7 @@ void TfrmGiacenza::applica()
     accept();
 }
 
-bool OpenGiacenza(QWidget* editor, bool adding)
+std::optional<StockEdit> OpenGiacenza(QWidget* editor, bool adding)
 {
     QString stock = Trim(ControlText(editor, QStringLiteral("txtGiacenza")));
     if (stock.isEmpty()) {
@@ -152,7 +157,9 @@ bool OpenGiacenza(QWidget* editor, bool adding)
     SetControlText(&dialog, QStringLiteral("txtGiacenza"), stock);
     SetControlText(&dialog, QStringLiteral("txtAggiunta"), QStringLiteral("0"));
     SetControlText(&dialog, QStringLiteral("txtTotale"), stock);
-    return RunModal(&dialog) == QDialog::Accepted;
+    if (RunModal(&dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.applied();
 }
 
 }  // namespace motrivo

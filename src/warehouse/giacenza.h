@@ -2,7 +2,10 @@
 // The stock dialog of the article editor: adds a quantity to the stock on
 // screen or subtracts it, and writes the new stock into the editor's
 // txtGiacenza. It never touches the archive.
+#include "core/articlevalues.h"
 #include "ui/windowkinds.h"
+
+#include <optional>
 
 class QLineEdit;
 
@@ -18,15 +21,20 @@ public:
     bool calcolaTotale();
     // btnAggiorna: the new stock into the owner's txtGiacenza, then closes.
     void applica();
+    // What the stock applied is: a count, when the user typed or pasted the
+    // current stock, or else the stock shown changed by the quantity.
+    StockEdit applied() const { return m_applied; }
 
 private:
     QLineEdit* m_giacenza;
     QLineEdit* m_aggiunta;
     QLineEdit* m_totale;
+    bool m_counted = false;
+    StockEdit m_applied;
 };
 
 // The editor's "+" and "-": the dialog prefilled from the editor's stock.
-// True when the user applied a new stock.
-bool OpenGiacenza(QWidget* editor, bool adding);
+// What the user applied, or nothing when they cancelled.
+std::optional<StockEdit> OpenGiacenza(QWidget* editor, bool adding);
 
 }  // namespace motrivo

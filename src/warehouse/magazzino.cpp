@@ -230,11 +230,15 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     connect(button("cmdWeb"), &QAbstractButton::clicked, this, &TfrmMagazzino::cmdWebClick);
     // What the user does to the stock, and only that, makes it a count of
     // theirs that a save stores as it stands.
-    connect(m_giacenza, &QLineEdit::textEdited, this, [this] { m_stockCounted = true; });
+    connect(m_giacenza, &QLineEdit::textEdited, this, [this] { m_stockEdit = StockEdit{.counted = true}; });
+    // The stock dialog's current stock typed is a count too; its quantity is
+    // a change, applied when the save runs to the stock stored by then.
     for (const auto& [name, adding] : {std::pair{"btnAggiungi", true}, std::pair{"btnSottrai", false}})
         connect(button(name), &QAbstractButton::clicked, this, [this, adding] {
-            if (OpenGiacenza(this, adding))
-                m_stockCounted = true;
+            if (const std::optional<StockEdit> applied = OpenGiacenza(this, adding)) {
+                m_stockEdit.counted = m_stockEdit.counted || applied->counted;
+                m_stockEdit.change = m_stockEdit.counted ? 0 : m_stockEdit.change + applied->change;
+            }
         });
     connect(button("btnPneumatici"), &QAbstractButton::clicked, this, [this] { OpenDatiPneumatici(this); });
     connect(button("cmdSottoscorta"), &QAbstractButton::clicked, this, [this] { OpenSottoscorta(this); });
@@ -371,7 +375,7 @@ bool TfrmMagazzino::prepareSave()
 void TfrmMagazzino::recordShown(const Record& record)
 {
     m_shownStock = record.value("Giacenza");
-    m_stockCounted = false;
+    m_stockEdit = StockEdit{};
 }
 
 int TfrmMagazzino::storeRecord(int position, const Record& record)
@@ -386,7 +390,7 @@ int TfrmMagazzino::storeRecord(int position, const Record& record)
     bool valueFits = true;
     const bool written = ArchiveGuard(config().accessFailure, [&] {
         RecordFile(archivePath(), layout().size()).update(position, [&](QByteArray& bytes) {
-            valueFits = KeepStoredStock(saving, layout().decode(bytes), m_shownStock, !m_stockCounted);
+            valueFits = KeepStoredStock(saving, layout().decode(bytes), m_shownStock, m_stockEdit);
             if (valueFits) {
                 bytes = layout().encode(saving);
                 saving = layout().decode(bytes);

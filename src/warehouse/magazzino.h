@@ -37,7 +37,8 @@ protected:
     // whole; false when they cannot be (the reason has been shown).
     bool prepareSave() override;
     // Over a stored article, under one lock: a stock another desk withdrew
-    // from since it was shown is kept unless the user changed it here.
+    // from since it was shown is kept, with the quantities the user added or
+    // subtracted here applied to it, unless the user counted it anew.
     // After every store, update or append, the stock stored is the stock
     // shown.
     int storeRecord(int position, const Record& record) override;
@@ -60,11 +61,12 @@ private:
     QLineEdit* m_prezzoIva;
     std::array<QLabel*, 3> m_rates{};  // memIva01..03, the rates offered
     // The stock of the article as it was read when shown or last stored,
-    // and whether the user has changed it here since: typed or pasted into
-    // its field, or set with the stock dialog. A leave rule's rounding or a
-    // text the program sets is no change of the user's.
+    // and what the user has done to it here since: counted it (typed or
+    // pasted into its field or the stock dialog's current stock) or changed
+    // it with the stock dialog's quantities. A leave rule's rounding or a
+    // text the program sets is no change of the user's. Spent by every store.
     QString m_shownStock;
-    bool m_stockCounted = false;
+    StockEdit m_stockEdit;
 };
 
 }  // namespace motrivo

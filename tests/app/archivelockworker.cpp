@@ -17,10 +17,12 @@
 //       then changes its price and clicks Salva count times, as a user does)
 //   archivelockworker sessions <archive> <record> <count> <seed>
 //       (count random sessions in the article editor, mostly on article
-//       <record>: show it, type a price, pass through the stock field,
-//       Nuovo or Duplica with a stock of their own, Salva; the stock is
-//       never counted over a stored article, so every withdrawal must stand.
-//       Says "created <article> <stock>" for each article it appends)
+//       <record>: show it, type a price, pass through the stock field, add
+//       or subtract with the stock dialog, Nuovo or Duplica with a stock of
+//       their own, Salva; the stock is never counted over a stored article,
+//       so every withdrawal must stand. Says "created <article> <stock>" for
+//       each article it appends and "changed <article> <quantity>" for what
+//       a save added to a stored article's stock with the dialog)
 //   archivelockworker hold <file>   (locks the file and waits to be killed)
 #include "archivelockworker.h"
 #include "fixtures.h"
@@ -38,6 +40,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
+#include <QAbstractButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -150,12 +153,16 @@ int EditSessions(int argc, char** argv, const QString& archive, int record, int 
     };
     WaitForStart();
     bool otherDeskAtWork = true;
+    QString shownStock;  // the stock as the editor read or stored it
+    int change = 0;      // what the stock dialog added since
     for (int session = 0; session < count; ++session) {
         const int articles = Archive(archive, TSchedaArticolo()).count();
         const int shown = random.bounded(3) == 0 ? 1 + random.bounded(articles) : record;
         editor.showArchived(Archive(archive, TSchedaArticolo()).read(shown), shown);
-        for (int step = 1 + random.bounded(6); step > 0; --step) {
-            switch (random.bounded(5)) {
+        shownStock = stock->text();
+        change = 0;
+        for (int step = 1 + random.bounded(7); step > 0; --step) {
+            switch (random.bounded(6)) {
             case 0:
                 Retype(&editor, QStringLiteral("txtPrezzo"), QStringLiteral("%1,00").arg(1 + random.bounded(99)));
                 break;
@@ -167,12 +174,30 @@ int EditSessions(int argc, char** argv, const QString& archive, int record, int 
             case 3: {
                 const int position = editor.position();
                 if (position > 0) {
-                    WaitForAnotherWithdrawal(archive, position, stock->text(), otherDeskAtWork);
+                    WaitForAnotherWithdrawal(archive, position, shownStock, otherDeskAtWork);
                     seam->messages.clear();
                     editor.cmdSalvaClick();
                     if (!says(MsgChangesSaved))
                         return 4;
+                    if (change != 0)
+                        std::printf("changed %d %d\n", position, change);
+                    std::fflush(stdout);
+                    shownStock = stock->text();
+                    change = 0;
                 }
+                break;
+            }
+            case 4: {
+                const int quantity = 1 + random.bounded(5);
+                const bool adding = random.bounded(2) == 0;
+                seam->onModal([quantity](QDialog* d) {
+                    d->findChild<QLineEdit*>(QStringLiteral("txtAggiunta"))->setText(QString::number(quantity));
+                    d->findChild<QAbstractButton*>(QStringLiteral("btnAggiorna"))->click();
+                    return d->result();
+                });
+                editor.findChild<QAbstractButton*>(adding ? QStringLiteral("btnAggiungi") : QStringLiteral("btnSottrai"))
+                    ->click();
+                change += adding ? quantity : -quantity;
                 break;
             }
             default: {
@@ -193,6 +218,8 @@ int EditSessions(int argc, char** argv, const QString& archive, int record, int 
                     return 4;
                 std::printf("created %d %s\n", editor.position(), qPrintable(stock->text()));
                 std::fflush(stdout);
+                shownStock = stock->text();
+                change = 0;
                 break;
             }
             }

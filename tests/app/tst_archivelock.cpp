@@ -73,8 +73,13 @@ bool RunTogether(const std::vector<std::unique_ptr<QProcess>>& desks)
         if (!d->waitForBytesWritten())
             return false;
     bool ok = true;
-    for (const auto& d : desks)
-        ok = d->waitForFinished(60000) && d->exitStatus() == QProcess::NormalExit && d->exitCode() == 0 && ok;
+    for (const auto& d : desks) {
+        const bool done = d->waitForFinished(60000) && d->exitStatus() == QProcess::NormalExit && d->exitCode() == 0;
+        if (!done)
+            qWarning("a desk %s ended with %d: %s", qPrintable(d->arguments().join(u' ')), d->exitCode(),
+                     d->readAllStandardError().constData());
+        ok = done && ok;
+    }
     return ok;
 }
 
@@ -325,9 +330,10 @@ void TestArchiveLock::twoDesksOnOneArticle()
 // One desk withdraws 1 a thousand times, taking turns between an article
 // and the last article of the moment, while the other runs two hundred
 // random sessions in the article editor: the article shown, prices typed,
-// passes through the stock field, Nuovo and Duplica saved and saved again.
-// The editor never counts a stored article's stock, so each article ends
-// at the stock it was created with less what was withdrawn from it.
+// passes through the stock field, quantities added and subtracted with the
+// stock dialog, Nuovo and Duplica saved and saved again. The editor never
+// counts a stored article's stock, so each article ends at the stock it was
+// created with, less what was withdrawn from it, plus what its saves added.
 void TestArchiveLock::randomEditorSessionsOverWithdrawals()
 {
     const QString archive = path(QStringLiteral("Magazzino.pro"));
@@ -348,6 +354,11 @@ void TestArchiveLock::randomEditorSessionsOverWithdrawals()
     for (const QList<QByteArray>& words : said)
         if (words.size() == 3 && words[0] == "created")
             expected[words[1].toInt()] = words[2].toLongLong();
+    for (const QList<QByteArray>& words : said)
+        if (words.size() == 3 && words[0] == "changed") {
+            QVERIFY(expected.contains(words[1].toInt()));
+            expected[words[1].toInt()] += words[2].toLongLong();
+        }
     qint64 withdrawals = 0;
     for (const QList<QByteArray>& words : said)
         if (words.size() == 3 && words[0] == "withdrew") {

@@ -138,7 +138,8 @@ struct StockModel {
     QStringList stocks;  // record n's stored stock at n - 1
     int position = 0;    // the record on screen, 0 for a new one
     QString shown;       // its stock as shown or last stored
-    bool counted = false;  // the user changed the stock since
+    bool counted = false;  // the user counted the stock since
+    long double change = 0;  // what the stock dialog added and subtracted since, unless counted
     QString field;       // what the stock field holds
     bool focused = false;  // the stock field has the focus
 
@@ -155,6 +156,7 @@ struct StockModel {
         position = n;
         shown = field = stocks[n - 1];
         counted = false;
+        change = 0;
     }
     void saved()
     {
@@ -163,10 +165,25 @@ struct StockModel {
             stocks << stock;
             position = int(stocks.size());
         } else if (!counted && stocks[position - 1] != shown) {
-            stock = stocks[position - 1];
+            double stored = 0;
+            if (!ParseNumber(stocks[position - 1], &stored))
+                qFatal("the model met a stock that does not read");
+            stock = *StockLeft(stored, -double(change));
         }
         stocks[position - 1] = shown = field = stock;
         counted = false;
+        change = 0;
+    }
+    // The stock dialog applied: its current stock typed (a count) or as
+    // prefilled, the quantity added or subtracted.
+    void dialogApplied(const QString& count, int quantity)
+    {
+        long double stock = 0;
+        if (!ParseNumber(count.isEmpty() ? field : count, &stock))
+            qFatal("the model met a stock that does not read: %s", qPrintable(field));
+        field = FormatGeneral(stock + quantity);
+        counted = counted || !count.isEmpty();
+        change = counted ? 0 : change + quantity;
     }
     Withdrawal withdraw(int n, const QString& quantity)
     {
@@ -614,9 +631,11 @@ private slots:
     }
 
     // Another desk withdraws from the article on screen before Salva: a save
-    // keeps what is on disk unless the user changed the stock here (typed,
-    // pasted or with the stock dialog); moving through the stock field, whose
-    // leave rule rounds it, is no change of the user's.
+    // keeps what is on disk unless the user counted the stock here (typed or
+    // pasted, into the field or into the stock dialog's current stock); the
+    // quantities the stock dialog adds or subtracts are applied to what is on
+    // disk, once. Moving through the stock field, whose leave rule rounds it,
+    // is no change of the user's.
     void saveOverAWithdrawal_data()
     {
         QTest::addColumn<QByteArray>("shown");     // the stock when the article was shown
@@ -624,11 +643,13 @@ private slots:
         QTest::addColumn<QString>("done");         // what the user does to the stock field
         QTest::addColumn<QByteArray>("stock");
         QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<QByteArray>("again");  // the stock a second save stores
+        QTest::addColumn<QString>("between");   // what the other desk takes before a second save
+        QTest::addColumn<QByteArray>("again");  // the stock the second save stores
         const auto row = [](const char* name, const char* shown, const char* withdrawn, const char* done,
-                            const char* stock, const char* value, const char* again) {
+                            const char* stock, const char* value, const char* again, const char* between = "") {
             QTest::newRow(name) << QByteArray(shown) << QString::fromUtf8(withdrawn) << QString::fromUtf8(done)
-                                << QByteArray(stock) << QByteArray(value) << QByteArray(again);
+                                << QByteArray(stock) << QByteArray(value) << QString::fromUtf8(between)
+                                << QByteArray(again);
         };
         row("price changed: the withdrawal kept", "10", "3", "", "7", "14,00", "7");
         // Once shown, a fractional stock is the editor's own again: its save
@@ -636,8 +657,21 @@ private slots:
         row("a fractional withdrawal kept as it is", "10", "0,5", "", "9,5", "19,00", "10");
         row("stock typed here: saved as typed", "10", "3", "type 12", "12", "24,00", "12");
         row("stock pasted here: saved as pasted", "10", "3", "paste 12", "12", "24,00", "12");
-        row("stock counted with the dialog: saved", "10", "3", "add 2", "12", "24,00", "12");
-        row("stock dialog cancelled: the withdrawal kept", "10", "3", "cancel", "7", "14,00", "7");
+        row("5 received with +: added to the stock left", "10", "3", "add 5", "12", "24,00", "12");
+        row("2 taken with -: taken from the stock left", "10", "3", "subtract 2", "5", "10,00", "5");
+        row("+ 5 saved, then 1 withdrawn: a second save adds nothing again", "10", "3", "add 5", "12", "24,00",
+            "11", "1");
+        row("a count saved, then 1 withdrawn: a second save keeps the withdrawal", "10", "3", "type 20", "20",
+            "40,00", "19", "1");
+        row("+ 5 then - 2: both applied to the stock left", "10", "3", "add 5 subtract 2", "10", "20,00", "10");
+        row("+ over a fractional withdrawal: added to it", "10", "0,5", "add 5", "14,5", "29,00", "15");
+        row("no other desk: + 5 as the editor shows it", "10", "", "add 5", "15", "30,00", "15");
+        row("no other desk: + 5 on a fractional stock, rounded", "7,5", "", "add 5", "13", "26,00", "13");
+        row("a count typed into the dialog, then + 5: saved as counted", "10", "3", "count 20 add 5", "25", "50,00",
+            "25");
+        row("a count typed into the field, then + 5: saved as counted", "10", "3", "type 20 add 5", "25", "50,00",
+            "25");
+        row("stock dialog cancelled: the withdrawal kept", "10", "3", "cancel 2", "7", "14,00", "7");
         row("no other desk: a fractional stock rounded as always", "7,5", "", "", "8", "16,00", "8");
         row("no other desk: a fractional stock passed, rounded", "7,5", "", "pass", "8", "16,00", "8");
         row("a fractional stock passed with Enter: the withdrawal kept", "7,5", "2,5", "pass", "5", "10,00", "5");
@@ -653,6 +687,7 @@ private slots:
         QFETCH(QString, done);
         QFETCH(QByteArray, stock);
         QFETCH(QByteArray, value);
+        QFETCH(QString, between);
         QFETCH(QByteArray, again);
         EditorSession s(Articles());
         WriteFile(s.archivePath(),
@@ -660,33 +695,51 @@ private slots:
         s.click("cmdPrimo");
         Retype(s.editor(), "txtPrezzo", "6,00");
         auto* field = ControlAs<QLineEdit>(s.editor(), "txtGiacenza");
-        const QString counted = done.section(u' ', 1);
-        if (done.startsWith("type")) {
-            Retype(s.editor(), "txtGiacenza", counted);
-        } else if (done.startsWith("paste")) {
-            field->selectAll();
-            Paste(s, "txtGiacenza", counted);
-        } else if (done == "add 2" || done == "cancel") {
+        // Each "add N", "subtract N" or "cancel N" is one use of the stock
+        // dialog, "count C" types C into its current stock first, "type C"
+        // and "paste C" count the stock in the editor's own field.
+        QStringList words = done.split(u' ', Qt::SkipEmptyParts);
+        while (words.size() >= 2 && !QStringList{"pass", "click", "focus"}.contains(words.first())) {
+            const QString what = words.takeFirst();
+            const QString figure = words.takeFirst();
+            if (what == "type") {
+                Retype(s.editor(), "txtGiacenza", figure);
+                continue;
+            }
+            if (what == "paste") {
+                field->selectAll();
+                Paste(s, "txtGiacenza", figure);
+                continue;
+            }
+            const QString count = what == "count" ? figure : QString();
+            const QString operation = what == "count" ? words.takeFirst() : what;
+            const QString quantity = what == "count" ? words.takeFirst() : figure;
             s.seam()->onModal([&](QDialog* d) {
-                SetControlText(d, "txtAggiunta", "2");
-                Click(d, done == "cancel" ? "btnChiudi" : "btnAggiorna");
+                if (!count.isEmpty())
+                    Retype(d, "txtGiacenza", count);
+                SetControlText(d, "txtAggiunta", quantity);
+                Click(d, operation == "cancel" ? "btnChiudi" : "btnAggiorna");
                 return d->result();
             });
-            s.click("btnAggiungi");
-        } else if (done == "pass") {
+            s.click(operation == "subtract" ? "btnSottrai" : "btnAggiungi");
+        }
+        const QString passed = words.value(0);  // how the user passes through the field
+        if (passed == "pass") {
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return);
             QCOMPARE(field->text(), QStringLiteral("8"));
-        } else if (done == "click") {
+        } else if (passed == "click") {
             QTest::mouseClick(field, Qt::LeftButton);
             QTest::mouseClick(Control(s.editor(), "txtNote"), Qt::LeftButton);
-        } else if (done == "focus") {
+        } else if (passed == "focus") {
             field->setFocus();
         }
-        if (!withdrawn.isEmpty()) {
+        const auto withdraw = [&s](const QString& quantity) {
             QByteArray after;
-            QCOMPARE(WithdrawFromArchive(s.archivePath(), 1, withdrawn, after), Withdrawal::Done);
-        }
+            if (!quantity.isEmpty())
+                QCOMPARE(WithdrawFromArchive(s.archivePath(), 1, quantity, after), Withdrawal::Done);
+        };
+        withdraw(withdrawn);
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(s.stored(1, Giacenza), stock);
@@ -695,6 +748,7 @@ private slots:
         // The window shows what was stored, and that is the stock shown now.
         QCOMPARE(s.text("txtGiacenza"), QString::fromLatin1(stock));
         QCOMPARE(s.text("txtValore"), QString::fromLatin1(value));
+        withdraw(between);
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(s.stored(1, Giacenza), again);
@@ -760,9 +814,10 @@ private slots:
     // show a record (arrows or a search), Nuovo, Duplica, type a price, type a
     // stock, the stock dialog, pass the stock field, Salva, and withdrawals
     // from any article. After every step the archive holds the model's
-    // stocks, in which every withdrawal stands unless the user changed that
-    // article's stock since it was shown, and every value is its cost times
-    // its stock.
+    // stocks, in which every withdrawal stands unless the user counted that
+    // article's stock since it was shown, with the quantities the stock
+    // dialog added and subtracted applied to it, and every value is its cost
+    // times its stock.
     void randomSessionsKeepEveryWithdrawal_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -844,19 +899,21 @@ private slots:
                 const bool adding = random.bounded(2) == 0;
                 const QString quantity = QString::number(1 + random.bounded(5));
                 const bool applied = random.bounded(4) != 0;
-                trail << QStringLiteral("stock dialog %1%2%3").arg(adding ? "+" : "-", quantity, applied ? "" : " cancelled");
+                // Now and then the user counts the stock in the dialog.
+                const QString count = random.bounded(4) == 0 ? QString::number(random.bounded(60)) : QString();
+                trail << QStringLiteral("stock dialog %1%2%3%4")
+                             .arg(count.isEmpty() ? QString() : QStringLiteral("counting %1, ").arg(count),
+                                  adding ? "+" : "-", quantity, applied ? "" : " cancelled");
                 s.seam()->onModal([&](QDialog* d) {
+                    if (!count.isEmpty())
+                        Retype(d, "txtGiacenza", count);
                     SetControlText(d, "txtAggiunta", quantity);
                     Click(d, applied ? "btnAggiorna" : "btnChiudi");
                     return d->result();
                 });
                 s.click(adding ? "btnAggiungi" : "btnSottrai");
-                if (applied) {
-                    long double stock = 0;
-                    QVERIFY(ParseNumber(m.field, &stock));
-                    m.field = FormatGeneral(adding ? stock + quantity.toInt() : stock - quantity.toInt());
-                    m.counted = true;
-                }
+                if (applied)
+                    m.dialogApplied(count, adding ? quantity.toInt() : -quantity.toInt());
                 break;
             }
             case Pass:
