@@ -14,6 +14,7 @@
 #include "core/schedaarticolo.h"
 #include "core/archive.h"
 #include "core/articlevalues.h"
+#include "core/fileaccess.h"
 #include "core/numbers.h"
 
 #include <QComboBox>
@@ -752,6 +753,34 @@ private slots:
         s.click("cmdSalva");
         QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
         QCOMPARE(s.stored(1, Giacenza), again);
+    }
+
+    // A save that cannot write keeps the quantity the stock dialog added for
+    // the next one, which applies it once to the stock stored by then.
+    void failedSaveKeepsTheDialogsChange()
+    {
+        EditorSession s(Articles());
+        WriteFile(s.archivePath(), RecordImage(4805, {{Codice, "A1"}, {Costo, "2,00"}, {Giacenza, "10"}}));
+        s.click("cmdPrimo");
+        s.seam()->onModal([](QDialog* d) {
+            SetControlText(d, "txtAggiunta", "5");
+            Click(d, "btnAggiorna");
+            return d->result();
+        });
+        s.click("btnAggiungi");
+        QByteArray after;
+        QCOMPARE(WithdrawFromArchive(s.archivePath(), 1, "3", after), Withdrawal::Done);
+        InjectFileFault(FileFault::FailedOpen, "Magazzino.pro");
+        s.click("cmdSalva");
+        ClearFileFaults();
+        QCOMPARE(s.takeMessage(), "warning: " + MsgArchiveAccess);
+        QCOMPARE(s.stored(1, Giacenza), QByteArray("7"));
+        QCOMPARE(s.text("txtGiacenza"), QStringLiteral("15"));
+        QCOMPARE(WithdrawFromArchive(s.archivePath(), 1, "1", after), Withdrawal::Done);
+        s.click("cmdSalva");
+        QCOMPARE(s.takeMessage(), "information: " + MsgChangesSaved);
+        QCOMPARE(s.stored(1, Giacenza), QByteArray("11"));
+        QCOMPARE(s.stored(1, Valore), QByteArray("22,00"));
     }
 
     // A record the editor has just stored, appended by Nuovo or Duplica, is
