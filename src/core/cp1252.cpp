@@ -69,9 +69,14 @@ QByteArray ToCp1252(const QString& text)
 bool FitsCp1252(const QString& text)
 {
     for (QChar c : text)
-        if (encodeChar(c.unicode()) < 0)
+        if (!FitsCp1252(c))
             return false;
     return true;
+}
+
+bool FitsCp1252(QChar c)
+{
+    return encodeChar(c.unicode()) >= 0;
 }
 
 }  // namespace motrivo

@@ -14,5 +14,6 @@ QByteArray ToCp1252(const QString& text);
 void AppendCp1252(QByteArray& out, QStringView text);
 // True when every character of the text has a Windows-1252 byte.
 bool FitsCp1252(const QString& text);
+bool FitsCp1252(QChar c);
 
 }  // namespace motrivo

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace motrivo {
 
@@ -40,6 +41,17 @@ constexpr int FieldCount(const std::array<FieldSpec, N>& specs)
     for (const FieldSpec& f : specs)
         count += f.repeat;
     return count;
+}
+
+// The width of the field called name (a repeated field's name without its
+// number); -1 when the layout has none, which no width compares equal to.
+template <std::size_t N>
+constexpr int FieldWidth(const std::array<FieldSpec, N>& specs, std::string_view name)
+{
+    for (const FieldSpec& f : specs)
+        if (name == f.name)
+            return f.width;
+    return -1;
 }
 
 struct Field {

@@ -1,5 +1,6 @@
 #include "allegacartella.h"
 
+#include "core/attachmentname.h"
 #include "core/callertag.h"
 #include "controls.h"
 #include "desktop.h"
@@ -74,6 +75,29 @@ bool copyWhole(const QString& source, const QString& target)
         }
     }
     return out.commit();
+}
+
+// True when both files hold the same bytes: a copy already made of the file
+// chosen, which the record can name again instead of copying it once more.
+bool SameBytes(const QString& one, const QString& other)
+{
+    QFile a(one);
+    QFile b(other);
+    if (!OpenFile(a, QIODevice::ReadOnly) || !OpenFile(b, QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    while (!a.atEnd()) {
+        const QByteArray chunk = a.read(1 << 20);
+        if (chunk.isEmpty() || b.read(chunk.size()) != chunk)
+            return false;
+    }
+    return b.atEnd();
+}
+
+// Anything under the name, a link to nothing included, is a file of its own.
+bool Taken(const QString& path)
+{
+    const QFileInfo there(path);
+    return there.exists() || there.isSymLink();
 }
 
 }  // namespace
@@ -176,21 +200,38 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
     const QString source = seam().openFileName(kChooseCaption, kChooseFilter);
     if (source.isEmpty())
         return;
-    const QString name = AttachmentName(QFileInfo(source).fileName());
+    const QString chosen = AttachmentName(QFileInfo(source).fileName());
     const QString folder = AttachmentsFolder();
-    const QString target = folder + name;
-    if (name.isEmpty() || !QDir().mkpath(folder)) {
+    if (chosen.isEmpty() || !QDir().mkpath(folder)) {
         MessageDlg(MsgType::Error, kCopyFailed);
         return;
     }
-    const QFileInfo existing(target);
-    const bool sameFile = existing.exists() && existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath();
-    // No keeps the copy in the folder and the row names it all the same: an
-    // attachment is known by its name, so records that attach files of one
-    // name share one copy.
-    const bool copy = !sameFile
-                      && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
-    if (copy && !copyWhole(source, target)) {
+    QString name = chosen;
+    bool copy = true;
+    if (FittedAttachmentName(chosen) == chosen) {
+        const QFileInfo existing(folder + name);
+        const bool sameFile =
+            existing.exists() && existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+        // No keeps the copy in the folder and the row names it all the same: an
+        // attachment is known by its name, so records that attach files of one
+        // name share one copy.
+        copy = !sameFile && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
+    } else {
+        // The user never typed the name made to fit, so a file already under
+        // it is another record's attachment, never one to overwrite or to
+        // ask about: the copy takes the first name that is free, or one whose
+        // file already holds these very bytes.
+        for (int n = 1;; ++n) {
+            name = FittedAttachmentName(chosen, n);
+            if (!Taken(folder + name))
+                break;
+            if (SameBytes(source, folder + name)) {
+                copy = false;
+                break;
+            }
+        }
+    }
+    if (copy && !copyWhole(source, folder + name)) {
         MessageDlg(MsgType::Error, kCopyFailed);
         return;
     }

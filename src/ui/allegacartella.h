@@ -1,8 +1,9 @@
 #pragma once
 // The attachments dialog: three attachment rows of the record on screen.
-// Each chosen file is copied into the attachments folder at once; "Applica e
-// chiudi" writes the names and descriptions into the editor the caller tag
-// names (its lblFile01..03 and lblDesc01..03).
+// Each chosen file is copied into the attachments folder at once, under a
+// name its record can hold (FittedAttachmentName); "Applica e chiudi" writes
+// the names and descriptions into the editor the caller tag names (its
+// lblFile01..03 and lblDesc01..03).
 #include "windowkinds.h"
 
 #include <array>

@@ -1,12 +1,17 @@
-// The attachments dialog: copies into the attachments folder, the overwrite
-// question, failures that keep the row as it was, write-back by caller tag.
+// The attachments dialog: copies into the attachments folder under a name
+// the record holds, the overwrite question, failures that keep the row as it
+// was, write-back by caller tag.
+#include "editortests.h"
 #include "recordingseam.h"
 #include "fixtures.h"
 
 #include "ui/allegacartella.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
+#include "core/cp1252.h"
+#include "core/schedaarticolo.h"
 #include "core/text.h"
+#include "warehouse/magazzino.h"
 
 #include <QDir>
 #include <QLabel>
@@ -66,6 +71,79 @@ QStringList labels(QWidget* editor, const char* kind)
     return out;
 }
 
+// The article editor as these tests drive it: a record needs its code alone.
+const EditorProfile& Articles()
+{
+    static const EditorProfile profile{
+        .make = [] { return new TfrmMagazzino; },
+        .archive = QLatin1String(MagazzinoArchive),
+        .recordSize = TSchedaArticolo().size(),
+    };
+    return profile;
+}
+
+// The real article editor on its own program folder, in the registry in
+// place of its stand-in for as long as it lives.
+class ArticleEditor {
+    QWidget* m_standIn = windows().get(QStringLiteral("TfrmMagazzino"));  // taken before the editor is made
+
+public:
+    EditorSession session{Articles()};
+
+    ArticleEditor() { windows().put(QStringLiteral("TfrmMagazzino"), session.editor()); }
+    ~ArticleEditor() { windows().put(QStringLiteral("TfrmMagazzino"), m_standIn); }
+    ArticleEditor(const ArticleEditor&) = delete;
+    ArticleEditor& operator=(const ArticleEditor&) = delete;
+
+    QString folder() const { return session.seam()->folder + QStringLiteral("Documenti_Allegati/"); }
+    // Everything in the attachments folder, folders and hidden files included.
+    QStringList inFolder() const
+    {
+        QStringList names = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+
+    // The user attaches the file at path in row 1 of a new article, applies,
+    // saves, and shows the record again after a blank one, opening the
+    // attachment from there.
+    struct Attached {
+        QString chosen;     // the row's name once the file is chosen
+        QString shown;      // the row's name when the saved record is shown again
+        QByteArray stored;  // File01 as the archive holds it
+        QString messages;   // what choosing the file showed
+    };
+    Attached attach(const QString& path)
+    {
+        Attached out;
+        RecordingSeam* seam = session.seam();
+        Type(session.editor(), QStringLiteral("txtCodice"), QStringLiteral("A1"));
+        seam->onModal([&](QDialog* d) {
+            seam->openFileAnswers.push_back(path);
+            Click(d, QStringLiteral("btnSfoglia01"));
+            out.chosen = ControlText(d, QStringLiteral("txtFile01"));
+            Click(d, QStringLiteral("btnApplica"));
+            return d->result();
+        });
+        session.click(QStringLiteral("cmdFile"));
+        out.messages = session.takeMessage();
+        session.click(QStringLiteral("cmdSalva"));
+        session.click(QStringLiteral("cmdNuovo"));
+        session.click(QStringLiteral("cmdPrimo"));
+        seam->opened.clear();
+        seam->onModal([&](QDialog* d) {
+            out.shown = ControlText(d, QStringLiteral("txtFile01"));
+            Click(d, QStringLiteral("btnApri01"));
+            Click(d, QStringLiteral("btnAnnulla"));
+            return d->result();
+        });
+        session.click(QStringLiteral("cmdFile"));
+        const RecordLayout& layout = TSchedaArticolo();
+        out.stored = session.stored(1, layout.field(layout.indexOf(QStringLiteral("File01"))).offset);
+        return out;
+    }
+};
+
 }  // namespace
 
 class TestAllegaCartella : public QObject {
@@ -119,7 +197,8 @@ private slots:
 
     void init()
     {
-        m_seam->clear();
+        // A test on a real editor leaves that editor's seam installed.
+        m_seam = RecordingSeam::install(m_dir.path());
         QDir(m_folder).removeRecursively();
         QFile::remove(m_seam->folder + QStringLiteral("Documenti_Allegati"));
         for (const auto& e : kEditors)
@@ -168,36 +247,127 @@ private slots:
         QCOMPARE(labels(editor, "lblDesc"), QStringList({"", "Libretto", ""}));
     }
 
-    // A name up to the most the folder holds is copied whole (a scanned
-    // document's or a mail attachment's long name), with nothing left beside
-    // it, and the row takes it.
-    void longNameCopied_data()
+    // Whatever the name of the file chosen, the record stores the name of
+    // its copy, byte for byte, and shows it again: a name the record holds is
+    // kept whole (a scanned document's or a mail attachment's long name); one
+    // it cannot hold is made to fit before the copy is made, so that no copy
+    // is left under a name no record names.
+    void attachmentKnownByTheNameItsRecordHolds_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("bytes");
-        for (const int bytes : {238, 239, 250, 255})
-            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(bytes)))
-                << QStringLiteral("Documento scansionato ") + QString(bytes - 26, u'0') + QStringLiteral(".pdf")
-                << bytes;
-        QTest::newRow("120 accented letters") << QString(120, u'\u00E0') + QStringLiteral(".pdf") << 244;
+        QTest::addColumn<int>("bytes");  // of the name as the folder stores it
+        QTest::addColumn<QString>("copy");
+        const auto scanned = [](int length) {
+            return QStringLiteral("Documento scansionato ") + QString(length - 26, u'0') + QStringLiteral(".pdf");
+        };
+        for (const int length : {238, 239, 250})
+            QTest::newRow(qPrintable(QStringLiteral("%1 characters").arg(length)))
+                << scanned(length) << length << scanned(length);
+        for (const int length : {251, 252, 253, 255})
+            QTest::newRow(qPrintable(QStringLiteral("%1 characters, cut to 250").arg(length)))
+                << scanned(length) << length << scanned(250);
+        QTest::newRow("120 accented letters") << QString(120, u'\u00E0') + QStringLiteral(".pdf") << 244
+                                              << QString(120, u'\u00E0') + QStringLiteral(".pdf");
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QStringLiteral("Preventivo 5\u20AC \u2013 \u201Cauto\u201D.pdf") << 34
+            << QStringLiteral("Preventivo 5\u20AC \u2013 \u201Cauto\u201D.pdf");
+        QTest::newRow("numero sign") << QStringLiteral("Fattura \u211612.pdf") << 17 << "Fattura _12.pdf";
+        QTest::newRow("check mark") << QStringLiteral("Ricevuta \u2713 pagata.pdf") << 23 << "Ricevuta _ pagata.pdf";
+        QTest::newRow("t with comma below") << QStringLiteral("Contract \u021Bara.pdf") << 18 << "Contract _ara.pdf";
+        QTest::newRow("letter beyond the first 65536")
+            << QStringLiteral("foto ") + QString::fromUcs4(U"\U0001F697", 1) + QStringLiteral(".jpg") << 13
+            << "foto _.jpg";
+        QTest::newRow("both: 253 characters, one a check mark")
+            << QStringLiteral("Ricevuta \u2713 ") + QString(238, u'0') + QStringLiteral(".pdf") << 255
+            << QStringLiteral("Ricevuta _ ") + QString(235, u'0') + QStringLiteral(".pdf");
     }
-    void longNameCopied()
+    void attachmentKnownByTheNameItsRecordHolds()
     {
         QFETCH(QString, name);
         QFETCH(int, bytes);
+        QFETCH(QString, copy);
         QCOMPARE(QFile::encodeName(name).size(), bytes);
         const QString path = source(name, "scansione");
-        QWidget* editor = windows().get(QStringLiteral("TfrmClienti"));
-        const bool open = session(editor, QStringLiteral("clienti"), [&](QDialog* d) {
-            browse(d, m_seam, 3, path);
-            QCOMPARE(ControlText(d, QStringLiteral("txtFile03")), name);
-            Click(d, QStringLiteral("btnApplica"));
-        });
-        QVERIFY(!open);
-        QCOMPARE(m_seam->messages.last().kind, MessageKind::OpenFile);  // and no failure after it
-        QCOMPARE(ReadFile(m_folder + name), QByteArray("scansione"));
-        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList(name));
-        QCOMPARE(labels(editor, "lblFile"), QStringList({"", "", name}));
+        ArticleEditor articles;
+        const ArticleEditor::Attached attached = articles.attach(path);
+        // No question and no failure: the open-file dialog alone.
+        QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
+        // The name stored names the copy, and no copy is left under another.
+        QCOMPARE(ReadFile(articles.folder() + FromCp1252(attached.stored)), QByteArray("scansione"));
+        QCOMPARE(articles.inFolder(), QStringList(FromCp1252(attached.stored)));
+        QCOMPARE(attached.stored, ToCp1252(copy));
+        QCOMPARE(attached.chosen, copy);
+        QCOMPARE(attached.shown, copy);
+        QCOMPARE(articles.session.seam()->opened, QStringList(articles.folder() + copy));
+    }
+
+    // A name made to fit was never chosen by the user, so a file already
+    // under it belongs to another record: it stays as it is, unasked, and the
+    // copy takes the next name that is free, or one whose file already holds
+    // the very bytes chosen.
+    void fittedNameLeavesAnotherFileAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("others");  // files holding another record's bytes
+        QTest::addColumn<QStringList>("copies");  // files holding the bytes chosen
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("copy");
+        const QString invoice = QStringLiteral("Fattura \u211612.pdf");
+        QTest::newRow("another file under the name") << invoice << QStringList{"Fattura _12.pdf"} << QStringList()
+                                                     << QStringList() << "Fattura _12 (2).pdf";
+        QTest::newRow("another file under the second name too")
+            << invoice << QStringList{"Fattura _12.pdf", "Fattura _12 (2).pdf"} << QStringList() << QStringList()
+            << "Fattura _12 (3).pdf";
+        QTest::newRow("a folder under the name") << invoice << QStringList() << QStringList()
+                                                 << QStringList{"Fattura _12.pdf"} << "Fattura _12 (2).pdf";
+        QTest::newRow("the same bytes under the name: named again")
+            << invoice << QStringList() << QStringList{"Fattura _12.pdf"} << QStringList() << "Fattura _12.pdf";
+        QTest::newRow("the same bytes under the second name: named again")
+            << invoice << QStringList{"Fattura _12.pdf"} << QStringList{"Fattura _12 (2).pdf"} << QStringList()
+            << "Fattura _12 (2).pdf";
+        QTest::newRow("the name as chosen is not the name made to fit")
+            << invoice << QStringList{invoice} << QStringList() << QStringList() << "Fattura _12.pdf";
+        const QString scanned = QStringLiteral("Documento scansionato ") + QString(229, u'0') + QStringLiteral(".pdf");
+        QTest::newRow("a long name cut, another file under the cut name")
+            << scanned << QStringList{QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}
+            << QStringList() << QStringList()
+            << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
+    }
+    void fittedNameLeavesAnotherFileAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, copies);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, copy);
+        const QByteArray chosen("la fattura scelta");
+        const QByteArray another("la fattura di un altro cliente");
+        const QString path = source(name, chosen);
+        ArticleEditor articles;
+        QVERIFY(QDir().mkpath(articles.folder()));
+        for (const QString& other : others)
+            WriteFile(articles.folder() + other, another);
+        for (const QString& same : copies)
+            WriteFile(articles.folder() + same, chosen);
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(articles.folder() + folder));
+        QStringList before = QStringList() << others << copies << folders;
+
+        const ArticleEditor::Attached attached = articles.attach(path);
+        QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
+        for (const QString& other : others)
+            QCOMPARE(ReadFile(articles.folder() + other), another);
+        for (const QString& folder : folders)
+            QVERIFY(QFileInfo(articles.folder() + folder).isDir());
+        QCOMPARE(ReadFile(articles.folder() + FromCp1252(attached.stored)), chosen);
+        QCOMPARE(attached.stored, ToCp1252(copy));
+        QCOMPARE(attached.chosen, copy);
+        QCOMPARE(attached.shown, copy);
+        // One new file at most, the one named.
+        if (!before.contains(copy))
+            before << copy;
+        before.sort();
+        QCOMPARE(articles.inFolder(), before);
     }
 
     void overwriteQuestion_data()
