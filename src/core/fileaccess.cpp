@@ -297,6 +297,11 @@ bool OutputFile::open(OpenMode mode)
         }
         if (QFile::exists(m_target))
             setPermissions(QFile::permissions(m_target));
+        if (Strikes(m_target, FileFault::TakenWhileWritten)) {
+            QFile other(m_target);
+            if (other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                other.write("another desk's file");
+        }
         return true;
     }
     return false;
@@ -321,6 +326,36 @@ qint64 OutputFile::writeData(const char* data, qint64 size)
 
 bool OutputFile::commit()
 {
+    return place(true);
+}
+
+bool OutputFile::commitBeside()
+{
+    return place(false);
+}
+
+namespace {
+
+// Renames from to to unless a file is there; where the file system cannot
+// rename so, a second name is linked and the first removed, which fails
+// alike.
+int RenameBeside(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
+}
+
+}  // namespace
+
+bool OutputFile::place(bool replacing)
+{
+    m_taken = false;
     if (!isOpen())
         return false;
     if (m_failed || !flush() || Strikes(m_target, FileFault::FailedSync) || ::fdatasync(handle()) != 0) {
@@ -331,7 +366,10 @@ bool OutputFile::commit()
     // a lock belongs to the process rather than to one opening, as on a
     // network share, closing any of them lets go of the lock, and another
     // desk's sweep could take the finished file for a leftover.
-    if (::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    const QByteArray aside = QFile::encodeName(fileName());
+    const QByteArray target = QFile::encodeName(m_target);
+    if ((replacing ? ::rename(aside.constData(), target.constData()) : RenameBeside(aside, target)) != 0) {
+        m_taken = !replacing && errno == EEXIST;
         discard();
         return false;
     }

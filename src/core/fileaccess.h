@@ -25,6 +25,9 @@ enum class FileFault {
     // The new file is renamed into place, but the folder never confirms
     // the rename on disk.
     FailedFolderSync,
+    // Another desk puts a file of its own under the name while this one is
+    // still being written aside.
+    TakenWhileWritten,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)
@@ -80,17 +83,23 @@ public:
     // rename is done the new file is the one in place, so a folder that then
     // fails to confirm it on disk changes the outcome no more.
     bool commit();
+    // The same for a new name: false, with nameTaken() true, when a file is
+    // there by then, which stays as it is.
+    bool commitBeside();
+    bool nameTaken() const { return m_taken; }
 
 protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    bool place(bool replacing);
     bool holdAside();
     void discard();
     void letGo();
 
     QString m_target;
     bool m_failed = false;
+    bool m_taken = false;
     std::unique_ptr<FileLock> m_lock;
 };
 

@@ -57,24 +57,30 @@ QString rowName(const char* prefix, int row)
     return QLatin1String(prefix) + TwoDigits(row);
 }
 
+enum class Copy { Done, Failed, NameTaken };
+enum class Placing { Replacing, Beside };
+
 // The whole file or nothing: the copy is written aside and renamed into
-// place, so a failure leaves any earlier copy of that name intact.
-bool copyWhole(const QString& source, const QString& target)
+// place, so a failure leaves any earlier copy of that name intact. Placed
+// beside, it never replaces a file that came under its name meanwhile.
+Copy copyWhole(const QString& source, const QString& target, Placing placing = Placing::Replacing)
 {
     QFile in(source);
     if (!OpenFile(in, QIODevice::ReadOnly))
-        return false;
+        return Copy::Failed;
     OutputFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return Copy::Failed;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
             out.cancelWriting();
-            return false;
+            return Copy::Failed;
         }
     }
-    return out.commit();
+    if (placing == Placing::Replacing)
+        return out.commit() ? Copy::Done : Copy::Failed;
+    return out.commitBeside() ? Copy::Done : out.nameTaken() ? Copy::NameTaken : Copy::Failed;
 }
 
 // True when both files hold the same bytes: a copy already made of the file
@@ -98,6 +104,31 @@ bool Taken(const QString& path)
 {
     const QFileInfo there(path);
     return there.exists() || there.isSymLink();
+}
+
+// The user never typed a name made to fit, so a file already under it is
+// another record's attachment, never one to overwrite or to ask about: the
+// copy takes the first name that is free, even when another desk takes one
+// while the copy is written, or one whose file already holds these very
+// bytes. The name the copy is under, or nothing when it failed.
+QString copyUnderFittedName(const QString& source, const QString& chosen, const QString& folder)
+{
+    for (int n = 1;; ++n) {
+        const QString name = FittedAttachmentName(chosen, n);
+        if (Taken(folder + name)) {
+            if (SameBytes(source, folder + name))
+                return name;
+            continue;
+        }
+        switch (copyWhole(source, folder + name, Placing::Beside)) {
+        case Copy::Done:
+            return name;
+        case Copy::Failed:
+            return QString();
+        case Copy::NameTaken:
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -207,7 +238,6 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
         return;
     }
     QString name = chosen;
-    bool copy = true;
     if (FittedAttachmentName(chosen) == chosen) {
         const QFileInfo existing(folder + name);
         const bool sameFile =
@@ -215,25 +245,18 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
         // No keeps the copy in the folder and the row names it all the same: an
         // attachment is known by its name, so records that attach files of one
         // name share one copy.
-        copy = !sameFile && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
-    } else {
-        // The user never typed the name made to fit, so a file already under
-        // it is another record's attachment, never one to overwrite or to
-        // ask about: the copy takes the first name that is free, or one whose
-        // file already holds these very bytes.
-        for (int n = 1;; ++n) {
-            name = FittedAttachmentName(chosen, n);
-            if (!Taken(folder + name))
-                break;
-            if (SameBytes(source, folder + name)) {
-                copy = false;
-                break;
-            }
+        const bool copy =
+            !sameFile && (!existing.exists() || MessageDlg(MsgType::Confirmation, kOverwrite) != MsgAnswer::No);
+        if (copy && copyWhole(source, folder + name) != Copy::Done) {
+            MessageDlg(MsgType::Error, kCopyFailed);
+            return;
         }
-    }
-    if (copy && !copyWhole(source, folder + name)) {
-        MessageDlg(MsgType::Error, kCopyFailed);
-        return;
+    } else {
+        name = copyUnderFittedName(source, chosen, folder);
+        if (name.isEmpty()) {
+            MessageDlg(MsgType::Error, kCopyFailed);
+            return;
+        }
     }
     m_rows[row - 1].name->setText(name);
 }

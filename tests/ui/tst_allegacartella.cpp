@@ -8,6 +8,7 @@
 #include "ui/allegacartella.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
+#include "core/fileaccess.h"
 #include "core/cp1252.h"
 #include "core/schedaarticolo.h"
 #include "core/text.h"
@@ -311,27 +312,31 @@ private slots:
         QTest::addColumn<QStringList>("others");  // files holding another record's bytes
         QTest::addColumn<QStringList>("copies");  // files holding the bytes chosen
         QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("meanwhile");  // a name another desk takes while the copy is written
         QTest::addColumn<QString>("copy");
         const QString invoice = QStringLiteral("Fattura \u211612.pdf");
         QTest::newRow("another file under the name") << invoice << QStringList{"Fattura _12.pdf"} << QStringList()
-                                                     << QStringList() << "Fattura _12 (2).pdf";
+                                                     << QStringList() << QString() << "Fattura _12 (2).pdf";
         QTest::newRow("another file under the second name too")
             << invoice << QStringList{"Fattura _12.pdf", "Fattura _12 (2).pdf"} << QStringList() << QStringList()
-            << "Fattura _12 (3).pdf";
+            << QString() << "Fattura _12 (3).pdf";
         QTest::newRow("a folder under the name") << invoice << QStringList() << QStringList()
-                                                 << QStringList{"Fattura _12.pdf"} << "Fattura _12 (2).pdf";
+                                                 << QStringList{"Fattura _12.pdf"} << QString() << "Fattura _12 (2).pdf";
         QTest::newRow("the same bytes under the name: named again")
-            << invoice << QStringList() << QStringList{"Fattura _12.pdf"} << QStringList() << "Fattura _12.pdf";
+            << invoice << QStringList() << QStringList{"Fattura _12.pdf"} << QStringList() << QString() << "Fattura _12.pdf";
         QTest::newRow("the same bytes under the second name: named again")
             << invoice << QStringList{"Fattura _12.pdf"} << QStringList{"Fattura _12 (2).pdf"} << QStringList()
-            << "Fattura _12 (2).pdf";
+            << QString() << "Fattura _12 (2).pdf";
         QTest::newRow("the name as chosen is not the name made to fit")
-            << invoice << QStringList{invoice} << QStringList() << QStringList() << "Fattura _12.pdf";
+            << invoice << QStringList{invoice} << QStringList() << QStringList() << QString() << "Fattura _12.pdf";
         const QString scanned = QStringLiteral("Documento scansionato ") + QString(229, u'0') + QStringLiteral(".pdf");
         QTest::newRow("a long name cut, another file under the cut name")
             << scanned << QStringList{QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}
             << QStringList() << QStringList()
-            << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
+            << QString() << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
+        QTest::newRow("another desk takes the name while the copy is written")
+            << invoice << QStringList() << QStringList() << QStringList() << "Fattura _12.pdf"
+            << "Fattura _12 (2).pdf";
     }
     void fittedNameLeavesAnotherFileAlone()
     {
@@ -339,6 +344,7 @@ private slots:
         QFETCH(QStringList, others);
         QFETCH(QStringList, copies);
         QFETCH(QStringList, folders);
+        QFETCH(QString, meanwhile);
         QFETCH(QString, copy);
         const QByteArray chosen("la fattura scelta");
         const QByteArray another("la fattura di un altro cliente");
@@ -352,8 +358,15 @@ private slots:
         for (const QString& folder : folders)
             QVERIFY(QDir().mkpath(articles.folder() + folder));
         QStringList before = QStringList() << others << copies << folders;
+        if (!meanwhile.isEmpty()) {
+            InjectFileFault(FileFault::TakenWhileWritten, meanwhile);
+            before << meanwhile;
+        }
 
         const ArticleEditor::Attached attached = articles.attach(path);
+        ClearFileFaults();
+        if (!meanwhile.isEmpty())
+            QCOMPARE(ReadFile(articles.folder() + meanwhile), QByteArray("another desk's file"));
         QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
         for (const QString& other : others)
             QCOMPARE(ReadFile(articles.folder() + other), another);
