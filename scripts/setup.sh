@@ -107,86 +107,329 @@ is_archive() {
   [[ "$1" == *.pro || "$1" =~ ^[0-9]{4}\.(lav|fat|ddt|sca)$ ]]
 }
 
+# A move between two folders keeps a journal, so that whatever step fails or
+# stops it (a full disk, a disk turned read-only, Ctrl+C, a power cut) the
+# next run can tell what is where and end it one way or the other. The move
+# makes a hidden folder in FROM, ".~motrivo-move-XXXXXX", a name no user
+# gives a file: it holds the journal (TO, the folders made for it, each name
+# and whether TO held it), a mark for each stage reached, and under "out" what
+# was taken out of FROM. The hidden folder of the same name in TO holds under
+# "new" the copies not yet in place and under "old" what they replaced.
+# Every step after the copies is a rename whose two sides the journal names,
+# so a name is always whole in one of them. Until every copy is synced the
+# copies may be cut short and FROM still holds every file: the move is undone.
+# From then on ("placing") it is finished, unless a failure had begun to undo
+# it ("undoing"). A hidden folder goes only once each file in it stands whole
+# in its place.
+
+# exists PATH: a file, a folder, or a link even one leading nowhere.
+exists() { [ -e "$1" ] || [ -L "$1" ]; }
+
+# move_step FROM TO: one rename of a move; never over a name already there,
+# which would replace a file the move must keep.
+move_step() {
+  if exists "$2"; then
+    echo "\"$1\" cannot be moved to \"$2\": a file of that name is already there." >&2
+    return 1
+  fi
+  mv -T -- "$1" "$2"
+}
+
+# mark_stage ASIDE STAGE: notes on the disk that the move reached STAGE. A file
+# created empty is there or not after a crash, never half there.
+mark_stage() { : > "$1/.~motrivo-$2" && sync -- "$1"; }
+
+# write_journal ASIDE TO COUNT MADE... NAME...: the journal of a move of each
+# NAME into TO, COUNT folders MADE for TO. Written once and synced before
+# anything else happens, and read only when it ends as written: a journal
+# cut short means nothing was copied yet.
+write_journal() {
+  local aside="$1" to="$2" count="$3"
+  shift 3
+  local made=("${@:1:count}") name entries=()
+  shift "$count"
+  for name in "$@"; do
+    if exists "$to/$name"; then entries+=(held "$name"); else entries+=(new "$name"); fi
+  done
+  printf '%s\0' "motrivo-move 1" "$to" "$count" "${made[@]}" "$#" "${entries[@]}" end \
+      > "$aside/.~motrivo-journal" &&
+    sync -- "$aside/.~motrivo-journal" "$aside"
+}
+
+# read_journal ASIDE: sets the caller's to, made, names and held (the same
+# index as names: "yes" where TO held the name) from ASIDE's journal; fails
+# when there is none, or not as written.
+read_journal() {
+  local fields=() count i k
+  [ -f "$1/.~motrivo-journal" ] || return 1
+  mapfile -d '' -t fields < "$1/.~motrivo-journal" || return 1
+  [ ${#fields[@]} -ge 5 ] && [ "${fields[0]}" = "motrivo-move 1" ] && [ "${fields[-1]}" = end ] || return 1
+  to="${fields[1]}" count="${fields[2]}"
+  [[ "$count" =~ ^(0|[1-9][0-9]{0,3})$ ]] && [ $((3 + count + 2)) -le ${#fields[@]} ] || return 1
+  made=("${fields[@]:3:count}")
+  i=$((3 + count)) count="${fields[3 + count]}"
+  [[ "$count" =~ ^(0|[1-9][0-9]{0,5})$ ]] && [ ${#fields[@]} -eq $((i + 2 * count + 2)) ] || return 1
+  names=() held=()
+  for ((k = i + 1; k < i + 1 + 2 * count; k += 2)); do
+    case "${fields[k]}" in
+      held) held+=(yes) ;;
+      new) held+=("") ;;
+      *) return 1 ;;
+    esac
+    names+=("${fields[k + 1]}")
+  done
+}
+
+# list_names [-r] ARRAY FOLDER: the names in FOLDER into ARRAY, with "-r"
+# every path under it. Fails when FOLDER cannot be read whole, so that a
+# name not read is never taken for a name not there.
+list_names() {
+  local depth=(-maxdepth 1)
+  [ "$1" != -r ] || { depth=(); shift; }
+  local -n found="$1"
+  mapfile -d '' -t found < <(find "$2" -mindepth 1 "${depth[@]}" -printf '%P\0')
+  wait $!
+}
+
+# holds_one PLACE KEPT: PLACE holds what KEPT holds, KEPT not looked into.
+# A copy cut short holds nothing the file it was cut from does not, so a
+# file is held by one that begins with its bytes.
+holds_one() {
+  local place="$1" kept="$2" sizes=()
+  if [ -L "$kept" ]; then
+    [ -L "$place" ] && [ "$(readlink -- "$place")" = "$(readlink -- "$kept")" ]
+  elif [ -d "$kept" ]; then
+    [ -d "$place" ] && [ ! -L "$place" ]
+  elif [ -f "$kept" ]; then
+    [ -f "$place" ] && [ ! -L "$place" ] || return 1
+    cmp -s -- "$kept" "$place" && return 0
+    mapfile -t sizes < <(stat -c %s -- "$kept" "$place")
+    [ ${#sizes[@]} -eq 2 ] && [ "${sizes[0]}" -lt "${sizes[1]}" ] &&
+      cmp -s -n "${sizes[0]}" -- "$kept" "$place"
+  else
+    # A pipe or a device: no data of its own, its name is all.
+    exists "$place"
+  fi
+}
+
+# holds PLACE KEPT: every file and folder of KEPT, a file or a whole folder,
+# stands whole in PLACE.
+holds() {
+  local place="$1" kept="$2" paths=() path
+  holds_one "$place" "$kept" || return 1
+  [ -d "$kept" ] && [ ! -L "$kept" ] || return 0
+  list_names -r paths "$kept" || return 1
+  for path in "${paths[@]}"; do
+    holds_one "$place/$path" "$kept/$path" || return 1
+  done
+}
+
+# tidy_aside ASIDE FROM TO [NAME...]: removes ASIDE, a hidden folder of a
+# move between FROM and TO (its own, or one whose journal is lost), once
+# each file in it stands whole under its name in FROM or in TO; the NAMEs
+# set aside under "old" are what a finished move replaced, and go as they
+# are. What is not whole elsewhere stays, and is said; the journal and its
+# marks go all the same, the move being ended. Fails if anything stays.
+tidy_aside() {
+  local aside="$1" from="$2" to="$3"
+  shift 3
+  exists "$aside" || return 0
+  local entries=() parts=() entry part name replaced kept="" whole=() folders=()
+  list_names entries "$aside" || kept=yes
+  for entry in "${entries[@]}"; do
+    case "$entry" in
+      .~motrivo-*) continue ;;
+      new | old | out)
+        if [ -d "$aside/$entry" ] && [ ! -L "$aside/$entry" ]; then
+          list_names parts "$aside/$entry" || kept=yes
+          for part in "${parts[@]}"; do
+            replaced=""
+            if [ "$entry" = old ]; then
+              for name in "$@"; do [ "$name" != "$part" ] || replaced=yes; done
+            fi
+            if [ -n "$replaced" ] || holds "$from/$part" "$aside/$entry/$part" ||
+                holds "$to/$part" "$aside/$entry/$part"; then
+              whole+=("$aside/$entry/$part")
+            else
+              kept=yes
+            fi
+          done
+          folders+=("$aside/$entry")
+          continue
+        fi
+        ;;
+    esac
+    # An old copy a move of an earlier kind set aside under its own name.
+    if holds "$from/$entry" "$aside/$entry" || holds "$to/$entry" "$aside/$entry"; then
+      whole+=("$aside/$entry")
+    else
+      kept=yes
+    fi
+  done
+  if [ -z "$kept" ]; then
+    rm -rf -- "$aside" && return 0
+  else
+    [ ${#whole[@]} -eq 0 ] || rm -rf -- "${whole[@]}"
+    [ ${#folders[@]} -eq 0 ] || rmdir -- "${folders[@]}" 2> /dev/null
+    rm -f -- "$aside"/.~motrivo-*
+  fi
+  echo "What a move of the workshop's files left in \"$aside\" is not all whole in \"$from\" or in \"$to\", so it was kept: look into it, and remove it once nothing in it is needed." >&2
+  return 1
+}
+
+# settle_move FROM ASIDE ahead|back: ends the move from FROM whose journal
+# ASIDE holds. Ahead, each copy not yet in place is put there, after setting
+# aside a name TO held, and each name TO now holds is taken out of FROM;
+# back, each of those renames is turned back, name by name. Then the hidden
+# folders are tidied (and the folders made for TO removed again when they
+# are empty). 0 once it is ended, 2 if something hidden was kept, 1 if a step
+# failed: every name is then still whole on one side of a rename, as the
+# journal tells, and the next run ends it.
+settle_move() {
+  local from="$1" aside="$2" way="$3"
+  local to="" made=() names=() held=()
+  read_journal "$aside" || return 1
+  local stage="$to/${aside##*/}" i name failed="" replaced=()
+  if [ "$way" = ahead ]; then
+    if [ ! -e "$aside/.~motrivo-done" ]; then
+      for i in "${!names[@]}"; do
+        name="${names[i]}"
+        exists "$stage/new/$name" || continue
+        if [ -n "${held[i]}" ] && exists "$to/$name"; then
+          move_step "$to/$name" "$stage/old/$name" || return 1
+        fi
+        move_step "$stage/new/$name" "$to/$name" || return 1
+      done
+      sync -- "$to" || return 1
+      for name in "${names[@]}"; do
+        exists "$from/$name" || continue
+        if ! exists "$to/$name"; then
+          echo "\"$from/$name\" was not taken out: its copy is not in \"$to\"." >&2
+          return 1
+        fi
+        move_step "$from/$name" "$aside/out/$name" || return 1
+      done
+      sync -- "$from" && mark_stage "$aside" "done" || return 1
+    fi
+    for i in "${!names[@]}"; do
+      [ -z "${held[i]}" ] || replaced+=("${names[i]}")
+    done
+    tidy_aside "$stage" "$from" "$to" "${replaced[@]}" || failed=yes
+  else
+    if [ -e "$aside/.~motrivo-placing" ] && [ ! -e "$aside/.~motrivo-undone" ]; then
+      for i in "${!names[@]}"; do
+        name="${names[i]}"
+        if exists "$aside/out/$name"; then
+          move_step "$aside/out/$name" "$from/$name" || { failed=yes; continue; }
+        fi
+        # Every copy was whole in "new" when placing began: one not there is
+        # in place, over the name TO held if that is set aside.
+        if ! exists "$stage/new/$name" && exists "$to/$name" &&
+            { [ -z "${held[i]}" ] || exists "$stage/old/$name"; }; then
+          move_step "$to/$name" "$stage/new/$name" || { failed=yes; continue; }
+        fi
+        if exists "$stage/old/$name" && ! exists "$to/$name"; then
+          move_step "$stage/old/$name" "$to/$name" || { failed=yes; continue; }
+        fi
+      done
+      [ -z "$failed" ] && sync -- "$from" && { [ ! -d "$to" ] || sync -- "$to"; } &&
+        mark_stage "$aside" undone || return 1
+    fi
+    tidy_aside "$stage" "$from" "$to" || failed=yes
+    # The folders made for TO are empty again; a folder that is not was not
+    # made by this move alone and stays.
+    [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" 2> /dev/null || true
+  fi
+  tidy_aside "$aside" "$from" "$to" || failed=yes
+  [ -z "$failed" ] || return 2
+}
+
 # move_all FROM TO NAME...: moves each NAME, a file or a whole folder, from
-# FROM into TO, all or nothing. Everything is copied beside TO's files and
+# FROM into TO, all or nothing: everything is copied beside TO's files and
 # synced, then put in place, and only then taken out of FROM. If a step fails
-# (a full disk, a copy across disks that breaks off), what was copied is
-# removed, a NAME it replaced in TO is put back, the folders it created for TO
-# are removed again, FROM is as it was, and it fails; with 2 if undoing failed
-# too. What it sets aside carries a name no user gives a file
-# (".~motrivo-move-XXXXXX"): a crash leaves no part of a file under the
-# file's own name, and remove_move_leftovers removes what it left.
+# (a full disk, a copy across disks that breaks off), it is undone: FROM is
+# as it was, so is TO (a NAME it replaced put back, the folders made for it
+# removed) and it fails; with 2 if undoing failed too, the journal left for
+# the next run's recover_moves to end.
 move_all() {
   local from="$1" to="$2"
   shift 2
   local made=() dir="$to"
-  while [ ! -e "$dir" ] && [ ! -L "$dir" ]; do
+  while ! exists "$dir"; do
     made+=("$dir")
     dir="$(dirname "$dir")"
   done
-  local stage="" trash="" name ok="" placed=() replaced=() taken=()
-  if mkdir -p -- "$to" && stage="$(mktemp -d "$to/.~motrivo-move-XXXXXX")" &&
-      mkdir -- "$stage/new" "$stage/old"; then
-    ok=yes
+  local aside stage name ok=yes settled=0
+  aside="$(mktemp -d "$from/.~motrivo-move-XXXXXX")" || return 1
+  stage="$to/${aside##*/}"
+  if ! mkdir -- "$aside/out" || ! write_journal "$aside" "$to" "${#made[@]}" "${made[@]}" "$@"; then
+    rm -rf -- "$aside"
+    return 1
+  fi
+  if mkdir -p -- "$to" && mkdir -- "$stage" "$stage/new" "$stage/old"; then
     for name in "$@"; do
       cp -a -T -- "$from/$name" "$stage/new/$name" || { ok=""; break; }
     done
-    # Every copied file and folder on the disk before any is put in place.
-    [ -z "$ok" ] || find "$stage/new" \( -type f -o -type d \) -exec sync -- {} + || ok=""
+  else
+    ok=""
   fi
+  # Every copied file and folder on the disk before any is put in place.
+  [ -z "$ok" ] || find "$stage/new" \( -type f -o -type d \) -exec sync -- {} + || ok=""
+  [ -z "$ok" ] || mark_stage "$aside" placing || ok=""
   if [ -n "$ok" ]; then
-    for name in "$@"; do
-      if [ -e "$to/$name" ] || [ -L "$to/$name" ]; then
-        mv -T -- "$to/$name" "$stage/old/$name" || { ok=""; break; }
-        replaced+=("$name")
-      fi
-      mv -T -- "$stage/new/$name" "$to/$name" || { ok=""; break; }
-      placed+=("$name")
-    done
-    [ -z "$ok" ] || sync -- "$to" || ok=""
+    settle_move "$from" "$aside" ahead || settled=$?
+    [ "$settled" -eq 1 ] || return 0
   fi
-  if [ -n "$ok" ]; then
-    if trash="$(mktemp -d "$from/.~motrivo-move-XXXXXX")"; then
-      for name in "$@"; do
-        mv -T -- "$from/$name" "$trash/$name" || { ok=""; break; }
-        taken+=("$name")
-      done
-    else
-      ok=""
-    fi
-  fi
-  if [ -n "$ok" ]; then
-    # Done: what is left aside is the old copies and the names replaced.
-    rm -rf -- "$trash" "$stage"
-    return 0
-  fi
-
-  local undone=0
-  for name in "${taken[@]}"; do
-    mv -T -- "$trash/$name" "$from/$name" || undone=2
-  done
-  [ -z "$trash" ] || rmdir -- "$trash" || undone=2
-  for name in "${placed[@]}"; do
-    rm -rf -- "${to:?}/$name" || undone=2
-  done
-  for name in "${replaced[@]}"; do
-    mv -T -- "$stage/old/$name" "$to/$name" || undone=2
-  done
-  [ -z "$stage" ] || rm -rf -- "$stage" || undone=2
-  # The folders made for TO are empty again; a folder that is not was not
-  # made by this move alone and stays.
-  [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" 2> /dev/null || true
-  return $((undone == 0 ? 1 : 2))
+  # Should this mark not be written, the next run finishes the move instead.
+  [ ! -e "$aside/.~motrivo-placing" ] || mark_stage "$aside" undoing || true
+  settled=0
+  settle_move "$from" "$aside" back || settled=$?
+  return $((settled == 0 ? 1 : 2))
 }
 
-# remove_move_leftovers FOLDER...: removes what an interrupted move_all left
-# aside in each FOLDER. Copies set aside in the destination were not yet all
-# in place, so the source still held every file; old copies set aside in the
-# source were taken out only after the destination held them all, synced.
-remove_move_leftovers() {
-  local folder
-  for folder in "$@"; do
-    rm -rf -- "$folder"/.~motrivo-move-?????? || true
+# recover_moves BIN HOME: ends each move from BIN that a stopped run or a
+# failed undo left, as its journal tells, and says which way in a sentence
+# naming both folders; fails, saying so, if a step fails again. Then the
+# hidden folders of a move in BIN and HOME that no journal describes (a
+# move of an earlier kind, a journal cut short) go as tidy_aside says.
+recover_moves() {
+  local bin="$1" home="$2" aside folder way settled done_with=() seen
+  local to made names held
+  for aside in "$bin"/.~motrivo-move-??????; do
+    [ -d "$aside" ] && [ ! -L "$aside" ] || continue
+    to="" made=() names=() held=()
+    read_journal "$aside" || continue
+    # An undo once begun is ended, even past a "done" whose sync failed.
+    if [ -e "$aside/.~motrivo-undone" ] || [ -e "$aside/.~motrivo-undoing" ]; then
+      way=back
+    elif [ -e "$aside/.~motrivo-done" ] || [ -e "$aside/.~motrivo-placing" ]; then
+      way=ahead
+    else
+      way=back
+    fi
+    done_with+=("$aside" "$to/${aside##*/}")
+    settled=0
+    settle_move "$bin" "$aside" "$way" || settled=$?
+    if [ "$settled" -eq 1 ]; then
+      local doing="finishing the move"
+      [ "$way" = ahead ] || doing="putting them back in \"$bin\""
+      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\", and $doing failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again." >&2
+      return 1
+    fi
+    if [ "$way" = ahead ]; then
+      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\": the move was finished, and they are all in \"$to\", the program's folder."
+    else
+      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\": the move was undone, and they are all in \"$bin\" again."
+    fi
+  done
+  for folder in "$bin" "$home"; do
+    for aside in "$folder"/.~motrivo-move-??????; do
+      [ -d "$aside" ] && [ ! -L "$aside" ] || continue
+      for seen in "${done_with[@]}"; do
+        [ "$seen" != "$aside" ] || continue 2
+      done
+      tidy_aside "$aside" "$bin" "$home" || true
+    done
   done
 }
 
@@ -204,11 +447,7 @@ remove_move_leftovers() {
 adopt_build_files() {
   local bin="$1/bin" home="$2" mkstore="$1/tools/mkpasswordstore"
   [ -d "$bin" ] || return 0
-  if [ -d "$home" ]; then
-    remove_move_leftovers "$bin" "$home"
-  else
-    remove_move_leftovers "$bin"
-  fi
+  recover_moves "$bin" "$home" || return 1
 
   # The store the build writes, to tell it from one whose password changed.
   local initial
@@ -255,7 +494,7 @@ adopt_build_files() {
   case $moved in
     0) echo "Moved the workshop's files from \"$bin\" into \"$home\", the program's folder." ;;
     1) echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again." >&2 ;;
-    *) echo "The workshop's files could not be moved from \"$bin\" into \"$home\", and undoing the copy failed too (the errors above say why): check both folders before running ./run.sh again." >&2 ;;
+    *) echo "The workshop's files could not be moved from \"$bin\" into \"$home\", and putting them back failed too (the errors above say why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again, which ends what this move left." >&2 ;;
   esac
   return $moved
 }

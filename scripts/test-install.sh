@@ -6,7 +6,9 @@
 # the installed executable carries no debug information; the workshop's
 # files that the earlier ./run.sh kept in build/bin are moved into an empty
 # program folder, all or nothing, and with workshop files in both folders,
-# one reached through a link among them, neither is changed; a MOTRIVO_HOME
+# one reached through a link among them, neither is changed; whatever step
+# of that move fails or is stopped, the undo's included, the next run ends
+# it, the workshop whole in one folder, and says which; a MOTRIVO_HOME
 # that is a file, cannot be created, holds a character the install cannot
 # take or lies inside the build folder stops run.sh with a sentence before
 # anything changes.
@@ -14,7 +16,8 @@
 # run.sh runs with stand-ins on PATH: dpkg-query finds every package
 # installed, apt-get and sudo only record that they were called, and cmake
 # installs the tree under test instead of configuring and building one. For
-# the moves that break off, cp or mv fail at a chosen call.
+# the moves that break off, cp or mv fail at a chosen call, or from one on,
+# or the run is killed there.
 # run.sh and setup.sh run from a copy, so the build/bin they look into is
 # the test's own, never the checkout's.
 #
@@ -51,21 +54,43 @@ shift 2
 exec "$real_cmake" --install "$build" "\$@"
 EOF
 chmod +x "$stubs"/*
-# With $faults first on PATH and FAULT_AT=N, the N-th call of cp and mv
-# together fails; that cp first leaves its copy with every file cut to
-# nothing, as a disk that fills up does.
+# With $faults first on PATH, the N-th call of cp and mv together fails when
+# FAULT_AT lists N, and so does every call from FAULT_FROM on, as on a disk
+# turned read-only; a cp that fails first leaves its copy with every file cut
+# to nothing, as a disk that fills up does. KILL_AT=N kills the run's whole
+# process group at the N-th call instead (a cp once it has left its copy cut
+# to nothing, a mv before it renames), KILL_AFTER=N once the N-th call is
+# done: nothing of the run's own cleanup runs then, as after Ctrl+C, a closed
+# terminal or a power cut. The calls are counted in FAULT_CALLS, a file, by
+# default $tmp/fault-calls.
 faults="$tmp/faults"
 mkdir -p "$faults"
 for tool in cp mv; do
     cat > "$faults/$tool" <<EOF
 #!/bin/bash
-n=\$((\$(cat "$tmp/fault-calls" 2>/dev/null || echo 0) + 1))
-echo \$n > "$tmp/fault-calls"
-[ "\$n" -eq "\${FAULT_AT:-0}" ] || exec "$(command -v "$tool")" "\$@"
-if [ $tool = cp ] && "$(command -v cp)" "\$@"; then
-    find "\${!#}" -type f -exec truncate -s 0 {} +
+calls="\${FAULT_CALLS:-$tmp/fault-calls}"
+{ read -r n < "\$calls"; } 2> /dev/null || n=0
+n=\$((n + 1))
+echo \$n > "\$calls"
+cut() { "$(command -v "$tool")" "\$@" && find "\${!#}" -type f -exec truncate -s 0 {} +; }
+if [ "\$n" -eq "\${KILL_AT:-0}" ]; then
+    [ $tool = mv ] || cut "\$@"
+    kill -KILL 0
 fi
-echo "$tool: No space left on device" >&2
+error="No space left on device"
+failing=""
+for at in \${FAULT_AT:-}; do [ "\$n" -ne "\$at" ] || failing=yes; done
+if [ "\${FAULT_FROM:-0}" -gt 0 ] && [ "\$n" -ge "\$FAULT_FROM" ]; then
+    failing=yes error="Read-only file system"
+fi
+if [ -z "\$failing" ]; then
+    "$(command -v "$tool")" "\$@"
+    status=\$?
+    [ "\$n" -ne "\${KILL_AFTER:-0}" ] || kill -KILL 0
+    exit \$status
+fi
+[ $tool = mv ] || cut "\$@"
+echo "$tool: \$error" >&2
 exit 1
 EOF
 done
@@ -88,11 +113,12 @@ export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=offscreen
 export PATH="$stubs:$PATH"
 entry="$XDG_DATA_HOME/applications/motrivo.desktop"
 
-# run_and_start FOLDER: ./run.sh with MOTRIVO_HOME=FOLDER; true once the
-# program runs from FOLDER's executable, which is then ended.
+# run_and_start FOLDER [TREE]: ./run.sh (of TREE, else of the tree under
+# test) with MOTRIVO_HOME=FOLDER; true once the program runs from FOLDER's
+# executable, which is then ended.
 run_and_start() {
     local folder="$1"
-    MOTRIVO_HOME="$folder" "$tree/run.sh" > "$tmp/run.log" 2>&1 &
+    MOTRIVO_HOME="$folder" "${2:-$tree}/run.sh" > "$tmp/run.log" 2>&1 &
     program=$!
     local i
     for ((i = 0; i < 600; i++)); do
@@ -253,18 +279,207 @@ else
     echo "the disk that fills up is skipped: a small file system cannot be mounted here"
 fi
 
+# Whatever step fails or stops the move, nothing is lost: a plain run after
+# it finds every file of the workshop whole in the program folder, none left
+# in build/bin but the build's own, nothing hidden of the move in either
+# folder, and says which way it ended the move. Each row on a scene of its
+# own: a tree whose build/bin holds the build's files and three of the
+# workshop's (a year archive, the attachments folder with a folder in it, a
+# changed password), and a program folder holding the initial password
+# store. The move is 10 calls: the 3 copies, 4 renames putting them in place
+# (the initial store set aside), 3 taking them out of build/bin. Each call in turn fails; fails and so does the next, the first
+# step of the undo; fails with every call after it, the undo's too, as on a
+# disk turned read-only; or the run is killed there (and once after its last
+# call). A failure after which no call is made needs no row of the two kinds
+# after it: they would fail the same calls. Most rows run what ./run.sh runs
+# before it installs, adopt_build_files, alone, four at a time, with
+# stand-ins for the tool writing the initial password store and for sync,
+# which returns at once: a killed run leaves what it wrote to the kernel, so
+# these rows need nothing on the disk itself, and flushing it, among the
+# writes of other processes, would make each row slow. Some rows run
+# ./run.sh itself, with the real sync, and start the program.
+scene="$tmp/scene"
+mkdir -p "$scene/tree/scripts" "$scene/tree/build/tools" "$scene/Officina Ferri" \
+    "$tmp/few/Documenti_Allegati/foto" "$tmp/built"
+cp "$tree/run.sh" "$scene/tree/run.sh"
+cp "$tree/scripts/setup.sh" "$scene/tree/scripts/setup.sh"
+printf '#!/bin/sh\ncat "%s" > "$1"\n' "$tmp/initial.dll" > "$tmp/mkstore"
+mkdir "$tmp/quick"
+printf '#!/bin/sh\nexit 0\n' > "$tmp/quick/sync"
+chmod +x "$tmp/mkstore" "$tmp/quick/sync"
+ln -s "$tmp/mkstore" "$scene/tree/build/tools/mkpasswordstore"
+printf 'the build'"'"'s executable' > "$tmp/built/motrivo"
+cp "$src/resources/sounds/Avviso.mp3" "$build/bin/Guida.pdf" "$tmp/built/"
+for f in 2024.fat Documenti_Allegati/libretto.pdf Documenti_Allegati/foto/tagliando.jpg unins000.dll; do
+    printf 'the Ferri workshop'"'"'s %s' "$f" > "$tmp/few/$f"
+done
+head -c 70000 /dev/urandom >> "$tmp/few/2024.fat"
+cp "$tmp/initial.dll" "$scene/Officina Ferri/unins000.dll"
+cp -R "$scene/Officina Ferri" "$tmp/ferri"
+cp -R "$tmp/built" "$scene/tree/build/bin"
+cp -R "$tmp/few/." "$scene/tree/build/bin/"
+cp -R "$scene/tree/build/bin" "$tmp/whole"
+# alike A B: the same names in A and B at every depth, hidden ones too, and
+# each file the same bytes.
+alike() { diff -r -- "$1" "$2" > /dev/null; }
+said() { grep -cxF "$1" "$2"; }
+# detached OUT COMMAND...: COMMAND in a process group of its own, which a
+# stand-in may kill (the shell's notice of that kept out of the log); what it
+# says in OUT.out and OUT.err; its status.
+detached() {
+    local out="$1"
+    shift
+    (setsid -w "$@" > "$out.out" 2> "$out.err"; exit $?) 2> /dev/null
+}
+# broken_move ROW WHAT HOW [NAME=VALUE...]: on a fresh scene in the folder
+# ROW, the move with the stand-ins of $faults and the variables given,
+# through adopt_build_files as ./run.sh calls it (HOW "adopt") or ./run.sh
+# (HOW "run"), then a plain run the same way, the program started for "run";
+# checks both as above. A move that fails and is undone says so, and left
+# both folders as they were; one whose undo failed too says to run ./run.sh
+# again. HOW "twice": through adopt_build_files, with a run between whose
+# every call fails, so that ending what the move left fails as well: it says
+# so, and the plain run after it still ends it.
+broken_move() {
+    local row="$1" what="$2" how="$3"
+    shift 3
+    local stopped="$row/tree" sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" rc
+    local moved="Moved the workshop's files from \"$sbin\" into \"$ferri\", the program's folder."
+    local finished="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\": the move was finished, and they are all in \"$ferri\", the program's folder."
+    local undone="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\": the move was undone, and they are all in \"$sbin\" again."
+    local unchanged="The workshop's files could not be moved from \"$sbin\" into \"$ferri\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again."
+    local again="The workshop's files could not be moved from \"$sbin\" into \"$ferri\", and putting them back failed too (the errors above say why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again, which ends what this move left."
+    local unfinished="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\", and finishing the move failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again."
+    local unreturned="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\", and putting them back in \"$sbin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again."
+    local adopt=(bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2" || exit $?' adopt "$stopped" "$ferri")
+    rm -rf "$row"
+    cp -R "$scene" "$row"
+    if [ "$how" = run ]; then
+        detached "$row/broken" env PATH="$faults:$PATH" FAULT_CALLS="$row/calls" "$@" MOTRIVO_HOME="$ferri" "$stopped/run.sh"
+    else
+        detached "$row/broken" env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/calls" "$@" "${adopt[@]}"
+    fi
+    rc=$?
+    case "$*" in
+        KILL*) check "$what: the run was killed" test "$rc" -eq 137 ;;
+        *) check "$what: the run fails" test "$rc" -ne 0 -a "$rc" -ne 137 ;;
+    esac
+    if grep -qxF "$unchanged" "$row/broken.err"; then
+        check "$what: build/bin is as it was, as the run says" alike "$sbin" "$tmp/whole"
+        check "$what: the program folder is as it was, as the run says" alike "$ferri" "$tmp/ferri"
+    elif [ "$rc" -ne 137 ]; then
+        check "$what: the run says to run ./run.sh again, nothing lost" grep -qxF "$again" "$row/broken.err"
+    fi
+
+    if [ "$how" = twice ]; then
+        detached "$row/again" env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/calls-again" FAULT_FROM=1 "${adopt[@]}"
+        check "$what: a run after it whose every call fails fails too" test $? -eq 1
+        check "$what: and says that ending the move failed, nothing lost" \
+            grep -qxF -e "$unfinished" -e "$unreturned" "$row/again.err"
+    fi
+
+    local log="$row/plain.out"
+    if [ "$how" = run ]; then
+        check "$what: a plain run starts the program" run_and_start "$ferri" "$stopped"
+        log="$tmp/run.log"
+        local f
+        while IFS= read -r -d '' f; do
+            check "$what: ${f#./} is whole in the program folder" same "$ferri/$f" "$tmp/few/$f"
+        done < <(cd "$tmp/few" && find . -type f -print0)
+    else
+        PATH="$tmp/quick:$PATH" "${adopt[@]}" > "$log" 2>&1
+        check "$what: a plain run succeeds" test $? -eq 0
+        check "$what: the program folder holds every file whole, and no more" alike "$ferri" "$tmp/few"
+    fi
+    check "$what: build/bin holds the build's own files alone" alike "$sbin" "$tmp/built"
+    check "$what: nothing hidden of the move is left" \
+        test -z "$(find "$sbin" "$ferri" -name '.~motrivo-move-*')"
+    if grep -qxF "$unchanged" "$row/broken.err"; then
+        check "$what: the plain run says it moved the files, in one line" \
+            test "$(said "$moved" "$log")" -eq 1 -a "$(grep -c "stopped while moving" "$log")" -eq 0
+    else
+        # Finished: all in the program folder. Undone: all back, then moved.
+        check "$what: the plain run says which way it ended the move" \
+            test "$(($(said "$finished" "$log") + $(said "$undone" "$log")))" -eq 1 \
+                -a "$(said "$undone" "$log")" -eq "$(said "$moved" "$log")"
+    fi
+}
+rows="$tmp/rows"
+mkdir "$rows"
+# in_background ROW ...: broken_move ROW ... as a job, four at most at once,
+# what it says in ROW.log, ending with a line saying the row ended.
+running=0 scheduled=0
+in_background() {
+    if [ "$running" -ge 4 ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    (broken_move "$@"; echo "the row ended") > "$1.log" 2>&1 &
+    running=$((running + 1)) scheduled=$((scheduled + 1))
+}
+cp -R "$scene" "$rows/counted"
+env PATH="$faults:$PATH" FAULT_CALLS="$rows/counted/calls" \
+    bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2" || exit $?' \
+    adopt "$rows/counted/tree" "$rows/counted/Officina Ferri" > /dev/null 2>&1
+check "the move of the three names succeeds with the stand-ins" test $? -eq 0
+calls="$(cat "$rows/counted/calls")"
+check "the move of the three names is 10 calls of cp and mv" test "$calls" -eq 10
+for ((at = 1; at <= calls; at++)); do
+    in_background "$rows/fails-$at" "call $at of the move fails" adopt FAULT_AT="$at"
+    in_background "$rows/killed-$at" "the run is killed at call $at" adopt KILL_AT="$at"
+done
+in_background "$rows/killed-after" "the run is killed once the last file is taken out of build/bin" adopt KILL_AFTER="$calls"
+wait
+running=0
+for ((at = 1; at <= calls; at++)); do
+    [ "$(cat "$rows/fails-$at/calls")" -gt "$at" ] || continue
+    in_background "$rows/next-$at" "call $at fails, and so does the next" adopt FAULT_AT="$at $((at + 1))"
+    in_background "$rows/from-$at" "every call from $at on fails" adopt FAULT_FROM="$at"
+done
+# Ending the move fails too: a finish while the copies are put in place, an
+# undo begun, a finish while the files are taken out of build/bin.
+in_background "$rows/twice-placing" "the run is killed at call 6, and the next run fails" twice KILL_AT=6
+in_background "$rows/twice-undoing" "every call from 9 on fails, and the next run fails" twice FAULT_FROM=9
+in_background "$rows/twice-taking" "the run is killed at call 9, and the next run fails" twice KILL_AT=9
+wait
+for log in "$rows"/*.log; do
+    if grep -q '^FAIL' "$log"; then
+        cat "$log"
+        failures=$((failures + $(grep -c '^FAIL' "$log")))
+    fi
+done
+check "every row of the move's steps ran to its end" \
+    test "$(grep -lx "the row ended" "$rows"/*.log | wc -l)" -eq "$scheduled"
+broken_move "$rows/run-next" "./run.sh: taking the second file out fails, and putting the first back fails too" run FAULT_AT="9 10"
+broken_move "$rows/run-killed" "./run.sh is killed while the copies are put in place" run KILL_AT=6
+
 # Into a program folder without archives they are moved, said in one line;
 # the build's own files, the executable, the manual and the chime, stay.
-# What a move cut short by a crash left aside in either folder, under a name
-# no user gives a file, goes.
+# What a move of an earlier kind, with no journal, left aside in either
+# folder under a name no user gives a file goes once each file in it stands
+# whole in its place (a part copy, an old copy); a file whole nowhere else
+# stays, and run.sh says so.
 bianchi="$tmp/Officina Bianchi"
-mkdir -p "$bianchi/.~motrivo-move-a1B2c3/new" "$bin/.~motrivo-move-d4E5f6"
+mkdir -p "$bianchi/.~motrivo-move-a1B2c3/new" "$bin/.~motrivo-move-d4E5f6" \
+    "$bianchi/.~motrivo-move-m4N5o6/new" "$bin/.~motrivo-move-p7Q8r9"
 : > "$bianchi/.~motrivo-move-a1B2c3/new/Magazzino.pro"
 cp "$tmp/workshop/2023.lav" "$bin/.~motrivo-move-d4E5f6/"
+printf 'the only copy of the quotes' > "$bianchi/.~motrivo-move-m4N5o6/new/Preventivi.pro"
+printf 'the only copy of the job cards of 2021' > "$bin/.~motrivo-move-p7Q8r9/2021.lav"
 check "run.sh moves the workshop's files and starts the program" run_and_start "$bianchi"
 check "the part copy left in the program folder goes" test ! -e "$bianchi/.~motrivo-move-a1B2c3"
 check "the old copies left in build/bin go" test ! -e "$bin/.~motrivo-move-d4E5f6"
 check "nothing of them is moved" test ! -e "$bianchi/.~motrivo-move-d4E5f6"
+check "a copy whole nowhere else stays in the program folder" \
+    test "$(cat "$bianchi/.~motrivo-move-m4N5o6/new/Preventivi.pro")" = "the only copy of the quotes"
+check "a copy whole nowhere else stays in build/bin" \
+    test "$(cat "$bin/.~motrivo-move-p7Q8r9/2021.lav")" = "the only copy of the job cards of 2021"
+for kept in "$bianchi/.~motrivo-move-m4N5o6" "$bin/.~motrivo-move-p7Q8r9"; do
+    check "run.sh says it kept $kept" grep -qxF \
+        "What a move of the workshop's files left in \"$kept\" is not all whole in \"$bin\" or in \"$bianchi\", so it was kept: look into it, and remove it once nothing in it is needed." \
+        "$tmp/run.log"
+done
+rm -r "$bianchi/.~motrivo-move-m4N5o6" "$bin/.~motrivo-move-p7Q8r9"
 for f in "${workshop[@]}"; do
     check "$f is moved into the program folder" same "$bianchi/$f" "$tmp/workshop/$f"
     check "$f is no longer in the build tree" test ! -e "$bin/$f"
