@@ -287,8 +287,9 @@ fi
 # workshop's (a year archive, the attachments folder with a folder in it, a
 # changed password), and a program folder holding the initial password
 # store. The move is 10 calls: the 3 copies, 4 renames putting them in place
-# (the initial store set aside), 3 taking them out of build/bin. Each call in turn fails; fails and so does the next, the first
-# step of the undo; fails with every call after it, the undo's too, as on a
+# (the initial store set aside), 3 taking them out of build/bin. Each call
+# in turn fails; fails and so does the next, the first step of the undo;
+# fails with every call after it, the undo's too, as on a
 # disk turned read-only; or the run is killed there (and once after its last
 # call). A failure after which no call is made needs no row of the two kinds
 # after it: they would fail the same calls. Most rows run what ./run.sh runs
