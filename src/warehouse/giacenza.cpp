@@ -130,8 +130,7 @@ bool TfrmGiacenza::calcolaTotale()
         m_totale->setText(FormatGeneral(static_cast<long double>(stock) + quantity));
     else if (operation == kSubtracting)
         m_totale->setText(FormatGeneral(static_cast<long double>(stock) - quantity));
-    const double change = operation == kAdding ? quantity : operation == kSubtracting ? -quantity : 0;
-    m_applied = StockEdit{.counted = m_counted, .change = m_counted ? 0 : change};
+    m_change = operation == kAdding ? quantity : operation == kSubtracting ? -quantity : 0;
     return true;
 }
 

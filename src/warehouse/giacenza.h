@@ -23,14 +23,14 @@ public:
     void applica();
     // What the stock applied is: a count, when the user typed or pasted the
     // current stock, or else the stock shown changed by the quantity.
-    StockEdit applied() const { return m_applied; }
+    StockEdit applied() const { return {.counted = m_counted, .change = m_counted ? 0 : m_change}; }
 
 private:
     QLineEdit* m_giacenza;
     QLineEdit* m_aggiunta;
     QLineEdit* m_totale;
-    bool m_counted = false;
-    StockEdit m_applied;
+    bool m_counted = false;  // the current stock was typed or pasted
+    double m_change = 0;     // the quantity of the last total, signed
 };
 
 // The editor's "+" and "-": the dialog prefilled from the editor's stock.

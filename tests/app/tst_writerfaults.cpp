@@ -611,6 +611,37 @@ QStringList Shown(const RecordingSeam& seam)
     return messages;
 }
 
+// How the names of the files written aside for path begin, in its folder.
+QString AsideOf(const QString& path)
+{
+    return QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".~motrivo-");
+}
+
+// Runs w's command on its desk with its write left to succeed, atWrite (if
+// any) right before the write, and checks what every write that succeeds
+// shows: the command reached its write, showed no failure and put a new file
+// in place. before: the folder as it was right before the write.
+void RunSucceeding(Desk& desk, QWidget* window, const Writer& w, QMap<QString, QByteArray>& before,
+                   const std::function<void()>& atWrite = {})
+{
+    const QString path = desk.folder + w.file;
+    ino_t fileBefore = 0;
+    bool armed = false;
+    w.command(window, desk, [&] {
+        before = FolderContents(desk.folder);
+        fileBefore = FileId(path);
+        desk.seam->messages.clear();
+        if (atWrite)
+            atWrite();
+        armed = true;
+    });
+    ClearFileFaults();
+    QVERIFY2(armed, "the command never reached its write");
+    const QStringList messages = Shown(*desk.seam);
+    QVERIFY2(!messages.contains(FailureShown(w, path)), qPrintable(messages.join(u'\n')));
+    QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
+}
+
 // What differs between two readings of a folder: each file or folder come or
 // gone, and each file whose bytes changed but `written`, which may.
 QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after,
@@ -726,25 +757,12 @@ private slots:
         Desk desk;
         QWidget* window = OpenWriting(desk, m_installation.path(), w);
         QVERIFY(window);
-        const QString path = desk.folder + w.file;
-        const QString failure = FailureShown(w, path);
         QMap<QString, QByteArray> before;
-        ino_t fileBefore = 0;
-        bool armed = false;
-        const auto arm = [&] {
-            before = FolderContents(desk.folder);
-            fileBefore = FileId(path);
-            desk.seam->messages.clear();
-            InjectFileFault(FileFault::FailedFolderSync, QFileInfo(path).fileName());
-            armed = true;
-        };
-        w.command(window, desk, arm);
-        ClearFileFaults();
-        QVERIFY2(armed, "the command never reached its write");
-
-        const QStringList messages = Shown(*desk.seam);
-        QVERIFY2(!messages.contains(failure), qPrintable(messages.join(u'\n')));
-        QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
+        RunSucceeding(desk, window, w, before, [&] {
+            InjectFileFault(FileFault::FailedFolderSync, QFileInfo(w.file).fileName());
+        });
+        if (QTest::currentTestFailed())
+            return;
         // Nothing left aside, nothing else touched.
         QCOMPARE(Changes(before, FolderContents(desk.folder), w.file), QStringList());
         if (w.file == u"unins000.dll")
@@ -767,15 +785,12 @@ private slots:
         QWidget* window = OpenWriting(desk, m_installation.path(), w);
         QVERIFY(window);
         const QString path = QFileInfo(desk.folder + w.file).canonicalFilePath();
-        const QString aside =
-            QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".~motrivo-");
-        bool armed = false;
-        w.command(window, desk, [&] {
-            armed = true;
-            StartListening();
-        });
+        const QString aside = AsideOf(path);
+        QMap<QString, QByteArray> before;
+        RunSucceeding(desk, window, w, before, &StartListening);
         const QStringList heard = StopListening();
-        QVERIFY2(armed, "the command never reached its write");
+        if (QTest::currentTestFailed())
+            return;
 
         QStringList ofAside;  // the calls on the writer's files aside, in order
         for (const QString& call : heard)
@@ -800,12 +815,9 @@ private slots:
         Desk desk;
         QWidget* window = OpenWriting(desk, m_installation.path(), w);
         QVERIFY(window);
-        const QString path = desk.folder + w.file;
-        const QString failure = FailureShown(w, path);
-
-        const QString aside = QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName();
-        const QString stopped = aside + QStringLiteral(".~motrivo-AbCdEf");
-        const QString writing = aside + QStringLiteral(".~motrivo-x1Y2z3");
+        const QString aside = AsideOf(desk.folder + w.file);
+        const QString stopped = aside + QStringLiteral("AbCdEf");
+        const QString writing = aside + QStringLiteral("x1Y2z3");
         WriteFile(stopped, "stopped half-way");
         WriteFile(writing, "being written");
         QFile other(writing);  // the other desk's opening, which holds the lock
@@ -813,20 +825,9 @@ private slots:
         QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
 
         QMap<QString, QByteArray> before;
-        ino_t fileBefore = 0;
-        bool armed = false;
-        const auto arm = [&] {
-            before = FolderContents(desk.folder);
-            fileBefore = FileId(path);
-            desk.seam->messages.clear();
-            armed = true;
-        };
-        w.command(window, desk, arm);
-        QVERIFY2(armed, "the command never reached its write");
-
-        const QStringList messages = Shown(*desk.seam);
-        QVERIFY2(!messages.contains(failure), qPrintable(messages.join(u'\n')));
-        QVERIFY2(FileId(path) != fileBefore, "the new file is not in place");
+        RunSucceeding(desk, window, w, before);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(Changes(before, FolderContents(desk.folder), w.file),
                  QStringList(QDir(desk.folder).relativeFilePath(stopped) + QStringLiteral(" gone")));
         QCOMPARE(ReadFile(writing), QByteArray("being written"));
