@@ -107,20 +107,21 @@ is_archive() {
   [[ "$1" == *.pro || "$1" =~ ^[0-9]{4}\.(lav|fat|ddt|sca)$ ]]
 }
 
-# A move between two folders keeps a journal, so that whatever step fails or
-# stops it (a full disk, a disk turned read-only, Ctrl+C, a power cut) the
-# next run can tell what is where and end it one way or the other. The move
-# makes a hidden folder in FROM, ".~motrivo-move-XXXXXX", a name no user
-# gives a file: it holds the journal (TO, the folders made for it, each name
-# and whether TO held it), a mark for each stage reached, and under "out" what
-# was taken out of FROM. The hidden folder of the same name in TO holds under
-# "new" the copies not yet in place and under "old" what they replaced.
-# Every step after the copies is a rename whose two sides the journal names,
-# so a name is always whole in one of them. Until every copy is synced the
-# copies may be cut short and FROM still holds every file: the move is undone.
-# From then on ("placing") it is finished, unless a failure had begun to undo
-# it ("undoing"). A hidden folder goes only once each file in it stands whole
-# in its place.
+# The move of the workshop's files from build/bin into the program's folder
+# keeps one rule at every step: a name outside a hidden folder of a move is
+# always whole. A copy is made in a hidden folder of the program's folder,
+# ".~motrivo-move-XXXXXX" (a name no user gives a file), under "new", and
+# synced; only then is it renamed into place (the initial password store it
+# replaces set aside under "old" first). Once every name stands in the
+# program's folder and that is synced, each is renamed out of build/bin into
+# a hidden folder there, under "out", and the hidden folders are removed.
+# Nothing records the steps: each run decides from what stands in the two
+# folders, so a run stopped at any point (Ctrl+C, a closed terminal, a
+# power cut, inside a removal too) or a folder changed between runs leaves
+# nothing the next run would misread. What a hidden folder holds is removed
+# only where the same bytes stand under its name in either folder; what
+# came out of build/bin and stands nowhere else is put back there and moved
+# again; the rest stays, and a sentence names its folder.
 
 # exists PATH: a file, a folder, or a link even one leading nowhere.
 exists() { [ -e "$1" ] || [ -L "$1" ]; }
@@ -135,66 +136,23 @@ move_step() {
   mv -T -- "$1" "$2"
 }
 
-# mark_stage ASIDE STAGE: notes on the disk that the move reached STAGE. A file
-# created empty is there or not after a crash, never half there.
-mark_stage() { : > "$1/.~motrivo-$2" && sync -- "$1"; }
-
-# write_journal ASIDE TO COUNT MADE... NAME...: the journal of a move of each
-# NAME into TO, COUNT folders MADE for TO. Written once and synced before
-# anything else happens, and read only when it ends as written: a journal
-# cut short means nothing was copied yet.
-write_journal() {
-  local aside="$1" to="$2" count="$3"
-  shift 3
-  local made=("${@:1:count}") name entries=()
-  shift "$count"
-  for name in "$@"; do
-    if exists "$to/$name"; then entries+=(held "$name"); else entries+=(new "$name"); fi
-  done
-  printf '%s\0' "motrivo-move 1" "$to" "$count" "${made[@]}" "$#" "${entries[@]}" end \
-      > "$aside/.~motrivo-journal" &&
-    sync -- "$aside/.~motrivo-journal" "$aside"
-}
-
-# read_journal ASIDE: sets the caller's to, made, names and held (the same
-# index as names: "yes" where TO held the name) from ASIDE's journal; fails
-# when there is none, or not as written.
-read_journal() {
-  local fields=() count i k
-  [ -f "$1/.~motrivo-journal" ] || return 1
-  mapfile -d '' -t fields < "$1/.~motrivo-journal" || return 1
-  [ ${#fields[@]} -ge 5 ] && [ "${fields[0]}" = "motrivo-move 1" ] && [ "${fields[-1]}" = end ] || return 1
-  to="${fields[1]}" count="${fields[2]}"
-  [[ "$count" =~ ^(0|[1-9][0-9]{0,3})$ ]] && [ $((3 + count + 2)) -le ${#fields[@]} ] || return 1
-  made=("${fields[@]:3:count}")
-  i=$((3 + count)) count="${fields[3 + count]}"
-  [[ "$count" =~ ^(0|[1-9][0-9]{0,5})$ ]] && [ ${#fields[@]} -eq $((i + 2 * count + 2)) ] || return 1
-  names=() held=()
-  for ((k = i + 1; k < i + 1 + 2 * count; k += 2)); do
-    case "${fields[k]}" in
-      held) held+=(yes) ;;
-      new) held+=("") ;;
-      *) return 1 ;;
-    esac
-    names+=("${fields[k + 1]}")
-  done
-}
-
-# list_names [-r] ARRAY FOLDER: the names in FOLDER into ARRAY, with "-r"
-# every path under it. Fails when FOLDER cannot be read whole, so that a
-# name not read is never taken for a name not there.
+# list_names [-r] ARRAY FOLDER: the names in FOLDER, sorted, into ARRAY,
+# with "-r" every path under it. Fails when FOLDER cannot be read whole, so
+# that a name not read is never taken for a name not there.
 list_names() {
   local depth=(-maxdepth 1)
   [ "$1" != -r ] || { depth=(); shift; }
   local -n found="$1"
-  mapfile -d '' -t found < <(find "$2" -mindepth 1 "${depth[@]}" -printf '%P\0')
+  mapfile -d '' -t found < <(find -H "$2" -mindepth 1 "${depth[@]}" -printf '%P\0' | LC_ALL=C sort -z)
   wait $!
 }
 
-# holds_one PLACE KEPT: PLACE holds what KEPT holds, KEPT not looked into.
-# A copy cut short holds nothing the file it was cut from does not, so a
-# file is held by one that begins with its bytes.
+# holds_one [-x] PLACE KEPT: PLACE holds what KEPT holds, KEPT not looked
+# into. With "-x" a file only by the same bytes; without, also by beginning
+# with them: a copy cut short holds nothing the file it was cut from does not.
 holds_one() {
+  local exact=""
+  [ "$1" != -x ] || { exact=yes; shift; }
   local place="$1" kept="$2" sizes=()
   if [ -L "$kept" ]; then
     [ -L "$place" ] && [ "$(readlink -- "$place")" = "$(readlink -- "$kept")" ]
@@ -203,6 +161,7 @@ holds_one() {
   elif [ -f "$kept" ]; then
     [ -f "$place" ] && [ ! -L "$place" ] || return 1
     cmp -s -- "$kept" "$place" && return 0
+    [ -z "$exact" ] || return 1
     mapfile -t sizes < <(stat -c %s -- "$kept" "$place")
     [ ${#sizes[@]} -eq 2 ] && [ "${sizes[0]}" -lt "${sizes[1]}" ] &&
       cmp -s -n "${sizes[0]}" -- "$kept" "$place"
@@ -212,225 +171,150 @@ holds_one() {
   fi
 }
 
-# holds PLACE KEPT: every file and folder of KEPT, a file or a whole folder,
-# stands whole in PLACE.
+# holds [-x] PLACE KEPT: every file and folder of KEPT, a file or a whole
+# folder, stands whole in PLACE.
 holds() {
+  local exact=()
+  [ "$1" != -x ] || { exact=(-x); shift; }
   local place="$1" kept="$2" paths=() path
-  holds_one "$place" "$kept" || return 1
+  holds_one "${exact[@]}" "$place" "$kept" || return 1
   [ -d "$kept" ] && [ ! -L "$kept" ] || return 0
   list_names -r paths "$kept" || return 1
   for path in "${paths[@]}"; do
-    holds_one "$place/$path" "$kept/$path" || return 1
+    holds_one "${exact[@]}" "$place/$path" "$kept/$path" || return 1
   done
 }
 
-# tidy_aside ASIDE FROM TO [NAME...]: removes ASIDE, a hidden folder of a
-# move between FROM and TO (its own, or one whose journal is lost), once
-# each file in it stands whole under its name in FROM or in TO; the NAMEs
-# set aside under "old" are what a finished move replaced, and go as they
-# are. What is not whole elsewhere stays, and is said; the journal and its
-# marks go all the same, the move being ended. Fails if anything stays.
-tidy_aside() {
-  local aside="$1" from="$2" to="$3"
-  shift 3
-  exists "$aside" || return 0
-  local entries=() parts=() entry part name replaced kept="" whole=() folders=()
-  list_names entries "$aside" || kept=yes
+# hidden_items ARRAY ASIDE: what the hidden folder ASIDE holds, one path a
+# name: each entry of its "new", "old" and "out", and any other entry as it
+# is (a move of an earlier kind set names aside without them).
+hidden_items() {
+  local -n held_items="$1"
+  local aside="$2" entries=() entry parts=() part
+  held_items=()
+  list_names entries "$aside" || return 1
   for entry in "${entries[@]}"; do
     case "$entry" in
-      .~motrivo-*) continue ;;
       new | old | out)
         if [ -d "$aside/$entry" ] && [ ! -L "$aside/$entry" ]; then
-          list_names parts "$aside/$entry" || kept=yes
-          for part in "${parts[@]}"; do
-            replaced=""
-            if [ "$entry" = old ]; then
-              for name in "$@"; do [ "$name" != "$part" ] || replaced=yes; done
-            fi
-            if [ -n "$replaced" ] || holds "$from/$part" "$aside/$entry/$part" ||
-                holds "$to/$part" "$aside/$entry/$part"; then
-              whole+=("$aside/$entry/$part")
-            else
-              kept=yes
-            fi
-          done
-          folders+=("$aside/$entry")
+          list_names parts "$aside/$entry" || return 1
+          for part in "${parts[@]}"; do held_items+=("$aside/$entry/$part"); done
           continue
         fi
         ;;
     esac
-    # An old copy a move of an earlier kind set aside under its own name.
-    if holds "$from/$entry" "$aside/$entry" || holds "$to/$entry" "$aside/$entry"; then
-      whole+=("$aside/$entry")
+    held_items+=("$aside/$entry")
+  done
+}
+
+# tidy_hidden BIN HOME INITIAL [back] [ASIDE...]: ends what the hidden
+# folders of a move hold, each ASIDE given or else every one in BIN and
+# HOME. An item goes where its bytes stand under its name in BIN or HOME (a
+# copy, or what a move took out), or where it is the initial password store
+# INITIAL, which the build writes again; a journal or a mark of a move of an
+# earlier kind goes as it is, holding no file of the workshop. With "back",
+# an item of a folder in BIN whose name stands in neither folder is put
+# back in BIN, where the move takes it. The rest is kept, and a sentence
+# names its folder. Sets the caller's tidied when anything was removed or
+# put back; fails when a hidden folder stays.
+tidy_hidden() {
+  local bin="$1" home="$2" initial="$3" back=""
+  shift 3
+  [ "${1:-}" != back ] || { back=yes; shift; }
+  local asides=("$@") aside items=() item name gone=() kept failed=""
+  [ $# -gt 0 ] || asides=("$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????)
+  for aside in "${asides[@]}"; do
+    [ -d "$aside" ] && [ ! -L "$aside" ] || continue
+    kept="" gone=()
+    if hidden_items items "$aside"; then
+      for item in "${items[@]}"; do
+        name="${item##*/}"
+        if [[ "$name" == .~motrivo-* && "$item" == "$aside/$name" && -f "$item" ]] ||
+            holds "$bin/$name" "$item" || holds "$home/$name" "$item" ||
+            { [ "$name" = unins000.dll ] && holds "$initial" "$item"; }; then
+          gone+=("$item")
+        elif [ -n "$back" ] && [[ "$aside" == "$bin"/* ]] &&
+            ! exists "$bin/$name" && ! exists "$home/$name"; then
+          if move_step "$item" "$bin/$name"; then tidied=yes; else kept=yes; fi
+        else
+          kept=yes
+        fi
+      done
     else
       kept=yes
     fi
+    if [ ${#gone[@]} -gt 0 ]; then
+      tidied=yes
+      rm -rf -- "${gone[@]}"
+    fi
+    rmdir -- "$aside/new" "$aside/old" "$aside/out" 2> /dev/null
+    rmdir -- "$aside" 2> /dev/null
+    if ! exists "$aside"; then
+      tidied=yes
+      continue
+    fi
+    failed=yes
+    if [ -n "$kept" ]; then
+      echo "What a move of the workshop's files left in \"$aside\" is not all whole in \"$bin\" or in \"$home\", so it was kept: look into it, and remove it once nothing in it is needed." >&2
+    else
+      echo "What a move of the workshop's files left in \"$aside\" stands whole in \"$bin\" or in \"$home\", but it could not be removed (the error above says why): nothing in it is needed, and a later ./run.sh removes it." >&2
+    fi
   done
-  if [ -z "$kept" ]; then
-    rm -rf -- "$aside" && return 0
-  else
-    [ ${#whole[@]} -eq 0 ] || rm -rf -- "${whole[@]}"
-    [ ${#folders[@]} -eq 0 ] || rmdir -- "${folders[@]}" 2> /dev/null
-    rm -f -- "$aside"/.~motrivo-*
-  fi
-  echo "What a move of the workshop's files left in \"$aside\" is not all whole in \"$from\" or in \"$to\", so it was kept: look into it, and remove it once nothing in it is needed." >&2
-  return 1
+  [ -z "$failed" ]
 }
 
-# settle_move FROM ASIDE ahead|back: ends the move from FROM whose journal
-# ASIDE holds. Ahead, each copy not yet in place is put there, after setting
-# aside a name TO held, and each name TO now holds is taken out of FROM;
-# back, each of those renames is turned back, name by name. Then the hidden
-# folders are tidied (and the folders made for TO removed again when they
-# are empty). 0 once it is ended, 2 if something hidden was kept, 1 if a step
-# failed: every name is then still whole on one side of a rename, as the
-# journal tells, and the next run ends it.
-settle_move() {
-  local from="$1" aside="$2" way="$3"
-  local to="" made=() names=() held=()
-  read_journal "$aside" || return 1
-  local stage="$to/${aside##*/}" i name failed="" replaced=()
-  if [ "$way" = ahead ]; then
-    if [ ! -e "$aside/.~motrivo-done" ]; then
-      for i in "${!names[@]}"; do
-        name="${names[i]}"
-        exists "$stage/new/$name" || continue
-        if [ -n "${held[i]}" ] && exists "$to/$name"; then
-          move_step "$to/$name" "$stage/old/$name" || return 1
-        fi
-        move_step "$stage/new/$name" "$to/$name" || return 1
-      done
-      sync -- "$to" || return 1
-      for name in "${names[@]}"; do
-        exists "$from/$name" || continue
-        if ! exists "$to/$name"; then
-          echo "\"$from/$name\" was not taken out: its copy is not in \"$to\"." >&2
-          return 1
-        fi
-        move_step "$from/$name" "$aside/out/$name" || return 1
-      done
-      sync -- "$from" && mark_stage "$aside" "done" || return 1
-    fi
-    for i in "${!names[@]}"; do
-      [ -z "${held[i]}" ] || replaced+=("${names[i]}")
-    done
-    tidy_aside "$stage" "$from" "$to" "${replaced[@]}" || failed=yes
-  else
-    if [ -e "$aside/.~motrivo-placing" ] && [ ! -e "$aside/.~motrivo-undone" ]; then
-      for i in "${!names[@]}"; do
-        name="${names[i]}"
-        if exists "$aside/out/$name"; then
-          move_step "$aside/out/$name" "$from/$name" || { failed=yes; continue; }
-        fi
-        # Every copy was whole in "new" when placing began: one not there is
-        # in place, over the name TO held if that is set aside.
-        if ! exists "$stage/new/$name" && exists "$to/$name" &&
-            { [ -z "${held[i]}" ] || exists "$stage/old/$name"; }; then
-          move_step "$to/$name" "$stage/new/$name" || { failed=yes; continue; }
-        fi
-        if exists "$stage/old/$name" && ! exists "$to/$name"; then
-          move_step "$stage/old/$name" "$to/$name" || { failed=yes; continue; }
-        fi
-      done
-      [ -z "$failed" ] && sync -- "$from" && { [ ! -d "$to" ] || sync -- "$to"; } &&
-        mark_stage "$aside" undone || return 1
-    fi
-    tidy_aside "$stage" "$from" "$to" || failed=yes
-    # The folders made for TO are empty again; a folder that is not was not
-    # made by this move alone and stays.
-    [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" 2> /dev/null || true
-  fi
-  tidy_aside "$aside" "$from" "$to" || failed=yes
-  [ -z "$failed" ] || return 2
-}
-
-# move_all FROM TO NAME...: moves each NAME, a file or a whole folder, from
-# FROM into TO, all or nothing: everything is copied beside TO's files and
-# synced, then put in place, and only then taken out of FROM. If a step fails
-# (a full disk, a copy across disks that breaks off), it is undone: FROM is
-# as it was, so is TO (a NAME it replaced put back, the folders made for it
-# removed) and it fails; with 2 if undoing failed too, the journal left for
-# the next run's recover_moves to end.
+# move_all BIN HOME INITIAL COUNT NAME... TAKEN...: moves the COUNT NAMEs,
+# each a file or a whole folder, from BIN into HOME (the password store
+# there, only ever the initial one, replaced), then takes them out of BIN
+# with the TAKEN names, whose copies already stand in HOME. 0 when done;
+# when a copy or its placing fails, what this run put in HOME is taken out
+# again: 1 when both folders are as they were, 2 when that failed too; 3
+# when taking them out of BIN failed, every name then standing in HOME.
+# Hidden folders it could not remove are said, and change nothing of this.
 move_all() {
-  local from="$1" to="$2"
-  shift 2
-  local made=() dir="$to"
-  while ! exists "$dir"; do
-    made+=("$dir")
-    dir="$(dirname "$dir")"
-  done
-  local aside stage name ok=yes settled=0
-  aside="$(mktemp -d "$from/.~motrivo-move-XXXXXX")" || return 1
-  stage="$to/${aside##*/}"
-  if ! mkdir -- "$aside/out" || ! write_journal "$aside" "$to" "${#made[@]}" "${made[@]}" "$@"; then
-    rm -rf -- "$aside"
-    return 1
-  fi
-  if mkdir -p -- "$to" && mkdir -- "$stage" "$stage/new" "$stage/old"; then
-    for name in "$@"; do
-      cp -a -T -- "$from/$name" "$stage/new/$name" || { ok=""; break; }
+  local bin="$1" home="$2" initial="$3" count="$4"
+  shift 4
+  local names=("${@:1:count}") name made=() dir="$home" stage="" out ok=yes placed=() undone=1 i tidied
+  shift "$count"
+  if [ "$count" -gt 0 ]; then
+    while ! exists "$dir"; do
+      made+=("$dir")
+      dir="$(dirname "$dir")"
     done
-  else
-    ok=""
-  fi
-  # Every copied file and folder on the disk before any is put in place.
-  [ -z "$ok" ] || find "$stage/new" \( -type f -o -type d \) -exec sync -- {} + || ok=""
-  [ -z "$ok" ] || mark_stage "$aside" placing || ok=""
-  if [ -n "$ok" ]; then
-    settle_move "$from" "$aside" ahead || settled=$?
-    [ "$settled" -eq 1 ] || return 0
-  fi
-  # Should this mark not be written, the next run finishes the move instead.
-  [ ! -e "$aside/.~motrivo-placing" ] || mark_stage "$aside" undoing || true
-  settled=0
-  settle_move "$from" "$aside" back || settled=$?
-  return $((settled == 0 ? 1 : 2))
-}
-
-# recover_moves BIN HOME: ends each move from BIN that a stopped run or a
-# failed undo left, as its journal tells, and says which way in a sentence
-# naming both folders; fails, saying so, if a step fails again. Then the
-# hidden folders of a move in BIN and HOME that no journal describes (a
-# move of an earlier kind, a journal cut short) go as tidy_aside says.
-recover_moves() {
-  local bin="$1" home="$2" aside folder way settled done_with=() seen
-  local to made names held
-  for aside in "$bin"/.~motrivo-move-??????; do
-    [ -d "$aside" ] && [ ! -L "$aside" ] || continue
-    to="" made=() names=() held=()
-    read_journal "$aside" || continue
-    # An undo once begun is ended, even past a "done" whose sync failed.
-    if [ -e "$aside/.~motrivo-undone" ] || [ -e "$aside/.~motrivo-undoing" ]; then
-      way=back
-    elif [ -e "$aside/.~motrivo-done" ] || [ -e "$aside/.~motrivo-placing" ]; then
-      way=ahead
-    else
-      way=back
-    fi
-    done_with+=("$aside" "$to/${aside##*/}")
-    settled=0
-    settle_move "$bin" "$aside" "$way" || settled=$?
-    if [ "$settled" -eq 1 ]; then
-      local doing="finishing the move"
-      [ "$way" = ahead ] || doing="putting them back in \"$bin\""
-      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\", and $doing failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again." >&2
-      return 1
-    fi
-    if [ "$way" = ahead ]; then
-      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\": the move was finished, and they are all in \"$to\", the program's folder."
-    else
-      echo "An earlier ./run.sh stopped while moving the workshop's files from \"$bin\" into \"$to\": the move was undone, and they are all in \"$bin\" again."
-    fi
-  done
-  for folder in "$bin" "$home"; do
-    for aside in "$folder"/.~motrivo-move-??????; do
-      [ -d "$aside" ] && [ ! -L "$aside" ] || continue
-      for seen in "${done_with[@]}"; do
-        [ "$seen" != "$aside" ] || continue 2
+    mkdir -p -- "$home" && stage="$(mktemp -d "$home/.~motrivo-move-XXXXXX")" &&
+      mkdir -- "$stage/new" "$stage/old" || ok=""
+    for name in "${names[@]}"; do
+      [ -n "$ok" ] || break
+      cp -a -T -- "$bin/$name" "$stage/new/$name" || ok=""
+    done
+    # Every copy on the disk before any is put in place.
+    [ -z "$ok" ] || find "$stage/new" \( -type f -o -type d \) -exec sync -- {} + || ok=""
+    for name in "${names[@]}"; do
+      [ -n "$ok" ] || break
+      if exists "$home/$name"; then move_step "$home/$name" "$stage/old/$name" || { ok=""; break; }; fi
+      move_step "$stage/new/$name" "$home/$name" || { ok=""; break; }
+      placed+=("$name")
+    done
+    [ -z "$ok" ] || sync -- "$home" || ok=""
+    if [ -z "$ok" ]; then
+      for ((i = ${#placed[@]} - 1; i >= 0; i--)); do
+        move_step "$home/${placed[i]}" "$stage/new/${placed[i]}" || undone=2
       done
-      tidy_aside "$aside" "$bin" "$home" || true
-    done
+      for name in "${names[@]}"; do
+        if [ -n "$stage" ] && exists "$stage/old/$name" && ! exists "$home/$name"; then
+          move_step "$stage/old/$name" "$home/$name" || undone=2
+        fi
+      done
+      tidy_hidden "$bin" "$home" "$initial" "$stage" || undone=2
+      [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" 2> /dev/null || undone=2
+      return $undone
+    fi
+  fi
+  out="$(mktemp -d "$bin/.~motrivo-move-XXXXXX")" && mkdir -- "$out/out" || return 3
+  for name in "${names[@]}" "$@"; do
+    move_step "$bin/$name" "$out/out/$name" || return 3
   done
+  tidy_hidden "$bin" "$home" "$initial" "$stage" "$out" || true
 }
 
 # adopt_build_files BUILD HOME: before the program had a folder of its own,
@@ -438,63 +322,109 @@ recover_moves() {
 # logo, attachments, the files it wrote and a changed password may still be
 # there, where removing the build tree would delete them. Everything in
 # BUILD/bin but the build's own files (the executable, the chime, the
-# manual, and the password store while it holds the initial password) is
-# the workshop's: moved into HOME, all or nothing, when HOME holds no archive
-# and none of its names. Otherwise both folders hold a workshop's files:
-# neither is changed and it fails with a sentence naming both. HOME is never
-# inside BUILD (program_home refuses it), and either may be reached through a
-# link, which every look into them follows.
+# manual, the icon, and the password store while it holds the initial
+# password) is the workshop's, and is moved into HOME, as the comment above
+# the move tells, and said in a sentence naming both folders. A name HOME
+# holds already with the same bytes is only taken out of BUILD/bin (an
+# earlier run stopped after placing it). Where HOME holds archives of
+# another workshop, or a name with other bytes (but the initial password
+# store), neither folder is changed and it fails with a sentence naming
+# both. HOME is never inside BUILD (program_home refuses it), and either
+# may be reached through a link, which every look into them follows.
 adopt_build_files() {
   local bin="$1/bin" home="$2" mkstore="$1/tools/mkpasswordstore"
   [ -d "$bin" ] || return 0
-  recover_moves "$bin" "$home" || return 1
-
   # The store the build writes, to tell it from one whose password changed.
   local initial
   initial="$(mktemp -d)" || return 1
   if ! "$mkstore" "$initial/unins000.dll"; then
-    rm -rf "$initial"
+    rm -rf -- "$initial"
     echo "The initial password store could not be written with \"$mkstore\", so the files in \"$bin\" were left where they are." >&2
     return 1
   fi
-  local name names=() homeNames=()
-  mapfile -d '' -t names < <(find -H "$bin" -mindepth 1 -maxdepth 1 -printf '%f\0')
-  local workshop=()
+  local rc=0
+  adopt_into "$bin" "$home" "$initial/unins000.dll" || rc=$?
+  rm -rf -- "$initial"
+  return $rc
+}
+
+# adopt_into BIN HOME INITIAL: adopt_build_files with the initial store at
+# INITIAL.
+adopt_into() {
+  local bin="$1" home="$2" initial="$3" tidied="" name names=() homeNames=()
+  local move=() taken=() clashes=() other="" aside items=() item
+  local -A known=()
+  # The names of the hidden folders count as the workshop's too: a stopped
+  # run may have taken them out of BIN already.
+  for aside in "$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????; do
+    [ -d "$aside" ] && [ ! -L "$aside" ] && hidden_items items "$aside" || continue
+    for item in "${items[@]}"; do known["${item##*/}"]=yes; done
+  done
+  tidy_hidden "$bin" "$home" "$initial" back || true
+
+  list_names names "$bin" || return 1
   for name in "${names[@]}"; do
     case "$name" in
       motrivo | Avviso.mp3 | Guida.pdf | motrivo.svg | .~motrivo-move-??????) continue ;;
-      unins000.dll) cmp -s "$bin/$name" "$initial/unins000.dll" && continue ;;
+      unins000.dll) cmp -s -- "$bin/$name" "$initial" && continue ;;
     esac
-    workshop+=("$name")
+    known["$name"]=yes
+    if ! exists "$home/$name"; then
+      move+=("$name")
+    elif holds -x "$home/$name" "$bin/$name"; then
+      taken+=("$name")
+    elif [ "$name" = unins000.dll ] && [ -f "$home/$name" ] && [ ! -L "$home/$name" ] &&
+        cmp -s -- "$home/$name" "$initial"; then
+      move+=("$name")
+    else
+      clashes+=("$name")
+    fi
   done
-  [ ${#workshop[@]} -gt 0 ] || { rm -rf "$initial"; return 0; }
+  local finished="An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$home\", the program's folder."
+  if [ ${#move[@]} -eq 0 ] && [ ${#clashes[@]} -eq 0 ] && [ ${#taken[@]} -eq 0 ]; then
+    [ -z "$tidied" ] || echo "$finished"
+    return 0
+  fi
 
-  local clash=""
-  if [ -d "$home" ]; then
-    mapfile -d '' -t homeNames < <(find -H "$home" -mindepth 1 -maxdepth 1 -printf '%f\0')
+  if [ ${#move[@]} -gt 0 ] && [ -d "$home" ]; then
+    list_names homeNames "$home" || return 1
     for name in "${homeNames[@]}"; do
-      is_archive "$name" && clash=yes
-    done
-    for name in "${workshop[@]}"; do
-      if [ -e "$home/$name" ] || [ -L "$home/$name" ]; then
-        # The initial password there gives way to the workshop's own.
-        [ "$name" = unins000.dll ] && cmp -s "$home/$name" "$initial/unins000.dll" && continue
-        clash=yes
-      fi
+      is_archive "$name" && [ -z "${known[$name]:-}" ] && other=yes
     done
   fi
-  rm -rf "$initial"
-  if [ -n "$clash" ]; then
-    echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again." >&2
+  # What this run did so far only tidied hidden folders or put names back.
+  local unchanged="so neither folder was changed"
+  [ -z "$tidied" ] || unchanged="so nothing was moved"
+  if [ -n "$other" ]; then
+    echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", $unchanged: keep one set, move the other out of its folder and run ./run.sh again." >&2
+    return 1
+  fi
+  if [ ${#clashes[@]} -gt 0 ]; then
+    for name in "${clashes[@]}"; do
+      echo "\"$bin/$name\" and \"$home/$name\" are not the same, $unchanged and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again." >&2
+    done
     return 1
   fi
 
-  local moved=0
-  move_all "$bin" "$home" "${workshop[@]}" || moved=$?
+  local moved=0 again="mend the cause and run ./run.sh again"
+  move_all "$bin" "$home" "$initial" ${#move[@]} "${move[@]}" "${taken[@]}" || moved=$?
   case $moved in
-    0) echo "Moved the workshop's files from \"$bin\" into \"$home\", the program's folder." ;;
-    1) echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again." >&2 ;;
-    *) echo "The workshop's files could not be moved from \"$bin\" into \"$home\", and putting them back failed too (the errors above say why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again, which ends what this move left." >&2 ;;
+    0)
+      if [ -n "$tidied" ] || [ ${#taken[@]} -gt 0 ]; then
+        echo "$finished"
+      else
+        echo "Moved the workshop's files from \"$bin\" into \"$home\", the program's folder."
+      fi
+      ;;
+    1)
+      if [ -z "$tidied" ]; then
+        echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so neither folder was changed and Motrivo was not installed: $again." >&2
+      else
+        echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so Motrivo was not installed: nothing is lost; $again." >&2
+      fi
+      ;;
+    2) echo "The workshop's files could not be moved from \"$bin\" into \"$home\", and taking back what was put there failed too (the errors above say why), so Motrivo was not installed: nothing is lost; $again, which ends the move." >&2 ;;
+    *) echo "The workshop's files stand whole in \"$home\", but taking them out of \"$bin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; $again, which ends the move." >&2 ;;
   esac
-  return $moved
+  [ "$moved" -eq 0 ]
 }

@@ -4,20 +4,22 @@
 # the program there; a second run keeps what the workshop saved (archives,
 # settings, attachments, logo, its own password) and puts back what is ours;
 # the installed executable carries no debug information; the workshop's
-# files that the earlier ./run.sh kept in build/bin are moved into an empty
-# program folder, all or nothing, and with workshop files in both folders,
-# one reached through a link among them, neither is changed; whatever step
-# of that move fails or is stopped, the undo's included, the next run ends
-# it, the workshop whole in one folder, and says which; a MOTRIVO_HOME
-# that is a file, cannot be created, holds a character the install cannot
-# take or lies inside the build folder stops run.sh with a sentence before
-# anything changes.
+# files that the earlier ./run.sh kept in build/bin are moved into a program
+# folder holding no other workshop's, and with workshop files in both
+# folders, one reached through a link among them, neither is changed; a
+# move whose copies fail is undone; whatever step of the move fails or is
+# stopped, and whatever is done to the folders between runs, nothing is
+# lost, at most two runs after it leave the workshop whole in the program
+# folder, and every sentence a run prints is true of the folders; a
+# MOTRIVO_HOME that is a file, cannot be created, holds a character the
+# install cannot take or lies inside the build folder stops run.sh with a
+# sentence before anything changes.
 #
 # run.sh runs with stand-ins on PATH: dpkg-query finds every package
 # installed, apt-get and sudo only record that they were called, and cmake
 # installs the tree under test instead of configuring and building one. For
-# the moves that break off, cp or mv fail at a chosen call, or from one on,
-# or the run is killed there.
+# the moves that break off, cp, mv or rm fail at a chosen call, or from one
+# on, or the run is killed there.
 # run.sh and setup.sh run from a copy, so the build/bin they look into is
 # the test's own, never the checkout's.
 #
@@ -54,18 +56,20 @@ shift 2
 exec "$real_cmake" --install "$build" "\$@"
 EOF
 chmod +x "$stubs"/*
-# With $faults first on PATH, the N-th call of cp and mv together fails when
-# FAULT_AT lists N, and so does every call from FAULT_FROM on, as on a disk
-# turned read-only; a cp that fails first leaves its copy with every file cut
-# to nothing, as a disk that fills up does. KILL_AT=N kills the run's whole
-# process group at the N-th call instead (a cp once it has left its copy cut
-# to nothing, a mv before it renames), KILL_AFTER=N once the N-th call is
-# done: nothing of the run's own cleanup runs then, as after Ctrl+C, a closed
-# terminal or a power cut. The calls are counted in FAULT_CALLS, a file, by
-# default $tmp/fault-calls.
+# With $faults first on PATH, the N-th call of cp, mv and rm together fails
+# when FAULT_AT lists N, and so does every call from FAULT_FROM on, as on a
+# disk turned read-only; a cp that fails first leaves its copy with every
+# file cut to nothing, as a disk that fills up does, and a rm that fails
+# removes nothing. KILL_AT=N kills the run's whole process group at the
+# N-th call instead (a cp once it has left its copy cut to nothing, a mv
+# before it renames, a rm before it removes anything or, with KILL_ENTRY=K,
+# once it has removed K entries, deepest first), KILL_AFTER=N once the N-th
+# call is done: nothing of the run's own cleanup runs then, as after Ctrl+C,
+# a closed terminal or a power cut. The calls are counted in FAULT_CALLS, a
+# file, by default $tmp/fault-calls.
 faults="$tmp/faults"
 mkdir -p "$faults"
-for tool in cp mv; do
+for tool in cp mv rm; do
     cat > "$faults/$tool" <<EOF
 #!/bin/bash
 calls="\${FAULT_CALLS:-$tmp/fault-calls}"
@@ -73,8 +77,22 @@ calls="\${FAULT_CALLS:-$tmp/fault-calls}"
 n=\$((n + 1))
 echo \$n > "\$calls"
 cut() { "$(command -v "$tool")" "\$@" && find "\${!#}" -type f -exec truncate -s 0 {} +; }
+# one_by_one PATH...: removes each PATH, one entry at a time, and is killed
+# once KILL_ENTRY entries are gone.
+one_by_one() {
+    local path entry removed=0
+    for path in "\$@"; do
+        [ "\$path" != -- ] && [[ "\$path" != -* ]] || continue
+        while IFS= read -r -d '' entry; do
+            if [ -d "\$entry" ] && [ ! -L "\$entry" ]; then rmdir -- "\$entry"; else unlink -- "\$entry"; fi
+            removed=\$((removed + 1))
+            [ "\$removed" -lt "\$KILL_ENTRY" ] || kill -KILL 0
+        done < <(find "\$path" -depth -print0)
+    done
+}
 if [ "\$n" -eq "\${KILL_AT:-0}" ]; then
-    [ $tool = mv ] || cut "\$@"
+    [ $tool != cp ] || cut "\$@"
+    [ $tool != rm ] || [ -z "\${KILL_ENTRY:-}" ] || one_by_one "\$@"
     kill -KILL 0
 fi
 error="No space left on device"
@@ -89,7 +107,7 @@ if [ -z "\$failing" ]; then
     [ "\$n" -ne "\${KILL_AFTER:-0}" ] || kill -KILL 0
     exit \$status
 fi
-[ $tool = mv ] || cut "\$@"
+[ $tool != cp ] || cut "\$@"
 echo "$tool: \$error" >&2
 exit 1
 EOF
@@ -230,7 +248,9 @@ kept_apart() {
     check "$what: the program folder is as it was" test "$(snapshot "$folder")" = "$(cat "$tmp/home.before")"
     check "$what: nothing was installed" not_installed
 }
-for folder in "$home" "$verdi" "$tmp/Officina Gialli"; do
+kept_apart "a settings file of another workshop in $verdi" "$verdi" \
+    "\"$bin/Numerazione.ini\" and \"$verdi/Numerazione.ini\" are not the same, so neither folder was changed and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again."
+for folder in "$home" "$tmp/Officina Gialli"; do
     kept_apart "the workshop's files in $bin and $folder" "$folder" \
         "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$folder\", so neither folder was changed: keep one set, move the other out of its folder and run ./run.sh again."
 done
@@ -243,7 +263,8 @@ check "the folder on the other disk is unchanged" test "$(snapshot "$gialli")" =
 # removed again, the initial password store it replaced put back. Each row:
 # the call of cp or mv that fails (10 names, Documenti_Allegati a whole
 # folder among them: copied by calls 1-10, put in place by the next mv
-# calls, then taken out of build/bin), the folder as it was, and a name.
+# calls, the initial password store set aside by the one before the last),
+# the folder as it was, and a name.
 failed_move() {
     local at="$1" folder="$2" what="$3"
     rm -f "$tmp/fault-calls"
@@ -261,8 +282,8 @@ check "the empty folder stays" test -d "$tmp/Officina Neri"
 cp "$tmp/initial.dll" "$tmp/Officina Neri/unins000.dll"
 failed_move 10 "$tmp/Officina Neri" "the last copy fails, into a folder holding the initial password store"
 failed_move 15 "$tmp/Officina Neri" "putting a copy in place fails"
-failed_move 25 "$tmp/Officina Neri" "taking a file out of build/bin fails"
-failed_move 31 "$tmp/Officina Neri" "taking the last file out of build/bin fails, the initial password store replaced"
+failed_move 20 "$tmp/Officina Neri" "setting the initial password store aside fails"
+failed_move 21 "$tmp/Officina Neri" "putting the last copy in place fails, the initial password store set aside"
 rm -r "$tmp/Officina Neri"
 
 # A disk that fills up: the folder on a file system of 64 KiB, a settings
@@ -279,26 +300,32 @@ else
     echo "the disk that fills up is skipped: a small file system cannot be mounted here"
 fi
 
-# Whatever step fails or stops the move, nothing is lost: a plain run after
-# it finds every file of the workshop whole in the program folder, none left
-# in build/bin but the build's own, nothing hidden of the move in either
-# folder, and says which way it ended the move. Each row on a scene of its
-# own: a tree whose build/bin holds the build's files and three of the
-# workshop's (a year archive, the attachments folder with a folder in it, a
-# changed password), and a program folder holding the initial password
-# store. The move is 10 calls: the 3 copies, 4 renames putting them in place
-# (the initial store set aside), 3 taking them out of build/bin. Each call
-# in turn fails; fails and so does the next, the first step of the undo;
-# fails with every call after it, the undo's too, as on a
-# disk turned read-only; or the run is killed there (and once after its last
-# call). A failure after which no call is made needs no row of the two kinds
-# after it: they would fail the same calls. Most rows run what ./run.sh runs
-# before it installs, adopt_build_files, alone, four at a time, with
-# stand-ins for the tool writing the initial password store and for sync,
-# which returns at once: a killed run leaves what it wrote to the kernel, so
-# these rows need nothing on the disk itself, and flushing it, among the
-# writes of other processes, would make each row slow. Some rows run
-# ./run.sh itself, with the real sync, and start the program.
+# Whatever step fails or stops the move, nothing is lost, and at most two
+# plain runs after it find every file of the workshop whole in the program
+# folder, none left in build/bin but the build's own, nothing hidden of the
+# move in either folder; every line a run prints is a sentence true of the
+# folders when it ends, or a tool's error. Each row on a scene of its own: a
+# tree whose build/bin holds the build's files and three of the workshop's
+# (a year archive, the attachments folder with a folder in it, a changed
+# password), and a program folder holding the initial password store. The
+# move is 13 calls: the 3 copies, 4 renames putting them in place (the
+# initial store set aside first), 3 taking them out of build/bin, the
+# removal of the hidden folder in the program folder, then of the one in
+# build/bin, then of the initial store written to compare with. Each call
+# in turn fails; fails and so does the next; fails with every call after
+# it, as on a disk turned read-only; or the run is killed there, once after
+# its last call, and inside each removal after one entry and more. Between
+# the stopped run and the next the program folder may be removed, removed
+# and made again, or given a password store of the user's; the next run may
+# fail at every call or be killed inside a removal of its own. A move of the
+# kind that kept a journal is met with the journal whole, cut short,
+# emptied or removed. Most rows run what ./run.sh runs before it installs,
+# adopt_build_files, alone, four at a time, with stand-ins for the tool
+# writing the initial password store and for sync, which returns at once: a
+# killed run leaves what it wrote to the kernel, so these rows need nothing
+# on the disk itself, and flushing it, among the writes of other processes,
+# would make each row slow. Two rows run ./run.sh itself, with the real
+# sync, and start the program.
 scene="$tmp/scene"
 mkdir -p "$scene/tree/scripts" "$scene/tree/build/tools" "$scene/Officina Ferri" \
     "$tmp/few/Documenti_Allegati/foto" "$tmp/built"
@@ -315,94 +342,236 @@ for f in 2024.fat Documenti_Allegati/libretto.pdf Documenti_Allegati/foto/taglia
     printf 'the Ferri workshop'"'"'s %s' "$f" > "$tmp/few/$f"
 done
 head -c 70000 /dev/urandom >> "$tmp/few/2024.fat"
+printf 'the password the user set since' > "$tmp/user.dll"
 cp "$tmp/initial.dll" "$scene/Officina Ferri/unins000.dll"
 cp -R "$scene/Officina Ferri" "$tmp/ferri"
 cp -R "$tmp/built" "$scene/tree/build/bin"
 cp -R "$tmp/few/." "$scene/tree/build/bin/"
 cp -R "$scene/tree/build/bin" "$tmp/whole"
+mapfile -d '' -t few < <(cd "$tmp/few" && find . -type f -printf '%P\0')
 # alike A B: the same names in A and B at every depth, hidden ones too, and
 # each file the same bytes.
 alike() { diff -r -- "$1" "$2" > /dev/null; }
 said() { grep -cxF "$1" "$2"; }
+# within KEPT PLACE: the file KEPT is PLACE, or the beginning of it.
+within() {
+    [ -f "$2" ] && [ "$(stat -c %s -- "$1")" -le "$(stat -c %s -- "$2")" ] &&
+        cmp -s -n "$(stat -c %s -- "$1")" -- "$1" "$2"
+}
+# hidden ROW: every hidden folder of a move in the row's two folders.
+hidden() { find "$1/tree/build/bin" "$1/Officina Ferri" -maxdepth 1 -name '.~motrivo-move-*' 2> /dev/null; }
+# stands ROW F: the workshop's file F stands whole in build/bin, in the
+# program folder or in a hidden folder of a move in either.
+stands() {
+    local place
+    for place in "$1/tree/build/bin/$2" "$1/Officina Ferri/$2" \
+        "$1"/tree/build/bin/.~motrivo-move-*/*/"$2" "$1/Officina Ferri"/.~motrivo-move-*/*/"$2"; do
+        same "$place" "$tmp/few/$2" && return 0
+    done
+    return 1
+}
+# all_in ROW [STORE] [any]: every file of the workshop whole in the program
+# folder (the password store there STORE, when given), no name of it in
+# build/bin unless "any".
+all_in() {
+    local f
+    for f in "${few[@]}"; do
+        if [ -n "${2:-}" ] && [ "$f" = unins000.dll ]; then
+            same "$1/Officina Ferri/$f" "$2" || return 1
+        else
+            same "$1/Officina Ferri/$f" "$tmp/few/$f" || return 1
+        fi
+    done
+    [ -n "${3:-}" ] || test -z "$(ls -A "$1/tree/build/bin" | grep -vxE 'motrivo|Avviso\.mp3|Guida\.pdf|\.~motrivo-move-.*')"
+}
+# only_here ASIDE ROW: ASIDE holds a file that stands nowhere else under
+# its name in the row's two folders, and is not the initial password store.
+only_here() {
+    local file name
+    while IFS= read -r -d '' file; do
+        ! same "$file" "$tmp/initial.dll" || continue
+        name="${file#"$1"/}"
+        name="${name#new/}" name="${name#old/}" name="${name#out/}"
+        within "$file" "$2/tree/build/bin/$name" || within "$file" "$2/Officina Ferri/$name" || return 0
+    done < <(find "$1" -type f -print0)
+    return 1
+}
+# told WHAT ROW LOG BEFORE [STORE]: each line of LOG is a tool's error, or a
+# sentence of the move true of the row's folders now; BEFORE holds their
+# snapshot from before the run.
+told() {
+    local what="$1" row="$2" log="$3" before="$4" store="${5:-}" line aside name
+    local sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" again="mend the cause and run ./run.sh again"
+    local cannot="The workshop's files could not be moved from \"$sbin\" into \"$ferri\""
+    while IFS= read -r line; do
+        case "$line" in
+            "cp: "* | "mv: "* | "rm: "*) ;;
+            "Moved the workshop's files from \"$sbin\" into \"$ferri\", the program's folder." | \
+            "An earlier ./run.sh stopped while moving the workshop's files out of \"$sbin\": the move was finished, and they are all in \"$ferri\", the program's folder.")
+                check "$what: it is true that every file is in the program folder alone: $line" all_in "$row" "$store" ;;
+            "The workshop's files stand whole in \"$ferri\", but taking them out of \"$sbin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; $again, which ends the move.")
+                check "$what: it is true that every file stands in the program folder: $line" all_in "$row" "$store" any ;;
+            "$cannot (the error above says why), so neither folder was changed and Motrivo was not installed: $again.")
+                check "$what: it is true that neither folder changed: $line" \
+                    test "$(snapshot "$sbin"; snapshot "$ferri")" = "$(cat "$before")" ;;
+            "$cannot (the error above says why), so Motrivo was not installed: nothing is lost; $again." | \
+            "$cannot, and taking back what was put there failed too (the errors above say why), so Motrivo was not installed: nothing is lost; $again, which ends the move.") ;;
+            "What a move of the workshop's files left in \""*"\" is not all whole in \"$sbin\" or in \"$ferri\", so it was kept: look into it, and remove it once nothing in it is needed.")
+                aside="${line#*left in \"}" aside="${aside%%\"*}"
+                check "$what: it is true that $aside holds what stands nowhere else" only_here "$aside" "$row" ;;
+            "What a move of the workshop's files left in \""*"\" stands whole in \"$sbin\" or in \"$ferri\", but it could not be removed (the error above says why): nothing in it is needed, and a later ./run.sh removes it.")
+                aside="${line#*left in \"}" aside="${aside%%\"*}"
+                check "$what: it is true that $aside is there and holds nothing of its own" \
+                    eval '[ -d "$aside" ] && ! only_here "$aside" "$row"' ;;
+            "\"$sbin/"*"\" and \"$ferri/"*"\" are not the same, so "*" and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again.")
+                name="${line#\"$sbin/}" name="${name%%\"*}"
+                check "$what: it is true that the two $name are not the same" \
+                    eval '[ -e "$sbin/$name" ] && [ -e "$ferri/$name" ] && ! alike "$sbin/$name" "$ferri/$name"' ;;
+            *) fail "$what: a line that is no sentence of the move: $line" ;;
+        esac
+    done < "$log"
+}
+# nothing_lost WHAT ROW [STORE]: every file of the workshop stands whole
+# somewhere; with STORE, the password store the user put in the program
+# folder is still there, and the workshop's own is not looked for.
+nothing_lost() {
+    local f
+    for f in "${few[@]}"; do
+        [ -n "${3:-}" ] && [ "$f" = unins000.dll ] && continue
+        check "$2: no bytes of $f are lost" stands "$1" "$f"
+    done
+    [ -z "${3:-}" ] || check "$2: the user's password store is still in the program folder" \
+        same "$1/Officina Ferri/unins000.dll" "$3"
+}
 # detached OUT COMMAND...: COMMAND in a process group of its own, which a
 # stand-in may kill (the shell's notice of that kept out of the log); what it
-# says in OUT.out and OUT.err; its status.
+# says in OUT.log; its status.
 detached() {
     local out="$1"
     shift
-    (setsid -w "$@" > "$out.out" 2> "$out.err"; exit $?) 2> /dev/null
+    (setsid -w "$@" > "$out.log" 2>&1; exit $?) 2> /dev/null
 }
-# broken_move ROW WHAT HOW [NAME=VALUE...]: on a fresh scene in the folder
-# ROW, the move with the stand-ins of $faults and the variables given,
-# through adopt_build_files as ./run.sh calls it (HOW "adopt") or ./run.sh
-# (HOW "run"), then a plain run the same way, the program started for "run";
-# checks both as above. A move that fails and is undone says so, and left
-# both folders as they were; one whose undo failed too says to run ./run.sh
-# again. HOW "twice": through adopt_build_files, with a run between whose
-# every call fails, so that ending what the move left fails as well: it says
-# so, and the plain run after it still ends it.
+# adopt ROW NAME [NAME=VALUE...]: what ./run.sh runs before it installs, on
+# the row's folders, with the stand-ins and the variables given; what it says
+# in ROW/NAME.log, the folders before it in ROW/NAME.before, its status.
+adopt() {
+    local row="$1" name="$2"
+    shift 2
+    { snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/$name.before"
+    detached "$row/$name" env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/$name.calls" "$@" \
+        bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2" || exit $?' \
+        adopt "$row/tree" "$row/Officina Ferri"
+}
+# journal_move ROW whole|cut|empty|removed: what a move of the kind that
+# kept a journal left on the row's scene when stopped while taking the
+# files out of build/bin: the copies in place, the initial store set aside,
+# the year archive taken out; its journal as the word says.
+journal_move() {
+    local sbin="$1/tree/build/bin" ferri="$1/Officina Ferri" aside=.~motrivo-move-Jr7Kq2
+    mkdir -p "$sbin/$aside/out" "$ferri/$aside/new" "$ferri/$aside/old"
+    printf '%s\0' "motrivo-move 1" "$ferri" 0 3 new 2024.fat new Documenti_Allegati held unins000.dll end \
+        > "$sbin/$aside/.~motrivo-journal"
+    : > "$sbin/$aside/.~motrivo-placing"
+    mv "$ferri/unins000.dll" "$ferri/$aside/old/"
+    cp -R "$tmp/few/." "$ferri/"
+    mv "$sbin/2024.fat" "$sbin/$aside/out/"
+    case "$2" in
+        cut) truncate -s 20 "$sbin/$aside/.~motrivo-journal" ;;
+        empty) truncate -s 0 "$sbin/$aside/.~motrivo-journal" ;;
+        removed) rm "$sbin/$aside/.~motrivo-journal" ;;
+    esac
+}
+# broken_move ROW WHAT HOW BETWEEN [NAME=VALUE...]: on a fresh scene in the
+# folder ROW, the move with the variables given, through adopt (HOW "adopt")
+# or ./run.sh (HOW "run"), or "journal:HOW" what journal_move HOW leaves;
+# then BETWEEN: "-" nothing, "removed" the program
+# folder removed, "remade" removed and made again, "store" the user's
+# password store put in it, "fails" a run whose every call fails,
+# "fault:J" a run whose call J fails, or "kill:J:K" a run killed at its
+# call J once K entries are removed; then
+# plain runs, two at most, until the workshop stands whole in the program
+# folder. A password store of the user's that the run says stands against
+# the workshop's is kept by the user, who removes the one in build/bin.
 broken_move() {
-    local row="$1" what="$2" how="$3"
-    shift 3
-    local stopped="$row/tree" sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" rc
-    local moved="Moved the workshop's files from \"$sbin\" into \"$ferri\", the program's folder."
-    local finished="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\": the move was finished, and they are all in \"$ferri\", the program's folder."
-    local undone="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\": the move was undone, and they are all in \"$sbin\" again."
-    local unchanged="The workshop's files could not be moved from \"$sbin\" into \"$ferri\" (the error above says why), so neither folder was changed and Motrivo was not installed: mend the cause and run ./run.sh again."
-    local again="The workshop's files could not be moved from \"$sbin\" into \"$ferri\", and putting them back failed too (the errors above say why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again, which ends what this move left."
-    local unfinished="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\", and finishing the move failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again."
-    local unreturned="An earlier ./run.sh stopped while moving the workshop's files from \"$sbin\" into \"$ferri\", and putting them back in \"$sbin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; mend the cause and run ./run.sh again."
-    local adopt=(bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2" || exit $?' adopt "$stopped" "$ferri")
+    local row="$1" what="$2" how="$3" between="$4"
+    shift 4
+    local sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" store="" rc runs at entry
     rm -rf "$row"
     cp -R "$scene" "$row"
-    if [ "$how" = run ]; then
-        detached "$row/broken" env PATH="$faults:$PATH" FAULT_CALLS="$row/calls" "$@" MOTRIVO_HOME="$ferri" "$stopped/run.sh"
+    if [[ "$how" == journal:* ]]; then
+        journal_move "$row" "${how#journal:}"
+    elif [ "$how" = run ]; then
+        { snapshot "$sbin"; snapshot "$ferri"; } > "$row/broken.before"
+        detached "$row/broken" env PATH="$faults:$PATH" FAULT_CALLS="$row/broken.calls" "$@" \
+            MOTRIVO_HOME="$ferri" "$row/tree/run.sh"
     else
-        detached "$row/broken" env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/calls" "$@" "${adopt[@]}"
+        adopt "$row" broken "$@"
     fi
     rc=$?
-    case "$*" in
-        KILL*) check "$what: the run was killed" test "$rc" -eq 137 ;;
-        *) check "$what: the run fails" test "$rc" -ne 0 -a "$rc" -ne 137 ;;
+    case "$how $*" in
+        journal:*) ;;
+        *KILL*) check "$what: the run was killed" test "$rc" -eq 137 ;;
+        *)
+            # A hidden folder that cannot be removed once all is in place
+            # fails nothing: the run says so, and goes on.
+            local installed=yes
+            ! grep -q "was not installed" "$row/broken.log" || installed=""
+            check "$what: the run fails where it says it did not install, and only there" \
+                eval '[ "$rc" -ne 137 ] && { { [ -n "$installed" ] && [ "$rc" -eq 0 ]; } || { [ -z "$installed" ] && [ "$rc" -ne 0 ]; }; }' ;;
     esac
-    if grep -qxF "$unchanged" "$row/broken.err"; then
-        check "$what: build/bin is as it was, as the run says" alike "$sbin" "$tmp/whole"
-        check "$what: the program folder is as it was, as the run says" alike "$ferri" "$tmp/ferri"
-    elif [ "$rc" -ne 137 ]; then
-        check "$what: the run says to run ./run.sh again, nothing lost" grep -qxF "$again" "$row/broken.err"
-    fi
+    [ "$how" != adopt ] || told "$what" "$row" "$row/broken.log" "$row/broken.before"
+    nothing_lost "$row" "$what"
 
-    if [ "$how" = twice ]; then
-        detached "$row/again" env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/calls-again" FAULT_FROM=1 "${adopt[@]}"
-        check "$what: a run after it whose every call fails fails too" test $? -eq 1
-        check "$what: and says that ending the move failed, nothing lost" \
-            grep -qxF -e "$unfinished" -e "$unreturned" "$row/again.err"
-    fi
+    case "$between" in
+        removed) rm -rf "$ferri" ;;
+        remade) rm -rf "$ferri" && mkdir "$ferri" ;;
+        store) store="$tmp/user.dll" && cp "$store" "$ferri/unins000.dll" ;;
+        fails)
+            adopt "$row" between FAULT_FROM=1
+            told "$what, then a run whose every call fails" "$row" "$row/between.log" "$row/between.before"
+            nothing_lost "$row" "$what, then a run whose every call fails" ;;
+        fault:*)
+            at="${between#fault:}"
+            adopt "$row" between FAULT_AT="$at"
+            told "$what, then a run whose call $at fails" "$row" "$row/between.log" "$row/between.before"
+            nothing_lost "$row" "$what, then a run whose call $at fails" ;;
+        kill:*)
+            IFS=: read -r _ at entry <<< "$between"
+            adopt "$row" between KILL_AT="$at" KILL_ENTRY="$entry"
+            check "$what, then a run killed at its call $at: it was killed" test $? -eq 137
+            told "$what, then a run killed at its call $at" "$row" "$row/between.log" "$row/between.before"
+            nothing_lost "$row" "$what, then a run killed at its call $at" ;;
+    esac
 
-    local log="$row/plain.out"
+    for runs in 1 2; do
+        if [ "$how" = run ]; then
+            check "$what: plain run $runs starts the program" run_and_start "$ferri" "$row/tree"
+            cp "$tmp/run.log" "$row/plain$runs.log"
+        else
+            adopt "$row" "plain$runs"
+            told "$what: plain run $runs" "$row" "$row/plain$runs.log" "$row/plain$runs.before" "$store"
+        fi
+        nothing_lost "$row" "$what: plain run $runs" "$store"
+        if [ -n "$store" ] && grep -qF "\"$sbin/unins000.dll\" and \"$ferri/unins000.dll\" are not the same" "$row/plain$runs.log"; then
+            rm "$sbin/unins000.dll"
+            continue
+        fi
+        all_in "$row" "$store" && [ -z "$(hidden "$row")" ] && break
+        [ -n "$store" ] && grep -q "so it was kept" "$row/plain$runs.log" && break
+    done
     if [ "$how" = run ]; then
-        check "$what: a plain run starts the program" run_and_start "$ferri" "$stopped"
-        log="$tmp/run.log"
         local f
-        while IFS= read -r -d '' f; do
-            check "$what: ${f#./} is whole in the program folder" same "$ferri/$f" "$tmp/few/$f"
-        done < <(cd "$tmp/few" && find . -type f -print0)
+        for f in "${few[@]}"; do
+            check "$what: $f is whole in the program folder" same "$ferri/$f" "$tmp/few/$f"
+        done
     else
-        PATH="$tmp/quick:$PATH" "${adopt[@]}" > "$log" 2>&1
-        check "$what: a plain run succeeds" test $? -eq 0
-        check "$what: the program folder holds every file whole, and no more" alike "$ferri" "$tmp/few"
+        check "$what: the program folder holds every file whole, and no more" \
+            eval 'if [ -z "$store" ]; then alike "$ferri" "$tmp/few"; else all_in "$row" "$store" && test "$(ls -A "$ferri")" = "$(ls -A "$tmp/few")"; fi'
     fi
-    check "$what: build/bin holds the build's own files alone" alike "$sbin" "$tmp/built"
-    check "$what: nothing hidden of the move is left" \
-        test -z "$(find "$sbin" "$ferri" -name '.~motrivo-move-*')"
-    if grep -qxF "$unchanged" "$row/broken.err"; then
-        check "$what: the plain run says it moved the files, in one line" \
-            test "$(said "$moved" "$log")" -eq 1 -a "$(grep -c "stopped while moving" "$log")" -eq 0
-    else
-        # Finished: all in the program folder. Undone: all back, then moved.
-        check "$what: the plain run says which way it ended the move" \
-            test "$(($(said "$finished" "$log") + $(said "$undone" "$log")))" -eq 1 \
-                -a "$(said "$undone" "$log")" -eq "$(said "$moved" "$log")"
+    check "$what: build/bin holds the build's own files alone" \
+        eval 'test "$(ls -A "$sbin" | grep -v "^\.~motrivo-move-")" = "$(ls -A "$tmp/built")" && alike "$sbin/motrivo" "$tmp/built/motrivo"'
+    if [ -z "$store" ] || ! grep -q "so it was kept" "$row/plain$runs.log"; then
+        check "$what: nothing hidden of the move is left" test -z "$(hidden "$row")"
     fi
 }
 rows="$tmp/rows"
@@ -418,30 +587,56 @@ in_background() {
     (broken_move "$@"; echo "the row ended") > "$1.log" 2>&1 &
     running=$((running + 1)) scheduled=$((scheduled + 1))
 }
-cp -R "$scene" "$rows/counted"
-env PATH="$faults:$PATH" FAULT_CALLS="$rows/counted/calls" \
-    bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2" || exit $?' \
-    adopt "$rows/counted/tree" "$rows/counted/Officina Ferri" > /dev/null 2>&1
+mkdir "$rows/counted"
+cp -R "$scene/." "$rows/counted"
+adopt "$rows/counted" move
 check "the move of the three names succeeds with the stand-ins" test $? -eq 0
-calls="$(cat "$rows/counted/calls")"
-check "the move of the three names is 10 calls of cp and mv" test "$calls" -eq 10
+check "and says so" test "$(said "Moved the workshop's files from \"$rows/counted/tree/build/bin\" into \"$rows/counted/Officina Ferri\", the program's folder." "$rows/counted/move.log")" -eq 1
+calls="$(cat "$rows/counted/move.calls")"
+check "the move of the three names is 13 calls of cp, mv and rm" test "$calls" -eq 13
 for ((at = 1; at <= calls; at++)); do
-    in_background "$rows/fails-$at" "call $at of the move fails" adopt FAULT_AT="$at"
-    in_background "$rows/killed-$at" "the run is killed at call $at" adopt KILL_AT="$at"
+    in_background "$rows/fails-$at" "call $at of the move fails" adopt - FAULT_AT="$at"
+    in_background "$rows/killed-$at" "the run is killed at call $at" adopt - KILL_AT="$at"
 done
-in_background "$rows/killed-after" "the run is killed once the last file is taken out of build/bin" adopt KILL_AFTER="$calls"
+in_background "$rows/killed-after" "the run is killed after its last call" adopt - KILL_AFTER="$calls"
+# Inside the removals: the hidden folder of the program folder holds one
+# entry, the initial store; the one of build/bin six.
+in_background "$rows/killed-11-1" "the run is killed once the initial store set aside is removed" adopt - KILL_AT=11 KILL_ENTRY=1
+for entry in 1 2 3 4 5; do
+    in_background "$rows/killed-12-$entry" "the run is killed inside the removal of build/bin's hidden folder, after $entry entries" \
+        adopt - KILL_AT=12 KILL_ENTRY="$entry"
+done
 wait
 running=0
 for ((at = 1; at <= calls; at++)); do
-    [ "$(cat "$rows/fails-$at/calls")" -gt "$at" ] || continue
-    in_background "$rows/next-$at" "call $at fails, and so does the next" adopt FAULT_AT="$at $((at + 1))"
-    in_background "$rows/from-$at" "every call from $at on fails" adopt FAULT_FROM="$at"
+    [ "$(cat "$rows/fails-$at/broken.calls")" -gt "$at" ] || continue
+    in_background "$rows/next-$at" "call $at fails, and so does the next" adopt - FAULT_AT="$at $((at + 1))"
+    in_background "$rows/from-$at" "every call from $at on fails" adopt - FAULT_FROM="$at"
 done
-# Ending the move fails too: a finish while the copies are put in place, an
-# undo begun, a finish while the files are taken out of build/bin.
-in_background "$rows/twice-placing" "the run is killed at call 6, and the next run fails" twice KILL_AT=6
-in_background "$rows/twice-undoing" "every call from 9 on fails, and the next run fails" twice FAULT_FROM=9
-in_background "$rows/twice-taking" "the run is killed at call 9, and the next run fails" twice KILL_AT=9
+# Stopped while copying, while placing, after setting the initial store
+# aside, while taking out of build/bin, and once all is taken out.
+for at in 2 5 7 9 11; do
+    in_background "$rows/removed-$at" "killed at call $at, the program folder removed" adopt removed KILL_AT="$at"
+    in_background "$rows/remade-$at" "killed at call $at, the program folder removed and made again" adopt remade KILL_AT="$at"
+    in_background "$rows/store-$at" "killed at call $at, a password store of the user's put in the program folder" adopt store KILL_AT="$at"
+done
+in_background "$rows/store-12" "killed inside the last removal, a password store of the user's put in the program folder" adopt store KILL_AT=12 KILL_ENTRY=3
+# The next run fails at every call, or is killed inside its own removal of
+# the hidden folders: build/bin's first (after two of its names were taken
+# out, three entries), then the program folder's.
+in_background "$rows/twice-placing" "killed at call 6, and the next run fails" adopt fails KILL_AT=6
+in_background "$rows/twice-undoing" "every call from 6 on fails, and the next run fails" adopt fails FAULT_FROM=6
+in_background "$rows/twice-taking" "killed at call 10, and the next run fails" adopt fails KILL_AT=10
+for entry in 1 2 3 4; do
+    in_background "$rows/again-1-$entry" "killed at call 10, and the next run killed inside its first removal after $entry entries" \
+        adopt "kill:1:$entry" KILL_AT=10
+done
+in_background "$rows/again-2-1" "killed at call 10, and the next run killed inside its second removal" adopt kill:2:1 KILL_AT=10
+in_background "$rows/again-fault-1" "killed at call 10, and the next run's first removal fails" adopt fault:1 KILL_AT=10
+for journal in whole cut empty removed; do
+    in_background "$rows/journal-$journal" "a move that kept a journal, the journal $journal" journal:$journal -
+done
+in_background "$rows/again-fault-2" "killed at call 10, and the next run's second removal fails" adopt fault:2 KILL_AT=10
 wait
 for log in "$rows"/*.log; do
     if grep -q '^FAIL' "$log"; then
@@ -451,15 +646,16 @@ for log in "$rows"/*.log; do
 done
 check "every row of the move's steps ran to its end" \
     test "$(grep -lx "the row ended" "$rows"/*.log | wc -l)" -eq "$scheduled"
-broken_move "$rows/run-next" "./run.sh: taking the second file out fails, and putting the first back fails too" run FAULT_AT="9 10"
-broken_move "$rows/run-killed" "./run.sh is killed while the copies are put in place" run KILL_AT=6
+broken_move "$rows/run-next" "./run.sh: taking the second file out fails, and so does the next step" run - FAULT_AT="9 10"
+broken_move "$rows/run-killed" "./run.sh is killed while the copies are put in place" run - KILL_AT=6
 
-# Into a program folder without archives they are moved, said in one line;
-# the build's own files, the executable, the manual and the chime, stay.
-# What a move of an earlier kind, with no journal, left aside in either
-# folder under a name no user gives a file goes once each file in it stands
-# whole in its place (a part copy, an old copy); a file whole nowhere else
-# stays, and run.sh says so.
+# Into a program folder without archives they are moved; the build's own
+# files, the executable, the manual and the chime, stay. What a move of an
+# earlier kind, with no journal, left aside in either folder under a name
+# no user gives a file goes once each file in it stands whole in its place
+# (a part copy, an old copy); a file in build/bin's that stands nowhere else
+# is put back and moved with the rest; one in the program folder's stays,
+# and run.sh says so. It says in one line that the earlier move is finished.
 bianchi="$tmp/Officina Bianchi"
 mkdir -p "$bianchi/.~motrivo-move-a1B2c3/new" "$bin/.~motrivo-move-d4E5f6" \
     "$bianchi/.~motrivo-move-m4N5o6/new" "$bin/.~motrivo-move-p7Q8r9"
@@ -473,14 +669,13 @@ check "the old copies left in build/bin go" test ! -e "$bin/.~motrivo-move-d4E5f
 check "nothing of them is moved" test ! -e "$bianchi/.~motrivo-move-d4E5f6"
 check "a copy whole nowhere else stays in the program folder" \
     test "$(cat "$bianchi/.~motrivo-move-m4N5o6/new/Preventivi.pro")" = "the only copy of the quotes"
-check "a copy whole nowhere else stays in build/bin" \
-    test "$(cat "$bin/.~motrivo-move-p7Q8r9/2021.lav")" = "the only copy of the job cards of 2021"
-for kept in "$bianchi/.~motrivo-move-m4N5o6" "$bin/.~motrivo-move-p7Q8r9"; do
-    check "run.sh says it kept $kept" grep -qxF \
-        "What a move of the workshop's files left in \"$kept\" is not all whole in \"$bin\" or in \"$bianchi\", so it was kept: look into it, and remove it once nothing in it is needed." \
-        "$tmp/run.log"
-done
-rm -r "$bianchi/.~motrivo-move-m4N5o6" "$bin/.~motrivo-move-p7Q8r9"
+check "run.sh says it kept it" grep -qxF \
+    "What a move of the workshop's files left in \"$bianchi/.~motrivo-move-m4N5o6\" is not all whole in \"$bin\" or in \"$bianchi\", so it was kept: look into it, and remove it once nothing in it is needed." \
+    "$tmp/run.log"
+check "a copy in build/bin whole nowhere else is moved into the program folder" \
+    test "$(cat "$bianchi/2021.lav")" = "the only copy of the job cards of 2021"
+check "and its hidden folder goes" test ! -e "$bin/.~motrivo-move-p7Q8r9" -a ! -e "$bin/2021.lav"
+rm -r "$bianchi/.~motrivo-move-m4N5o6"
 for f in "${workshop[@]}"; do
     check "$f is moved into the program folder" same "$bianchi/$f" "$tmp/workshop/$f"
     check "$f is no longer in the build tree" test ! -e "$bin/$f"
@@ -489,10 +684,10 @@ check "the attachments folder is moved whole" test ! -e "$bin/Documenti_Allegati
 for f in motrivo Avviso.mp3 Guida.pdf; do
     check "the build's $f stays in the build tree" test -f "$bin/$f"
 done
+check "nothing hidden is left in build/bin" test -z "$(find "$bin" -name '.~motrivo-move-*')"
 check "the installed manual" same "$bianchi/Guida.pdf" "$build/bin/Guida.pdf"
-check "run.sh says so in one line" test "$(grep -c "Moved" "$tmp/run.log")" -eq 1
-check "the line names both folders" \
-    grep -qxF "Moved the workshop's files from \"$bin\" into \"$bianchi\", the program's folder." "$tmp/run.log"
+check "run.sh says so in one line naming both folders" test "$(grep -c "workshop's files" "$tmp/run.log")" -eq 2 -a \
+    "$(said "An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$bianchi\", the program's folder." "$tmp/run.log")" -eq 1
 
 # Without MOTRIVO_HOME the folder is ~/Motrivo.
 check "the default folder is ~/Motrivo" \
