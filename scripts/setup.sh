@@ -394,7 +394,7 @@ adopt_into() {
   fi
   # What this run did so far only tidied hidden folders or put names back.
   local unchanged="so neither folder was changed"
-  [ -z "$tidied" ] || unchanged="so nothing was moved"
+  [ -z "$tidied" ] || unchanged="so nothing was moved into the program's folder"
   if [ -n "$other" ]; then
     echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", $unchanged: keep one set, move the other out of its folder and run ./run.sh again." >&2
     return 1

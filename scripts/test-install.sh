@@ -360,13 +360,25 @@ within() {
 }
 # hidden ROW: every hidden folder of a move in the row's two folders.
 hidden() { find "$1/tree/build/bin" "$1/Officina Ferri" -maxdepth 1 -name '.~motrivo-move-*' 2> /dev/null; }
-# stands ROW F: the workshop's file F stands whole in build/bin, in the
-# program folder or in a hidden folder of a move in either.
+# look ROW: the bytes of every file in the row's two folders, hidden ones
+# too, by path, into sum_at; want holds those of the workshop's files, by
+# name, and of the user's password store.
+declare -A want=() sum_at=()
+while read -r sum path; do want["${path#"$tmp/few/"}"]="$sum"; done < <(find "$tmp/few" -type f -exec md5sum {} +)
+read -r sum path < <(md5sum "$tmp/user.dll")
+want["$tmp/user.dll"]="$sum"
+look() {
+    local sum path
+    sum_at=()
+    while read -r sum path; do sum_at["$path"]="$sum"; done < \
+        <(find "$1/tree/build/bin" "$1/Officina Ferri" -type f -exec md5sum {} + 2> /dev/null)
+}
+# stands F: as look last saw them, the workshop's file F stands whole in
+# build/bin, in the program folder or in a hidden folder of a move in either.
 stands() {
-    local place
-    for place in "$1/tree/build/bin/$2" "$1/Officina Ferri/$2" \
-        "$1"/tree/build/bin/.~motrivo-move-*/*/"$2" "$1/Officina Ferri"/.~motrivo-move-*/*/"$2"; do
-        same "$place" "$tmp/few/$2" && return 0
+    local path
+    for path in "${!sum_at[@]}"; do
+        [[ "$path" == */"$1" && "${sum_at[$path]}" == "${want[$1]}" ]] && return 0
     done
     return 1
 }
@@ -374,13 +386,12 @@ stands() {
 # folder (the password store there STORE, when given), no name of it in
 # build/bin unless "any".
 all_in() {
-    local f
+    local f sum
+    look "$1"
     for f in "${few[@]}"; do
-        if [ -n "${2:-}" ] && [ "$f" = unins000.dll ]; then
-            same "$1/Officina Ferri/$f" "$2" || return 1
-        else
-            same "$1/Officina Ferri/$f" "$tmp/few/$f" || return 1
-        fi
+        sum="${want[$f]}"
+        [ -z "${2:-}" ] || [ "$f" != unins000.dll ] || sum="${want[$2]}"
+        [ "${sum_at["$1/Officina Ferri/$f"]:-}" = "$sum" ] || return 1
     done
     [ -n "${3:-}" ] || test -z "$(ls -A "$1/tree/build/bin" | grep -vxE 'motrivo|Avviso\.mp3|Guida\.pdf|\.~motrivo-move-.*')"
 }
@@ -436,9 +447,10 @@ told() {
 # folder is still there, and the workshop's own is not looked for.
 nothing_lost() {
     local f
+    look "$1"
     for f in "${few[@]}"; do
         [ -n "${3:-}" ] && [ "$f" = unins000.dll ] && continue
-        check "$2: no bytes of $f are lost" stands "$1" "$f"
+        check "$2: no bytes of $f are lost" stands "$f"
     done
     [ -z "${3:-}" ] || check "$2: the user's password store is still in the program folder" \
         same "$1/Officina Ferri/unins000.dll" "$3"
