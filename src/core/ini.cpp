@@ -36,22 +36,33 @@ QString OneLine(QString value)
     value.replace(u'\n', u' ');
     return value;
 }
+
+// The bytes of the settings file open as fd, never more than a settings file
+// can hold: a damaged file of gigabytes is refused at once instead of read at
+// any cost.
+QByteArray SettingsBytes(int fd, const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadWhole(fd, kLargestSettingsFile, bytes))
+        throw IniError("cannot read " + path.toStdString());
+    return bytes;
+}
 }  // namespace
 
 IniFile IniFile::load(const QString& path)
 {
-    IniFile ini;
-    ini.m_sections.append(Section{});
     QFile file(path);
     if (!file.exists())
-        return ini;
+        return fromBytes({});
     if (!OpenFile(file, QIODevice::ReadOnly))
         throw IniError("cannot read " + path.toStdString());
-    // Never more than a settings file can hold: a damaged file of gigabytes
-    // is refused at once instead of read at any cost.
-    QByteArray bytes = file.read(kLargestSettingsFile + 1);
-    if (bytes.size() > kLargestSettingsFile || file.error() != QFileDevice::NoError)
-        throw IniError("cannot read " + path.toStdString());
+    return fromBytes(SettingsBytes(file.handle(), path));
+}
+
+IniFile IniFile::fromBytes(QByteArray bytes)
+{
+    IniFile ini;
+    ini.m_sections.append(Section{});
     while (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, kByteOrderMark.size());
     const QString text = FromCp1252(bytes);

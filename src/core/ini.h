@@ -22,6 +22,8 @@ public:
     // A missing file gives an empty document; one that exists but cannot be
     // read, or is far larger than any settings file, throws IniError.
     static IniFile load(const QString& path);
+    // The document the bytes of a settings file hold.
+    static IniFile fromBytes(QByteArray bytes);
 
     QString value(const QString& section, const QString& name) const;
     // A line break in value (CR, LF or both) is stored as one blank.
