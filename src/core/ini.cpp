@@ -199,7 +199,11 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
     // The save renames a new file over the old one, so the lock is taken on
     // the file itself and checked to be still the one at the path: a writer
     // that waited while another renamed its file in starts again on that one.
-    // Readers need no lock, since the rename replaces the file at once.
+    // Readers need no lock, since the rename replaces the file at once. The
+    // file is read through the opening that holds the lock, the only one
+    // until the rename: closing another would let go of the lock where locks
+    // belong to the process, and a desk that then read the file could write
+    // back what it read over this change.
     for (;;) {
         const OpenedIni file(path);
         const FileLock lock(file.fd(), path, FileLock::Mode::Exclusive);
@@ -208,7 +212,7 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
         if (!lock.held())
             throw IniError(lock.reason());
         try {
-            IniFile ini = IniFile::load(path);
+            IniFile ini = IniFile::fromBytes(SettingsBytes(file.fd(), path));
             change(ini);
             ini.save(path);
         } catch (...) {

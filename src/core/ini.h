@@ -52,11 +52,13 @@ private:
 };
 
 // The one way to change a settings file that another desk may be changing
-// too: under an exclusive lock on the file, reads it afresh, lets change
-// alter it and saves it, so each writer keeps the others' entries. A file
-// that cannot be locked, read or written throws IniError and stays as it was
-// (a missing one stays missing). change must not write the file itself: the
-// lock is already taken.
+// too: under an exclusive lock on the file, reads it afresh through the
+// opening that holds the lock, lets change alter it and saves it, so each
+// writer keeps the others' entries. No other opening of the file is made
+// before the new file is in place: where a lock belongs to the process, as on
+// a network share, closing any opening of the file lets go of it. A file that
+// cannot be locked, read or written throws IniError and stays as it was (a
+// missing one stays missing). change must not read or write the file itself.
 void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change);
 
 // One-entry conveniences for the commands that read or write a single value.
