@@ -152,6 +152,22 @@ bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size)
     return Transfer(bytes, offset, size, [fd](char* b, size_t n, off_t at) { return ::pread(fd, b, n, at); });
 }
 
+bool ReadWhole(int fd, qint64 limit, QByteArray& bytes)
+{
+    bytes.clear();
+    char chunk[8192];
+    for (;;) {
+        const ssize_t done = ::pread(fd, chunk, sizeof chunk, off_t(bytes.size()));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0 || bytes.size() + done > limit)
+            return false;
+        if (done == 0)
+            return true;
+        bytes.append(chunk, done);
+    }
+}
+
 qint64 OpenFileSize(int fd)
 {
     struct stat st {};

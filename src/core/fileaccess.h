@@ -44,6 +44,12 @@ int OpenDescriptor(const QString& path, int flags);
 bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size);
 // Reads exactly size bytes at offset.
 bool ReadExactly(int fd, qint64 offset, char* bytes, qint64 size);
+// Reads the open file fd whole, from its start. A file locked for an update
+// is read through the descriptor that holds the lock: closing a second
+// opening of it would let go of the lock where locks belong to the process.
+// False when the file cannot be read or holds more than limit bytes, which
+// are then never all read.
+bool ReadWhole(int fd, qint64 limit, QByteArray& bytes);
 // The size of the open file fd, -1 when the system cannot tell.
 qint64 OpenFileSize(int fd);
 // Makes a rename in the folder that holds path last through a power cut.

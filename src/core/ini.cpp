@@ -36,22 +36,33 @@ QString OneLine(QString value)
     value.replace(u'\n', u' ');
     return value;
 }
+
+// The bytes of the settings file open as fd, never more than a settings file
+// can hold: a damaged file of gigabytes is refused at once instead of read at
+// any cost.
+QByteArray SettingsBytes(int fd, const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadWhole(fd, kLargestSettingsFile, bytes))
+        throw IniError("cannot read " + path.toStdString());
+    return bytes;
+}
 }  // namespace
 
 IniFile IniFile::load(const QString& path)
 {
-    IniFile ini;
-    ini.m_sections.append(Section{});
     QFile file(path);
     if (!file.exists())
-        return ini;
+        return fromBytes({});
     if (!OpenFile(file, QIODevice::ReadOnly))
         throw IniError("cannot read " + path.toStdString());
-    // Never more than a settings file can hold: a damaged file of gigabytes
-    // is refused at once instead of read at any cost.
-    QByteArray bytes = file.read(kLargestSettingsFile + 1);
-    if (bytes.size() > kLargestSettingsFile || file.error() != QFileDevice::NoError)
-        throw IniError("cannot read " + path.toStdString());
+    return fromBytes(SettingsBytes(file.handle(), path));
+}
+
+IniFile IniFile::fromBytes(QByteArray bytes)
+{
+    IniFile ini;
+    ini.m_sections.append(Section{});
     while (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, kByteOrderMark.size());
     const QString text = FromCp1252(bytes);
@@ -188,7 +199,11 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
     // The save renames a new file over the old one, so the lock is taken on
     // the file itself and checked to be still the one at the path: a writer
     // that waited while another renamed its file in starts again on that one.
-    // Readers need no lock, since the rename replaces the file at once.
+    // Readers need no lock, since the rename replaces the file at once. The
+    // file is read through the opening that holds the lock, the only one
+    // until the rename: closing another would let go of the lock where locks
+    // belong to the process, and a desk that then read the file could write
+    // back what it read over this change.
     for (;;) {
         const OpenedIni file(path);
         const FileLock lock(file.fd(), path, FileLock::Mode::Exclusive);
@@ -197,7 +212,7 @@ void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change)
         if (!lock.held())
             throw IniError(lock.reason());
         try {
-            IniFile ini = IniFile::load(path);
+            IniFile ini = IniFile::fromBytes(SettingsBytes(file.fd(), path));
             change(ini);
             ini.save(path);
         } catch (...) {

@@ -22,6 +22,8 @@ public:
     // A missing file gives an empty document; one that exists but cannot be
     // read, or is far larger than any settings file, throws IniError.
     static IniFile load(const QString& path);
+    // The document the bytes of a settings file hold.
+    static IniFile fromBytes(QByteArray bytes);
 
     QString value(const QString& section, const QString& name) const;
     // A line break in value (CR, LF or both) is stored as one blank.
@@ -50,11 +52,13 @@ private:
 };
 
 // The one way to change a settings file that another desk may be changing
-// too: under an exclusive lock on the file, reads it afresh, lets change
-// alter it and saves it, so each writer keeps the others' entries. A file
-// that cannot be locked, read or written throws IniError and stays as it was
-// (a missing one stays missing). change must not write the file itself: the
-// lock is already taken.
+// too: under an exclusive lock on the file, reads it afresh through the
+// opening that holds the lock, lets change alter it and saves it, so each
+// writer keeps the others' entries. No other opening of the file is made
+// before the new file is in place: where a lock belongs to the process, as on
+// a network share, closing any opening of the file lets go of it. A file that
+// cannot be locked, read or written throws IniError and stays as it was (a
+// missing one stays missing). change must not read or write the file itself.
 void IniUpdate(const QString& path, const std::function<void(IniFile&)>& change);
 
 // One-entry conveniences for the commands that read or write a single value.

@@ -48,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -70,10 +72,10 @@ using namespace motrivo;
 using namespace motrivo::test;
 
 // What the program asks of the system while a test listens, as strace would
-// show it: every descriptor closed, by the path it was open on, and every
-// rename. Both calls are this binary's own, so that the program's code and
-// Qt's reach them in place of the system library's, and pass straight on to
-// the system.
+// show it: every descriptor closed and every lock taken, by the path the
+// descriptor was open on, and every rename. These calls are this binary's
+// own, so that the program's code and Qt's reach them in place of the system
+// library's, and pass straight on to the system.
 namespace {
 
 std::atomic<bool> g_listening{false};
@@ -93,8 +95,8 @@ void StartListening()
     g_listening = true;
 }
 
-// The system calls heard since StartListening(), each "close PATH" or
-// "rename FROM TO".
+// The system calls heard since StartListening(), each "close PATH",
+// "lock PATH" or "rename FROM TO".
 QStringList StopListening()
 {
     g_listening = false;
@@ -102,19 +104,33 @@ QStringList StopListening()
     return std::exchange(g_heard, {});
 }
 
+// Hears call on fd by the path fd is open on, if the system names one.
+void HearOn(const char* call, int fd)
+{
+    char link[64];
+    char path[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t size = ::readlink(link, path, sizeof path);
+    if (size > 0)
+        Hear(QLatin1String(call) + u' ' + QString::fromLocal8Bit(path, size));
+}
+
 }  // namespace
 
 extern "C" int close(int fd)
 {
-    if (g_listening) {
-        char link[64];
-        char path[PATH_MAX];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-        const ssize_t size = ::readlink(link, path, sizeof path);
-        if (size > 0)
-            Hear(QStringLiteral("close ") + QString::fromLocal8Bit(path, size));
-    }
+    if (g_listening)
+        HearOn("close", fd);
     return int(::syscall(SYS_close, fd));
+}
+
+// Heard once taken: a lock only tried, and refused, holds nothing.
+extern "C" int flock(int fd, int operation) noexcept
+{
+    const int done = int(::syscall(SYS_flock, fd, operation));
+    if (g_listening && done == 0 && (operation & (LOCK_SH | LOCK_EX)))
+        HearOn("lock", fd);
+    return done;
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -659,13 +675,19 @@ QStringList Changes(const QMap<QString, QByteArray>& before, const QMap<QString,
     return changes;
 }
 
-// One row for each writer that writes its file aside and renames it.
-void AddWritersAside()
+// One row for each writer that reaches the disk in one of the ways given.
+void AddWriters(std::initializer_list<Writes> ways)
 {
     QTest::addColumn<int>("writer");
     for (int w = 0; w < int(Writers().size()); ++w)
-        if (Writers()[w].writes == Writes::Settings || Writers()[w].writes == Writes::WholeFile)
+        if (std::find(ways.begin(), ways.end(), Writers()[w].writes) != ways.end())
             QTest::newRow(Writers()[w].name) << w;
+}
+
+// One row for each writer that writes its file aside and renames it.
+void AddWritersAside()
+{
+    AddWriters({Writes::Settings, Writes::WholeFile});
 }
 
 }  // namespace
@@ -800,6 +822,38 @@ private slots:
         QVERIFY2(heard.filter(QStringLiteral("rename ") + aside).constFirst().endsWith(u' ' + path),
                  qPrintable(heard.join(u'\n')));
         QVERIFY2(heard.contains(QStringLiteral("close ") + path), qPrintable(heard.join(u'\n')));
+    }
+
+    // A settings file or the password store is locked where it lies for the
+    // whole update. Were it read through a second opening, closing that one
+    // would let go of the lock where a lock belongs to the process: another
+    // desk could then read the file before this desk's new file is in place
+    // and write back what it read, losing this desk's change. So it is read
+    // through the opening that holds its lock, and from the lock to the
+    // rename that puts the new file in place no opening of it is closed.
+    void lockedFileKeptOpenUntilReplaced_data() { AddWriters({Writes::Settings}); }
+
+    void lockedFileKeptOpenUntilReplaced()
+    {
+        QFETCH(int, writer);
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        QWidget* window = OpenWriting(desk, m_installation.path(), w);
+        QVERIFY(window);
+        const QString path = QFileInfo(desk.folder + w.file).canonicalFilePath();
+        QMap<QString, QByteArray> before;
+        RunSucceeding(desk, window, w, before, &StartListening);
+        const QStringList heard = StopListening();
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto locked = std::find(heard.cbegin(), heard.cend(), QStringLiteral("lock ") + path);
+        const auto replaced = std::find_if(locked, heard.cend(), [&path](const QString& call) {
+            return call.startsWith(QStringLiteral("rename ")) && call.endsWith(u' ' + path);
+        });
+        QVERIFY2(replaced != heard.cend(), qPrintable(heard.join(u'\n')));
+        QVERIFY2(std::find(locked, replaced, QStringLiteral("close ") + path) == replaced,
+                 qPrintable(heard.join(u'\n')));
     }
 
     // A desk stopped while it wrote the file aside left it there, hidden:
