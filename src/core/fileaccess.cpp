@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -26,29 +27,30 @@ constexpr int kAsideSuffixLength = 6;
 const QString kAsideSuffixChars =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-struct ArmedFault {
-    FileFault fault;
-    QString name;
-};
-
 // Read on every write, so an unarmed program pays one atomic load.
 std::atomic<bool> g_armed{false};
-std::optional<ArmedFault> g_fault;
+// The fault armed on each name.
+QHash<QString, FileFault> g_faults;
 
 // The fault armed for path, if any.
 std::optional<FileFault> FaultFor(const QString& path)
 {
-    if (!g_armed.load(std::memory_order_relaxed) || !g_fault || QFileInfo(path).fileName() != g_fault->name)
+    if (!g_armed.load(std::memory_order_relaxed))
         return std::nullopt;
-    return g_fault->fault;
+    const auto armed = g_faults.constFind(QFileInfo(path).fileName());
+    if (armed == g_faults.cend())
+        return std::nullopt;
+    return *armed;
 }
 
 bool Strikes(const QString& path, FileFault fault)
 {
     if (FaultFor(path) != fault)
         return false;
-    if (fault == FileFault::ShortWrite)
-        ClearFileFaults();
+    if (fault == FileFault::ShortWrite) {
+        g_faults.remove(QFileInfo(path).fileName());
+        g_armed = !g_faults.isEmpty();
+    }
     return true;
 }
 
@@ -105,14 +107,14 @@ bool PassesWriteFaults(int fd, qint64 offset, const char* bytes, qint64 size)
 
 void InjectFileFault(FileFault fault, const QString& name)
 {
-    g_fault = ArmedFault{fault, name};
+    g_faults.insert(name, fault);
     g_armed = true;
 }
 
 void ClearFileFaults()
 {
     g_armed = false;
-    g_fault.reset();
+    g_faults.clear();
 }
 
 bool OpenFile(QFile& file, QIODevice::OpenMode mode)
@@ -339,13 +341,19 @@ namespace {
 // Renames from to to unless a file is there; where the file system cannot
 // rename so, a second name is linked and the first removed, which fails
 // alike.
-int RenameBeside(const QByteArray& from, const QByteArray& to)
+int RenameBeside(const QByteArray& from, const QString& target)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const QByteArray to = QFile::encodeName(target);
+    const bool plainRenameOnly = FaultFor(QFileInfo(target).absolutePath()) == FileFault::PlainRenameOnly;
+    if (plainRenameOnly)
+        errno = EINVAL;
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return -1;
-    if (::link(from.constData(), to.constData()) != 0)
+    if (plainRenameOnly)
+        errno = EPERM;
+    if (plainRenameOnly || ::link(from.constData(), to.constData()) != 0)
         return -1;
     ::unlink(from.constData());
     return 0;
@@ -368,7 +376,7 @@ bool OutputFile::place(bool replacing)
     // desk's sweep could take the finished file for a leftover.
     const QByteArray aside = QFile::encodeName(fileName());
     const QByteArray target = QFile::encodeName(m_target);
-    if ((replacing ? ::rename(aside.constData(), target.constData()) : RenameBeside(aside, target)) != 0) {
+    if ((replacing ? ::rename(aside.constData(), target.constData()) : RenameBeside(aside, m_target)) != 0) {
         m_taken = !replacing && errno == EEXIST;
         discard();
         return false;

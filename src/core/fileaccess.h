@@ -28,10 +28,15 @@ enum class FileFault {
     // Another desk puts a file of its own under the name while this one is
     // still being written aside.
     TakenWhileWritten,
+    // The folder's file system, as some network and FUSE ones, has neither a
+    // rename that never replaces nor hard links: both are refused as such a
+    // file system refuses them. Armed on the folder's name.
+    PlainRenameOnly,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)
-// until ClearFileFaults(); one fault at a time.
+// until ClearFileFaults(); one fault for each name, so that a fault of a
+// folder and one of a file in it can strike together.
 void InjectFileFault(FileFault fault, const QString& name);
 void ClearFileFaults();
 
