@@ -145,7 +145,17 @@ public:
     }
 };
 
+// What stands in the attachments folder before a file is attached.
+struct FolderBefore {
+    QStringList others = {};  // files holding another record's bytes
+    QStringList copies = {};  // files holding the bytes chosen
+    QStringList folders = {};
+    QString meanwhile = {};  // a name another desk takes while the copy is written
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(FolderBefore)
 
 class TestAllegaCartella : public QObject {
     Q_OBJECT
@@ -309,78 +319,70 @@ private slots:
     void fittedNameLeavesAnotherFileAlone_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("others");  // files holding another record's bytes
-        QTest::addColumn<QStringList>("copies");  // files holding the bytes chosen
-        QTest::addColumn<QStringList>("folders");
-        QTest::addColumn<QString>("meanwhile");  // a name another desk takes while the copy is written
+        QTest::addColumn<FolderBefore>("before");
         QTest::addColumn<QString>("copy");
         const QString invoice = QStringLiteral("Fattura \u211612.pdf");
-        QTest::newRow("another file under the name") << invoice << QStringList{"Fattura _12.pdf"} << QStringList()
-                                                     << QStringList() << QString() << "Fattura _12 (2).pdf";
+        const QString first = QStringLiteral("Fattura _12.pdf");
+        const QString second = QStringLiteral("Fattura _12 (2).pdf");
+        QTest::newRow("another file under the name") << invoice << FolderBefore{.others = {first}} << second;
         QTest::newRow("another file under the second name too")
-            << invoice << QStringList{"Fattura _12.pdf", "Fattura _12 (2).pdf"} << QStringList() << QStringList()
-            << QString() << "Fattura _12 (3).pdf";
-        QTest::newRow("a folder under the name") << invoice << QStringList() << QStringList()
-                                                 << QStringList{"Fattura _12.pdf"} << QString() << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.others = {first, second}} << "Fattura _12 (3).pdf";
+        QTest::newRow("a folder under the name") << invoice << FolderBefore{.folders = {first}} << second;
         QTest::newRow("the same bytes under the name: named again")
-            << invoice << QStringList() << QStringList{"Fattura _12.pdf"} << QStringList() << QString() << "Fattura _12.pdf";
+            << invoice << FolderBefore{.copies = {first}} << first;
         QTest::newRow("the same bytes under the second name: named again")
-            << invoice << QStringList{"Fattura _12.pdf"} << QStringList{"Fattura _12 (2).pdf"} << QStringList()
-            << QString() << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.others = {first}, .copies = {second}} << second;
         QTest::newRow("the name as chosen is not the name made to fit")
-            << invoice << QStringList{invoice} << QStringList() << QStringList() << QString() << "Fattura _12.pdf";
+            << invoice << FolderBefore{.others = {invoice}} << first;
         const QString scanned = QStringLiteral("Documento scansionato ") + QString(229, u'0') + QStringLiteral(".pdf");
         QTest::newRow("a long name cut, another file under the cut name")
-            << scanned << QStringList{QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}
-            << QStringList() << QStringList()
-            << QString() << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
+            << scanned
+            << FolderBefore{.others = {QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}}
+            << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
         QTest::newRow("another desk takes the name while the copy is written")
-            << invoice << QStringList() << QStringList() << QStringList() << "Fattura _12.pdf"
-            << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.meanwhile = first} << second;
     }
     void fittedNameLeavesAnotherFileAlone()
     {
         QFETCH(QString, name);
-        QFETCH(QStringList, others);
-        QFETCH(QStringList, copies);
-        QFETCH(QStringList, folders);
-        QFETCH(QString, meanwhile);
+        QFETCH(FolderBefore, before);
         QFETCH(QString, copy);
         const QByteArray chosen("la fattura scelta");
         const QByteArray another("la fattura di un altro cliente");
         const QString path = source(name, chosen);
         ArticleEditor articles;
-        QVERIFY(QDir().mkpath(articles.folder()));
-        for (const QString& other : others)
-            WriteFile(articles.folder() + other, another);
-        for (const QString& same : copies)
-            WriteFile(articles.folder() + same, chosen);
-        for (const QString& folder : folders)
-            QVERIFY(QDir().mkpath(articles.folder() + folder));
-        QStringList before = QStringList() << others << copies << folders;
-        if (!meanwhile.isEmpty()) {
-            InjectFileFault(FileFault::TakenWhileWritten, meanwhile);
-            before << meanwhile;
+        const QString folder = articles.folder();
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& other : before.others)
+            WriteFile(folder + other, another);
+        for (const QString& same : before.copies)
+            WriteFile(folder + same, chosen);
+        for (const QString& inner : before.folders)
+            QVERIFY(QDir().mkpath(folder + inner));
+        QStringList names = QStringList() << before.others << before.copies << before.folders;
+        if (!before.meanwhile.isEmpty()) {
+            InjectFileFault(FileFault::TakenWhileWritten, before.meanwhile);
+            names << before.meanwhile;
         }
 
         const ArticleEditor::Attached attached = articles.attach(path);
         ClearFileFaults();
-        if (!meanwhile.isEmpty())
-            QCOMPARE(ReadFile(articles.folder() + meanwhile), QByteArray("another desk's file"));
+        if (!before.meanwhile.isEmpty())
+            QCOMPARE(ReadFile(folder + before.meanwhile), QByteArray("another desk's file"));
         QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
-        for (const QString& other : others)
-            QCOMPARE(ReadFile(articles.folder() + other), another);
-        for (const QString& folder : folders)
-            QVERIFY(QFileInfo(articles.folder() + folder).isDir());
-        QCOMPARE(ReadFile(articles.folder() + FromCp1252(attached.stored)), chosen);
+        for (const QString& other : before.others)
+            QCOMPARE(ReadFile(folder + other), another);
+        for (const QString& inner : before.folders)
+            QVERIFY(QFileInfo(folder + inner).isDir());
+        QCOMPARE(ReadFile(folder + FromCp1252(attached.stored)), chosen);
         QCOMPARE(attached.stored, ToCp1252(copy));
         QCOMPARE(attached.chosen, copy);
         QCOMPARE(attached.shown, copy);
         // One new file at most, the one named.
-        if (!before.contains(copy))
-            before << copy;
-        before.sort();
-        QCOMPARE(articles.inFolder(), before);
+        if (!names.contains(copy))
+            names << copy;
+        names.sort();
+        QCOMPARE(articles.inFolder(), names);
     }
 
     void overwriteQuestion_data()
