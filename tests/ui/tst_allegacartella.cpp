@@ -21,6 +21,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace motrivo;
 using namespace motrivo::test;
 // The kinds of box in the data tables.
@@ -97,10 +105,12 @@ public:
     ArticleEditor& operator=(const ArticleEditor&) = delete;
 
     QString folder() const { return session.seam()->folder + QStringLiteral("Documenti_Allegati/"); }
-    // Everything in the attachments folder, folders and hidden files included.
+    // Everything in the attachments folder, folders, hidden files and pipes
+    // included.
     QStringList inFolder() const
     {
-        QStringList names = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         names.sort();
         return names;
     }
@@ -150,7 +160,37 @@ struct FolderBefore {
     QStringList others = {};  // files holding another record's bytes
     QStringList copies = {};  // files holding the bytes chosen
     QStringList folders = {};
+    QStringList pipes = {};
+    QStringList links = {};  // links to the file chosen
     QString meanwhile = {};  // a name another desk takes while the copy is written
+};
+
+// Keeps a pipe from holding the test for good: a reader's opening waits for
+// a writer, so the writing side is opened, as often as it takes, until the
+// watch ends, and every time a reader was waiting it is noted. A pipe nobody
+// opens to read refuses such an opening, so nothing is noted then, however
+// long the test takes.
+class PipeWatch {
+    std::atomic<bool> m_readerSeen{false};
+    std::jthread m_thread;
+
+public:
+    explicit PipeWatch(const QStringList& pipes)
+        : m_thread([this, pipes](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  for (const QString& pipe : pipes) {
+                      const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (fd >= 0) {
+                          m_readerSeen = true;
+                          ::close(fd);
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    bool readerSeen() const { return m_readerSeen; }
 };
 
 }  // namespace
@@ -315,7 +355,8 @@ private slots:
     // A name made to fit was never chosen by the user, so a file already
     // under it belongs to another record: it stays as it is, unasked, and the
     // copy takes the next name that is free, or one whose file already holds
-    // the very bytes chosen.
+    // the very bytes chosen. Only a regular file can hold them: anything else
+    // under a name is passed over unopened.
     void fittedNameLeavesAnotherFileAlone_data()
     {
         QTest::addColumn<QString>("name");
@@ -341,6 +382,11 @@ private slots:
             << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
         QTest::newRow("another desk takes the name while the copy is written")
             << invoice << FolderBefore{.meanwhile = first} << second;
+        QTest::newRow("a pipe under the name") << invoice << FolderBefore{.pipes = {first}} << second;
+        // The file the link names may be gone or changed tomorrow: the folder
+        // holds no copy under that name.
+        QTest::newRow("a link to the file chosen under the name")
+            << invoice << FolderBefore{.links = {first}} << second;
     }
     void fittedNameLeavesAnotherFileAlone()
     {
@@ -359,14 +405,29 @@ private slots:
             WriteFile(folder + same, chosen);
         for (const QString& inner : before.folders)
             QVERIFY(QDir().mkpath(folder + inner));
-        QStringList names = QStringList() << before.others << before.copies << before.folders;
+        QStringList pipes;
+        for (const QString& pipe : before.pipes) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + pipe).constData(), 0666), 0);
+            pipes << folder + pipe;
+        }
+        for (const QString& link : before.links)
+            QVERIFY(QFile::link(path, folder + link));
+        QStringList names = QStringList()
+            << before.others << before.copies << before.folders << before.pipes << before.links;
         if (!before.meanwhile.isEmpty()) {
             InjectFileFault(FileFault::TakenWhileWritten, before.meanwhile);
             names << before.meanwhile;
         }
 
-        const ArticleEditor::Attached attached = articles.attach(path);
+        ArticleEditor::Attached attached;
+        bool pipeOpened = false;
+        {
+            const PipeWatch watch(pipes);
+            attached = articles.attach(path);
+            pipeOpened = watch.readerSeen();
+        }
         ClearFileFaults();
+        QVERIFY2(!pipeOpened, "a pipe in the folder was opened");
         if (!before.meanwhile.isEmpty())
             QCOMPARE(ReadFile(folder + before.meanwhile), QByteArray("another desk's file"));
         QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
@@ -374,6 +435,12 @@ private slots:
             QCOMPARE(ReadFile(folder + other), another);
         for (const QString& inner : before.folders)
             QVERIFY(QFileInfo(folder + inner).isDir());
+        for (const QString& pipe : pipes) {
+            struct stat there {};
+            QVERIFY(::lstat(QFile::encodeName(pipe).constData(), &there) == 0 && S_ISFIFO(there.st_mode));
+        }
+        for (const QString& link : before.links)
+            QCOMPARE(QFileInfo(folder + link).symLinkTarget(), path);
         QCOMPARE(ReadFile(folder + FromCp1252(attached.stored)), chosen);
         QCOMPARE(attached.stored, ToCp1252(copy));
         QCOMPARE(attached.chosen, copy);
