@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include <fcntl.h>
@@ -338,25 +340,69 @@ bool OutputFile::commitBeside()
 
 namespace {
 
-// Renames from to to unless a file is there; where the file system cannot
-// rename so, a second name is linked and the first removed, which fails
-// alike.
-int RenameBeside(const QByteArray& from, const QString& target)
+enum class Placed { Done, Taken, Failed };
+
+// A call that refused to put a file under a name: a file already there is
+// told apart from any other failure, since a writer beside it tries another.
+Placed Refused()
+{
+    return errno == EEXIST ? Placed::Taken : Placed::Failed;
+}
+
+// Whether a call failed because the file system has no such call, rather
+// than for the files it was given.
+bool Unsupported(std::initializer_list<int> answers)
+{
+    return std::find(answers.begin(), answers.end(), errno) != answers.end();
+}
+
+// Reserves the name to by making a file there only where nothing is, and
+// renames from over it: the reservation is this writer's own, so the rename
+// replaces nothing of anyone else's. A rename that fails leaves no empty
+// file under the name, yet the reservation is removed only while it is the
+// very file made here, in case another desk replaced it meanwhile.
+Placed RenameOverReservation(const QByteArray& from, const QByteArray& to)
+{
+    const int reserved = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (reserved < 0)
+        return Refused();
+    if (::rename(from.constData(), to.constData()) == 0) {
+        ::close(reserved);
+        return Placed::Done;
+    }
+    struct stat made {};
+    struct stat there {};
+    if (::fstat(reserved, &made) == 0 && ::lstat(to.constData(), &there) == 0 && made.st_dev == there.st_dev
+        && made.st_ino == there.st_ino)
+        ::unlink(to.constData());
+    ::close(reserved);
+    // The name was the writer's by then: the failure is no sign of another file.
+    return Placed::Failed;
+}
+
+// Puts from under the name to unless a file is there: by a rename that
+// never replaces; where the folder's file system cannot rename so, by a
+// second name linked and the first removed, which fails alike; where it has
+// no links either (some network and FUSE file systems), over a reservation.
+Placed PlaceBeside(const QByteArray& from, const QString& target)
 {
     const QByteArray to = QFile::encodeName(target);
     const bool plainRenameOnly = FaultFor(QFileInfo(target).absolutePath()) == FileFault::PlainRenameOnly;
     if (plainRenameOnly)
         errno = EINVAL;
     else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return -1;
+        return Placed::Done;
+    if (!Unsupported({EINVAL, ENOSYS, ENOTSUP}))
+        return Refused();
     if (plainRenameOnly)
         errno = EPERM;
-    if (plainRenameOnly || ::link(from.constData(), to.constData()) != 0)
-        return -1;
-    ::unlink(from.constData());
-    return 0;
+    else if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Placed::Done;
+    }
+    if (!Unsupported({EPERM, EINVAL, ENOSYS, ENOTSUP, EXDEV}))
+        return Refused();
+    return RenameOverReservation(from, to);
 }
 
 }  // namespace
@@ -376,8 +422,11 @@ bool OutputFile::place(bool replacing)
     // desk's sweep could take the finished file for a leftover.
     const QByteArray aside = QFile::encodeName(fileName());
     const QByteArray target = QFile::encodeName(m_target);
-    if ((replacing ? ::rename(aside.constData(), target.constData()) : RenameBeside(aside, m_target)) != 0) {
-        m_taken = !replacing && errno == EEXIST;
+    const Placed placed = replacing
+        ? (::rename(aside.constData(), target.constData()) == 0 ? Placed::Done : Placed::Failed)
+        : PlaceBeside(aside, m_target);
+    if (placed != Placed::Done) {
+        m_taken = placed == Placed::Taken;
         discard();
         return false;
     }

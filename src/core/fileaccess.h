@@ -89,7 +89,14 @@ public:
     // fails to confirm it on disk changes the outcome no more.
     bool commit();
     // The same for a new name: false, with nameTaken() true, when a file is
-    // there by then, which stays as it is.
+    // there by then, which stays as it is. The new file takes the name by a
+    // rename that never replaces, or else as a second link to the file aside;
+    // where the folder's file system has neither, the name is first reserved
+    // by creating it only if nothing is there, and the file aside renamed
+    // over that reservation, which is the writer's own. A reservation the
+    // rename failed to replace is removed, so a failure leaves no empty file
+    // under the name. As for commit(), the file aside is synced before and
+    // the folder after, and the lock held until the file is in place.
     bool commitBeside();
     bool nameTaken() const { return m_taken; }
 

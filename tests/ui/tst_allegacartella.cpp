@@ -155,7 +155,8 @@ public:
     }
 };
 
-// What stands in the attachments folder before a file is attached.
+// What stands in the attachments folder before a file is attached, and what
+// its file system can do.
 struct FolderBefore {
     QStringList others = {};  // files holding another record's bytes
     QStringList copies = {};  // files holding the bytes chosen
@@ -163,6 +164,9 @@ struct FolderBefore {
     QStringList pipes = {};
     QStringList links = {};  // links to the file chosen
     QString meanwhile = {};  // a name another desk takes while the copy is written
+    // Neither a rename that never replaces nor hard links, as on some network
+    // and FUSE file systems.
+    bool plainRenameOnly = false;
 };
 
 // Keeps a pipe from holding the test for good: a reader's opening waits for
@@ -356,7 +360,8 @@ private slots:
     // under it belongs to another record: it stays as it is, unasked, and the
     // copy takes the next name that is free, or one whose file already holds
     // the very bytes chosen. Only a regular file can hold them: anything else
-    // under a name is passed over unopened.
+    // under a name is passed over unopened. The copy takes its name on any
+    // file system, never over another file.
     void fittedNameLeavesAnotherFileAlone_data()
     {
         QTest::addColumn<QString>("name");
@@ -387,6 +392,12 @@ private slots:
         // holds no copy under that name.
         QTest::newRow("a link to the file chosen under the name")
             << invoice << FolderBefore{.links = {first}} << second;
+        QTest::newRow("only a plain rename: placed under the name")
+            << invoice << FolderBefore{.plainRenameOnly = true} << first;
+        QTest::newRow("only a plain rename, another file under the name")
+            << invoice << FolderBefore{.others = {first}, .plainRenameOnly = true} << second;
+        QTest::newRow("only a plain rename, another desk takes the name while the copy is written")
+            << invoice << FolderBefore{.meanwhile = first, .plainRenameOnly = true} << second;
     }
     void fittedNameLeavesAnotherFileAlone()
     {
@@ -418,6 +429,8 @@ private slots:
             InjectFileFault(FileFault::TakenWhileWritten, before.meanwhile);
             names << before.meanwhile;
         }
+        if (before.plainRenameOnly)
+            InjectFileFault(FileFault::PlainRenameOnly, QDir(folder).dirName());
 
         ArticleEditor::Attached attached;
         bool pipeOpened = false;
