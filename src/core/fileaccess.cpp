@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include <fcntl.h>
@@ -26,29 +29,30 @@ constexpr int kAsideSuffixLength = 6;
 const QString kAsideSuffixChars =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-struct ArmedFault {
-    FileFault fault;
-    QString name;
-};
-
 // Read on every write, so an unarmed program pays one atomic load.
 std::atomic<bool> g_armed{false};
-std::optional<ArmedFault> g_fault;
+// The fault armed on each name.
+QHash<QString, FileFault> g_faults;
 
 // The fault armed for path, if any.
 std::optional<FileFault> FaultFor(const QString& path)
 {
-    if (!g_armed.load(std::memory_order_relaxed) || !g_fault || QFileInfo(path).fileName() != g_fault->name)
+    if (!g_armed.load(std::memory_order_relaxed))
         return std::nullopt;
-    return g_fault->fault;
+    const auto armed = g_faults.constFind(QFileInfo(path).fileName());
+    if (armed == g_faults.cend())
+        return std::nullopt;
+    return *armed;
 }
 
 bool Strikes(const QString& path, FileFault fault)
 {
     if (FaultFor(path) != fault)
         return false;
-    if (fault == FileFault::ShortWrite)
-        ClearFileFaults();
+    if (fault == FileFault::ShortWrite) {
+        g_faults.remove(QFileInfo(path).fileName());
+        g_armed = !g_faults.isEmpty();
+    }
     return true;
 }
 
@@ -105,14 +109,14 @@ bool PassesWriteFaults(int fd, qint64 offset, const char* bytes, qint64 size)
 
 void InjectFileFault(FileFault fault, const QString& name)
 {
-    g_fault = ArmedFault{fault, name};
+    g_faults.insert(name, fault);
     g_armed = true;
 }
 
 void ClearFileFaults()
 {
     g_armed = false;
-    g_fault.reset();
+    g_faults.clear();
 }
 
 bool OpenFile(QFile& file, QIODevice::OpenMode mode)
@@ -352,19 +356,69 @@ bool OutputFile::commitBeside()
 
 namespace {
 
-// Renames from to to unless a file is there; where the file system cannot
-// rename so, a second name is linked and the first removed, which fails
-// alike.
-int RenameBeside(const QByteArray& from, const QByteArray& to)
+enum class Placed { Done, Taken, Failed };
+
+// A call that refused to put a file under a name: a file already there is
+// told apart from any other failure, since a writer beside it tries another.
+Placed Refused()
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return -1;
-    if (::link(from.constData(), to.constData()) != 0)
-        return -1;
-    ::unlink(from.constData());
-    return 0;
+    return errno == EEXIST ? Placed::Taken : Placed::Failed;
+}
+
+// Whether a call failed because the file system has no such call, rather
+// than for the files it was given.
+bool Unsupported(std::initializer_list<int> answers)
+{
+    return std::find(answers.begin(), answers.end(), errno) != answers.end();
+}
+
+// Reserves the name to by making a file there only where nothing is, and
+// renames from over it: the reservation is this writer's own, so the rename
+// replaces nothing of anyone else's. A rename that fails leaves no empty
+// file under the name, yet the reservation is removed only while it is the
+// very file made here, in case another desk replaced it meanwhile.
+Placed RenameOverReservation(const QByteArray& from, const QByteArray& to)
+{
+    const int reserved = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (reserved < 0)
+        return Refused();
+    if (::rename(from.constData(), to.constData()) == 0) {
+        ::close(reserved);
+        return Placed::Done;
+    }
+    struct stat made {};
+    struct stat there {};
+    if (::fstat(reserved, &made) == 0 && ::lstat(to.constData(), &there) == 0 && made.st_dev == there.st_dev
+        && made.st_ino == there.st_ino)
+        ::unlink(to.constData());
+    ::close(reserved);
+    // The name was the writer's by then: the failure is no sign of another file.
+    return Placed::Failed;
+}
+
+// Puts from under the name to unless a file is there: by a rename that
+// never replaces; where the folder's file system cannot rename so, by a
+// second name linked and the first removed, which fails alike; where it has
+// no links either (some network and FUSE file systems), over a reservation.
+Placed PlaceBeside(const QByteArray& from, const QString& target)
+{
+    const QByteArray to = QFile::encodeName(target);
+    const bool plainRenameOnly = FaultFor(QFileInfo(target).absolutePath()) == FileFault::PlainRenameOnly;
+    if (plainRenameOnly)
+        errno = EINVAL;
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placed::Done;
+    if (!Unsupported({EINVAL, ENOSYS, ENOTSUP}))
+        return Refused();
+    if (plainRenameOnly)
+        errno = EPERM;
+    else if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Placed::Done;
+    }
+    if (!Unsupported({EPERM, EINVAL, ENOSYS, ENOTSUP, EXDEV}))
+        return Refused();
+    return RenameOverReservation(from, to);
 }
 
 }  // namespace
@@ -384,8 +438,11 @@ bool OutputFile::place(bool replacing)
     // desk's sweep could take the finished file for a leftover.
     const QByteArray aside = QFile::encodeName(fileName());
     const QByteArray target = QFile::encodeName(m_target);
-    if ((replacing ? ::rename(aside.constData(), target.constData()) : RenameBeside(aside, target)) != 0) {
-        m_taken = !replacing && errno == EEXIST;
+    const Placed placed = replacing
+        ? (::rename(aside.constData(), target.constData()) == 0 ? Placed::Done : Placed::Failed)
+        : PlaceBeside(aside, m_target);
+    if (placed != Placed::Done) {
+        m_taken = placed == Placed::Taken;
         discard();
         return false;
     }

@@ -28,10 +28,15 @@ enum class FileFault {
     // Another desk puts a file of its own under the name while this one is
     // still being written aside.
     TakenWhileWritten,
+    // The folder's file system, as some network and FUSE ones, has neither a
+    // rename that never replaces nor hard links: both are refused as such a
+    // file system refuses them. Armed on the folder's name.
+    PlainRenameOnly,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)
-// until ClearFileFaults(); one fault at a time.
+// until ClearFileFaults(); one fault for each name, so that a fault of a
+// folder and one of a file in it can strike together.
 void InjectFileFault(FileFault fault, const QString& name);
 void ClearFileFaults();
 
@@ -90,7 +95,14 @@ public:
     // fails to confirm it on disk changes the outcome no more.
     bool commit();
     // The same for a new name: false, with nameTaken() true, when a file is
-    // there by then, which stays as it is.
+    // there by then, which stays as it is. The new file takes the name by a
+    // rename that never replaces, or else as a second link to the file aside;
+    // where the folder's file system has neither, the name is first reserved
+    // by creating it only if nothing is there, and the file aside renamed
+    // over that reservation, which is the writer's own. A reservation the
+    // rename failed to replace is removed, so a failure leaves no empty file
+    // under the name. As for commit(), the file aside is synced before and
+    // the folder after, and the lock held until the file is in place.
     bool commitBeside();
     bool nameTaken() const { return m_taken; }
 

@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace motrivo {
 namespace {
 
@@ -83,13 +87,35 @@ Copy copyWhole(const QString& source, const QString& target, Placing placing = P
     return out.commitBeside() ? Copy::Done : out.nameTaken() ? Copy::NameTaken : Copy::Failed;
 }
 
-// True when both files hold the same bytes: a copy already made of the file
-// chosen, which the record can name again instead of copying it once more.
-bool SameBytes(const QString& one, const QString& other)
+// Opens the file under path for reading only when it is a regular file
+// standing there itself: a pipe would hold the program on its opening for
+// good, a device may act on being opened, and a link names a file elsewhere.
+// What was opened is asked again, in case the name changed hands meanwhile.
+bool OpenRegularFile(QFile& file, const QString& path)
 {
-    QFile a(one);
-    QFile b(other);
-    if (!OpenFile(a, QIODevice::ReadOnly) || !OpenFile(b, QIODevice::ReadOnly) || a.size() != b.size())
+    struct stat there {};
+    if (::lstat(QFile::encodeName(path).constData(), &there) != 0 || !S_ISREG(there.st_mode))
+        return false;
+    const int fd = OpenDescriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// True when the file in the folder holds the bytes of the file chosen: a
+// copy already made of it, which the record can name again instead of
+// copying it once more. Nothing but a regular file can be one.
+bool SameBytes(const QString& chosen, const QString& inFolder)
+{
+    QFile a(chosen);
+    QFile b;
+    if (!OpenFile(a, QIODevice::ReadOnly) || !OpenRegularFile(b, inFolder) || a.size() != b.size())
         return false;
     while (!a.atEnd()) {
         const QByteArray chunk = a.read(1 << 20);

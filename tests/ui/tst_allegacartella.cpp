@@ -21,6 +21,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace motrivo;
 using namespace motrivo::test;
 // The kinds of box in the data tables.
@@ -97,10 +105,12 @@ public:
     ArticleEditor& operator=(const ArticleEditor&) = delete;
 
     QString folder() const { return session.seam()->folder + QStringLiteral("Documenti_Allegati/"); }
-    // Everything in the attachments folder, folders and hidden files included.
+    // Everything in the attachments folder, folders, hidden files and pipes
+    // included.
     QStringList inFolder() const
     {
-        QStringList names = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         names.sort();
         return names;
     }
@@ -145,7 +155,51 @@ public:
     }
 };
 
+// What stands in the attachments folder before a file is attached, and what
+// its file system can do.
+struct FolderBefore {
+    QStringList others = {};  // files holding another record's bytes
+    QStringList copies = {};  // files holding the bytes chosen
+    QStringList folders = {};
+    QStringList pipes = {};
+    QStringList links = {};  // links to the file chosen
+    QString meanwhile = {};  // a name another desk takes while the copy is written
+    // Neither a rename that never replaces nor hard links, as on some network
+    // and FUSE file systems.
+    bool plainRenameOnly = false;
+};
+
+// Keeps a pipe from holding the test for good: a reader's opening waits for
+// a writer, so the writing side is opened, as often as it takes, until the
+// watch ends, and every time a reader was waiting it is noted. A pipe nobody
+// opens to read refuses such an opening, so nothing is noted then, however
+// long the test takes.
+class PipeWatch {
+    std::atomic<bool> m_readerSeen{false};
+    std::jthread m_thread;
+
+public:
+    explicit PipeWatch(const QStringList& pipes)
+        : m_thread([this, pipes](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  for (const QString& pipe : pipes) {
+                      const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (fd >= 0) {
+                          m_readerSeen = true;
+                          ::close(fd);
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    bool readerSeen() const { return m_readerSeen; }
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(FolderBefore)
 
 class TestAllegaCartella : public QObject {
     Q_OBJECT
@@ -305,82 +359,110 @@ private slots:
     // A name made to fit was never chosen by the user, so a file already
     // under it belongs to another record: it stays as it is, unasked, and the
     // copy takes the next name that is free, or one whose file already holds
-    // the very bytes chosen.
+    // the very bytes chosen. Only a regular file can hold them: anything else
+    // under a name is passed over unopened. The copy takes its name on any
+    // file system, never over another file.
     void fittedNameLeavesAnotherFileAlone_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("others");  // files holding another record's bytes
-        QTest::addColumn<QStringList>("copies");  // files holding the bytes chosen
-        QTest::addColumn<QStringList>("folders");
-        QTest::addColumn<QString>("meanwhile");  // a name another desk takes while the copy is written
+        QTest::addColumn<FolderBefore>("before");
         QTest::addColumn<QString>("copy");
         const QString invoice = QStringLiteral("Fattura \u211612.pdf");
-        QTest::newRow("another file under the name") << invoice << QStringList{"Fattura _12.pdf"} << QStringList()
-                                                     << QStringList() << QString() << "Fattura _12 (2).pdf";
+        const QString first = QStringLiteral("Fattura _12.pdf");
+        const QString second = QStringLiteral("Fattura _12 (2).pdf");
+        QTest::newRow("another file under the name") << invoice << FolderBefore{.others = {first}} << second;
         QTest::newRow("another file under the second name too")
-            << invoice << QStringList{"Fattura _12.pdf", "Fattura _12 (2).pdf"} << QStringList() << QStringList()
-            << QString() << "Fattura _12 (3).pdf";
-        QTest::newRow("a folder under the name") << invoice << QStringList() << QStringList()
-                                                 << QStringList{"Fattura _12.pdf"} << QString() << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.others = {first, second}} << "Fattura _12 (3).pdf";
+        QTest::newRow("a folder under the name") << invoice << FolderBefore{.folders = {first}} << second;
         QTest::newRow("the same bytes under the name: named again")
-            << invoice << QStringList() << QStringList{"Fattura _12.pdf"} << QStringList() << QString() << "Fattura _12.pdf";
+            << invoice << FolderBefore{.copies = {first}} << first;
         QTest::newRow("the same bytes under the second name: named again")
-            << invoice << QStringList{"Fattura _12.pdf"} << QStringList{"Fattura _12 (2).pdf"} << QStringList()
-            << QString() << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.others = {first}, .copies = {second}} << second;
         QTest::newRow("the name as chosen is not the name made to fit")
-            << invoice << QStringList{invoice} << QStringList() << QStringList() << QString() << "Fattura _12.pdf";
+            << invoice << FolderBefore{.others = {invoice}} << first;
         const QString scanned = QStringLiteral("Documento scansionato ") + QString(229, u'0') + QStringLiteral(".pdf");
         QTest::newRow("a long name cut, another file under the cut name")
-            << scanned << QStringList{QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}
-            << QStringList() << QStringList()
-            << QString() << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
+            << scanned
+            << FolderBefore{.others = {QStringLiteral("Documento scansionato ") + QString(224, u'0') + ".pdf"}}
+            << QStringLiteral("Documento scansionato ") + QString(220, u'0') + QStringLiteral(" (2).pdf");
         QTest::newRow("another desk takes the name while the copy is written")
-            << invoice << QStringList() << QStringList() << QStringList() << "Fattura _12.pdf"
-            << "Fattura _12 (2).pdf";
+            << invoice << FolderBefore{.meanwhile = first} << second;
+        QTest::newRow("a pipe under the name") << invoice << FolderBefore{.pipes = {first}} << second;
+        // The file the link names may be gone or changed tomorrow: the folder
+        // holds no copy under that name.
+        QTest::newRow("a link to the file chosen under the name")
+            << invoice << FolderBefore{.links = {first}} << second;
+        QTest::newRow("only a plain rename: placed under the name")
+            << invoice << FolderBefore{.plainRenameOnly = true} << first;
+        QTest::newRow("only a plain rename, another file under the name")
+            << invoice << FolderBefore{.others = {first}, .plainRenameOnly = true} << second;
+        QTest::newRow("only a plain rename, another desk takes the name while the copy is written")
+            << invoice << FolderBefore{.meanwhile = first, .plainRenameOnly = true} << second;
     }
     void fittedNameLeavesAnotherFileAlone()
     {
         QFETCH(QString, name);
-        QFETCH(QStringList, others);
-        QFETCH(QStringList, copies);
-        QFETCH(QStringList, folders);
-        QFETCH(QString, meanwhile);
+        QFETCH(FolderBefore, before);
         QFETCH(QString, copy);
         const QByteArray chosen("la fattura scelta");
         const QByteArray another("la fattura di un altro cliente");
         const QString path = source(name, chosen);
         ArticleEditor articles;
-        QVERIFY(QDir().mkpath(articles.folder()));
-        for (const QString& other : others)
-            WriteFile(articles.folder() + other, another);
-        for (const QString& same : copies)
-            WriteFile(articles.folder() + same, chosen);
-        for (const QString& folder : folders)
-            QVERIFY(QDir().mkpath(articles.folder() + folder));
-        QStringList before = QStringList() << others << copies << folders;
-        if (!meanwhile.isEmpty()) {
-            InjectFileFault(FileFault::TakenWhileWritten, meanwhile);
-            before << meanwhile;
+        const QString folder = articles.folder();
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& other : before.others)
+            WriteFile(folder + other, another);
+        for (const QString& same : before.copies)
+            WriteFile(folder + same, chosen);
+        for (const QString& inner : before.folders)
+            QVERIFY(QDir().mkpath(folder + inner));
+        QStringList pipes;
+        for (const QString& pipe : before.pipes) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + pipe).constData(), 0666), 0);
+            pipes << folder + pipe;
         }
+        for (const QString& link : before.links)
+            QVERIFY(QFile::link(path, folder + link));
+        QStringList names = QStringList()
+            << before.others << before.copies << before.folders << before.pipes << before.links;
+        if (!before.meanwhile.isEmpty()) {
+            InjectFileFault(FileFault::TakenWhileWritten, before.meanwhile);
+            names << before.meanwhile;
+        }
+        if (before.plainRenameOnly)
+            InjectFileFault(FileFault::PlainRenameOnly, QDir(folder).dirName());
 
-        const ArticleEditor::Attached attached = articles.attach(path);
+        ArticleEditor::Attached attached;
+        bool pipeOpened = false;
+        {
+            const PipeWatch watch(pipes);
+            attached = articles.attach(path);
+            pipeOpened = watch.readerSeen();
+        }
         ClearFileFaults();
-        if (!meanwhile.isEmpty())
-            QCOMPARE(ReadFile(articles.folder() + meanwhile), QByteArray("another desk's file"));
+        QVERIFY2(!pipeOpened, "a pipe in the folder was opened");
+        if (!before.meanwhile.isEmpty())
+            QCOMPARE(ReadFile(folder + before.meanwhile), QByteArray("another desk's file"));
         QCOMPARE(attached.messages, QStringLiteral("openfile: Selezionare il file da allegare:"));
-        for (const QString& other : others)
-            QCOMPARE(ReadFile(articles.folder() + other), another);
-        for (const QString& folder : folders)
-            QVERIFY(QFileInfo(articles.folder() + folder).isDir());
-        QCOMPARE(ReadFile(articles.folder() + FromCp1252(attached.stored)), chosen);
+        for (const QString& other : before.others)
+            QCOMPARE(ReadFile(folder + other), another);
+        for (const QString& inner : before.folders)
+            QVERIFY(QFileInfo(folder + inner).isDir());
+        for (const QString& pipe : pipes) {
+            struct stat there {};
+            QVERIFY(::lstat(QFile::encodeName(pipe).constData(), &there) == 0 && S_ISFIFO(there.st_mode));
+        }
+        for (const QString& link : before.links)
+            QCOMPARE(QFileInfo(folder + link).symLinkTarget(), path);
+        QCOMPARE(ReadFile(folder + FromCp1252(attached.stored)), chosen);
         QCOMPARE(attached.stored, ToCp1252(copy));
         QCOMPARE(attached.chosen, copy);
         QCOMPARE(attached.shown, copy);
         // One new file at most, the one named.
-        if (!before.contains(copy))
-            before << copy;
-        before.sort();
-        QCOMPARE(articles.inFolder(), before);
+        if (!names.contains(copy))
+            names << copy;
+        names.sort();
+        QCOMPARE(articles.inFolder(), names);
     }
 
     void overwriteQuestion_data()
