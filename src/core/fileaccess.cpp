@@ -140,6 +140,23 @@ int OpenDescriptor(const QString& path, int flags)
     return fd;
 }
 
+bool OpenRegularFile(QFile& file, const QString& path)
+{
+    struct stat there {};
+    if (::lstat(QFile::encodeName(path).constData(), &there) != 0 || !S_ISREG(there.st_mode))
+        return false;
+    const int fd = OpenDescriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size)
 {
     if (!PassesWriteFaults(fd, offset, bytes, size) || !Write(fd, offset, bytes, size))

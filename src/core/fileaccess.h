@@ -44,6 +44,11 @@ void ClearFileFaults();
 bool OpenFile(QFile& file, QIODevice::OpenMode mode);
 // The same for the system's open(2): a descriptor, or -1 with errno set.
 int OpenDescriptor(const QString& path, int flags);
+// Opens the file at path for reading only when it is a regular file standing
+// there itself: a pipe would hold the program on its opening for good, a
+// device may act on being opened, and a link names a file elsewhere. What
+// was opened is asked again, in case the name changed hands meanwhile.
+bool OpenRegularFile(QFile& file, const QString& path);
 
 // Writes all of bytes at offset and waits until they are on disk.
 bool WriteAndSync(int fd, qint64 offset, const char* bytes, qint64 size);

@@ -19,10 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace motrivo {
 namespace {
 
@@ -85,27 +81,6 @@ Copy copyWhole(const QString& source, const QString& target, Placing placing = P
     if (placing == Placing::Replacing)
         return out.commit() ? Copy::Done : Copy::Failed;
     return out.commitBeside() ? Copy::Done : out.nameTaken() ? Copy::NameTaken : Copy::Failed;
-}
-
-// Opens the file under path for reading only when it is a regular file
-// standing there itself: a pipe would hold the program on its opening for
-// good, a device may act on being opened, and a link names a file elsewhere.
-// What was opened is asked again, in case the name changed hands meanwhile.
-bool OpenRegularFile(QFile& file, const QString& path)
-{
-    struct stat there {};
-    if (::lstat(QFile::encodeName(path).constData(), &there) != 0 || !S_ISREG(there.st_mode))
-        return false;
-    const int fd = OpenDescriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
 }
 
 // True when the file in the folder holds the bytes of the file chosen: a
