@@ -697,6 +697,25 @@ class TestWriterFaults : public QObject {
 
     QTemporaryDir m_installation;  // copied for every case
 
+    // Runs the writer's command, its write left to succeed, hearing every
+    // close, lock and rename the system is asked for meanwhile; path: the
+    // file it writes. False when the write did not succeed, the test failed.
+    bool HearWriting(int writer, QString& path, QStringList& heard)
+    {
+        const Writer& w = Writers()[writer];
+        Desk desk;
+        QWidget* window = OpenWriting(desk, m_installation.path(), w);
+        if (!window) {
+            QTest::qFail("the writer's window did not open", __FILE__, __LINE__);
+            return false;
+        }
+        path = QFileInfo(desk.folder + w.file).canonicalFilePath();
+        QMap<QString, QByteArray> before;
+        RunSucceeding(desk, window, w, before, &StartListening);
+        heard = StopListening();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -802,17 +821,11 @@ private slots:
     void fileAsideHeldOpenUntilRenamed()
     {
         QFETCH(int, writer);
-        const Writer& w = Writers()[writer];
-        Desk desk;
-        QWidget* window = OpenWriting(desk, m_installation.path(), w);
-        QVERIFY(window);
-        const QString path = QFileInfo(desk.folder + w.file).canonicalFilePath();
-        const QString aside = AsideOf(path);
-        QMap<QString, QByteArray> before;
-        RunSucceeding(desk, window, w, before, &StartListening);
-        const QStringList heard = StopListening();
-        if (QTest::currentTestFailed())
+        QString path;
+        QStringList heard;
+        if (!HearWriting(writer, path, heard))
             return;
+        const QString aside = AsideOf(path);
 
         QStringList ofAside;  // the calls on the writer's files aside, in order
         for (const QString& call : heard)
@@ -836,15 +849,9 @@ private slots:
     void lockedFileKeptOpenUntilReplaced()
     {
         QFETCH(int, writer);
-        const Writer& w = Writers()[writer];
-        Desk desk;
-        QWidget* window = OpenWriting(desk, m_installation.path(), w);
-        QVERIFY(window);
-        const QString path = QFileInfo(desk.folder + w.file).canonicalFilePath();
-        QMap<QString, QByteArray> before;
-        RunSucceeding(desk, window, w, before, &StartListening);
-        const QStringList heard = StopListening();
-        if (QTest::currentTestFailed())
+        QString path;
+        QStringList heard;
+        if (!HearWriting(writer, path, heard))
             return;
 
         const auto locked = std::find(heard.cbegin(), heard.cend(), QStringLiteral("lock ") + path);
