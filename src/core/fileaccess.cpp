@@ -375,6 +375,16 @@ namespace {
 
 enum class Placed { Done, Taken, Failed };
 
+// Renames from over to, through the fault layer.
+int RenameOver(const QByteArray& from, const QByteArray& to)
+{
+    if (Strikes(QFile::decodeName(to), FileFault::FailedRename)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
 // A call that refused to put a file under a name: a file already there is
 // told apart from any other failure, since a writer beside it tries another.
 Placed Refused()
@@ -399,7 +409,7 @@ Placed RenameOverReservation(const QByteArray& from, const QByteArray& to)
     const int reserved = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (reserved < 0)
         return Refused();
-    if (::rename(from.constData(), to.constData()) == 0) {
+    if (RenameOver(from, to) == 0) {
         ::close(reserved);
         return Placed::Done;
     }
@@ -456,7 +466,7 @@ bool OutputFile::place(bool replacing)
     const QByteArray aside = QFile::encodeName(fileName());
     const QByteArray target = QFile::encodeName(m_target);
     const Placed placed = replacing
-        ? (::rename(aside.constData(), target.constData()) == 0 ? Placed::Done : Placed::Failed)
+        ? (RenameOver(aside, target) == 0 ? Placed::Done : Placed::Failed)
         : PlaceBeside(aside, m_target);
     if (placed != Placed::Done) {
         m_taken = placed == Placed::Taken;

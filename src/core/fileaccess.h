@@ -32,6 +32,8 @@ enum class FileFault {
     // rename that never replaces nor hard links: both are refused as such a
     // file system refuses them. Armed on the folder's name.
     PlainRenameOnly,
+    // The rename that puts the new file in place fails.
+    FailedRename,
 };
 
 // Arms fault for the files named name (the name in its folder, not the path)

@@ -502,6 +502,10 @@ private slots:
         QTest::newRow("plain file where the folder goes") << "folder";
         QTest::newRow("folder where the copy goes") << "target";
         QTest::newRow("source gone") << "source";
+        // Where the folder has neither a rename that never replaces nor links,
+        // the name made to fit is reserved first: a rename over it that fails
+        // leaves no empty file under the name.
+        QTest::newRow("the rename over a reserved name fails") << "reserved";
     }
     void copyFailureKeepsTheRowAndSaysWhy()
     {
@@ -511,7 +515,11 @@ private slots:
             WriteFile(m_seam->folder + QStringLiteral("Documenti_Allegati"), "not a folder");
         else if (failure == QStringLiteral("target"))
             QVERIFY(QDir().mkpath(m_folder + QStringLiteral("foto.jpg")));
-        else
+        else if (failure == QStringLiteral("reserved")) {
+            path = source(QStringLiteral("Fattura \u211612.pdf"), "PDF");
+            InjectFileFault(FileFault::PlainRenameOnly, QStringLiteral("Documenti_Allegati"));
+            InjectFileFault(FileFault::FailedRename, QStringLiteral("Fattura _12.pdf"));
+        } else
             path = m_source.filePath(QStringLiteral("missing.jpg"));
         m_seam->answers.push_back(MsgAnswer::Yes);  // overwrite, where asked
         QWidget* editor = windows().get(QStringLiteral("TfrmLavoro"));
@@ -520,6 +528,7 @@ private slots:
             browse(d, m_seam, 1, path);
             QCOMPARE(ControlText(d, QStringLiteral("txtFile01")), QStringLiteral("vecchio.pdf"));
         });
+        ClearFileFaults();
         QVERIFY(open);
         QCOMPARE(m_seam->lastMessage().kind, MessageKind::Error);
         QVERIFY(m_seam->lastMessage().text.startsWith(
