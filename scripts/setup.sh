@@ -348,20 +348,16 @@ adopt_build_files() {
   return $rc
 }
 
-# adopt_into BIN HOME INITIAL: adopt_build_files with the initial store at
-# INITIAL.
-adopt_into() {
-  local bin="$1" home="$2" initial="$3" tidied="" name names=() homeNames=()
-  local move=() taken=() clashes=() other="" aside items=() item
-  local -A known=()
-  # The names of the hidden folders count as the workshop's too: a stopped
-  # run may have taken them out of BIN already.
-  for aside in "$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????; do
-    [ -d "$aside" ] && [ ! -L "$aside" ] && hidden_items items "$aside" || continue
-    for item in "${items[@]}"; do known["${item##*/}"]=yes; done
-  done
-  tidy_hidden "$bin" "$home" "$initial" back || true
-
+# weigh_names BIN HOME INITIAL: sorts each workshop name of BIN into the
+# caller's move (not in HOME, or only the initial password store there),
+# taken (HOME holds it with the same bytes) and clashes (other bytes), and
+# adds it to the caller's known, the names of a move. Fails, with a
+# sentence naming both folders, where HOME holds archives of another
+# workshop (no name of a move) or a name with other bytes: nothing is moved
+# then, and nothing removed.
+weigh_names() {
+  local bin="$1" home="$2" initial="$3" name names=() homeNames=() other=""
+  move=() taken=() clashes=()
   list_names names "$bin" || return 1
   for name in "${names[@]}"; do
     case "$name" in
@@ -380,30 +376,44 @@ adopt_into() {
       clashes+=("$name")
     fi
   done
-  local finished="An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$home\", the program's folder."
-  if [ ${#move[@]} -eq 0 ] && [ ${#clashes[@]} -eq 0 ] && [ ${#taken[@]} -eq 0 ]; then
-    [ -z "$tidied" ] || echo "$finished"
-    return 0
-  fi
-
   if [ ${#move[@]} -gt 0 ] && [ -d "$home" ]; then
     list_names homeNames "$home" || return 1
     for name in "${homeNames[@]}"; do
       is_archive "$name" && [ -z "${known[$name]:-}" ] && other=yes
     done
   fi
-  # What this run did so far only tidied hidden folders or put names back.
+  # What this run did before only tidied hidden folders or put names back.
   local unchanged="so neither folder was changed"
   [ -z "$tidied" ] || unchanged="so nothing was moved into the program's folder"
   if [ -n "$other" ]; then
     echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", $unchanged: keep one set, move the other out of its folder and run ./run.sh again." >&2
     return 1
   fi
-  if [ ${#clashes[@]} -gt 0 ]; then
-    for name in "${clashes[@]}"; do
-      echo "\"$bin/$name\" and \"$home/$name\" are not the same, $unchanged and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again." >&2
-    done
-    return 1
+  for name in "${clashes[@]}"; do
+    echo "\"$bin/$name\" and \"$home/$name\" are not the same, $unchanged and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again." >&2
+  done
+  [ ${#clashes[@]} -eq 0 ]
+}
+
+# adopt_into BIN HOME INITIAL: adopt_build_files with the initial store at
+# INITIAL.
+adopt_into() {
+  local bin="$1" home="$2" initial="$3" tidied="" move=() taken=() clashes=() aside items=() item
+  local -A known=()
+  # The names of the hidden folders count as the workshop's too: a stopped
+  # run may have taken them out of BIN already.
+  for aside in "$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????; do
+    [ -d "$aside" ] && [ ! -L "$aside" ] && hidden_items items "$aside" || continue
+    for item in "${items[@]}"; do known["${item##*/}"]=yes; done
+  done
+  weigh_names "$bin" "$home" "$initial" || return 1
+  tidy_hidden "$bin" "$home" "$initial" back || true
+  # Names put back in BIN are weighed with the rest.
+  [ -z "$tidied" ] || weigh_names "$bin" "$home" "$initial" || return 1
+  local finished="An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$home\", the program's folder."
+  if [ ${#move[@]} -eq 0 ] && [ ${#taken[@]} -eq 0 ]; then
+    [ -z "$tidied" ] || echo "$finished"
+    return 0
   fi
 
   local moved=0 again="mend the cause and run ./run.sh again"

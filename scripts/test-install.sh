@@ -415,6 +415,9 @@ told() {
     local sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" again="mend the cause and run ./run.sh again"
     local cannot="The workshop's files could not be moved from \"$sbin\" into \"$ferri\""
     while IFS= read -r line; do
+        [[ "$line" != *"so neither folder was changed"* ]] ||
+            check "$what: it is true that neither folder changed: $line" \
+                test "$(snapshot "$sbin"; snapshot "$ferri")" = "$(cat "$before")"
         case "$line" in
             "cp: "* | "mv: "* | "rm: "*) ;;
             "Moved the workshop's files from \"$sbin\" into \"$ferri\", the program's folder." | \
@@ -422,9 +425,7 @@ told() {
                 check "$what: it is true that every file is in the program folder alone: $line" all_in "$row" "$store" ;;
             "The workshop's files stand whole in \"$ferri\", but taking them out of \"$sbin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; $again, which ends the move.")
                 check "$what: it is true that every file stands in the program folder: $line" all_in "$row" "$store" any ;;
-            "$cannot (the error above says why), so neither folder was changed and Motrivo was not installed: $again.")
-                check "$what: it is true that neither folder changed: $line" \
-                    test "$(snapshot "$sbin"; snapshot "$ferri")" = "$(cat "$before")" ;;
+            "$cannot (the error above says why), so neither folder was changed and Motrivo was not installed: $again." | \
             "$cannot (the error above says why), so Motrivo was not installed: nothing is lost; $again." | \
             "$cannot, and taking back what was put there failed too (the errors above say why), so Motrivo was not installed: nothing is lost; $again, which ends the move.") ;;
             "What a move of the workshop's files left in \""*"\" is not all whole in \"$sbin\" or in \"$ferri\", so it was kept: look into it, and remove it once nothing in it is needed.")
@@ -578,13 +579,18 @@ broken_move() {
         done
     else
         check "$what: the program folder holds every file whole, and no more" \
-            eval 'if [ -z "$store" ]; then alike "$ferri" "$tmp/few"; else all_in "$row" "$store" && test "$(ls -A "$ferri")" = "$(ls -A "$tmp/few")"; fi'
+            eval 'if [ -z "$store" ]; then alike "$ferri" "$tmp/few"; else all_in "$row" "$store" && test "$(ls -A "$ferri" | grep -v "^\.~motrivo-move-")" = "$(ls -A "$tmp/few")"; fi'
     fi
     check "$what: build/bin holds the build's own files alone" \
         eval 'test "$(ls -A "$sbin" | grep -v "^\.~motrivo-move-")" = "$(ls -A "$tmp/built")" && alike "$sbin/motrivo" "$tmp/built/motrivo"'
-    if [ -z "$store" ] || ! grep -q "so it was kept" "$row/plain$runs.log"; then
-        check "$what: nothing hidden of the move is left" test -z "$(hidden "$row")"
-    fi
+    # A store the user set beside the workshop's leaves the workshop's whole
+    # nowhere else but in a hidden folder, which a sentence names.
+    local aside
+    while IFS= read -r aside; do
+        [ -n "$aside" ] || continue
+        [ -n "$store" ] && grep -qF "left in \"$aside\" is not all whole" "$row/plain$runs.log" ||
+            fail "$what: nothing hidden of the move is left, but $aside is"
+    done <<< "$(hidden "$row")"
 }
 rows="$tmp/rows"
 mkdir "$rows"
