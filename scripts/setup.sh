@@ -207,6 +207,17 @@ hidden_items() {
   done
 }
 
+# hidden_folders ARRAY BIN HOME: the hidden folders of a move in BIN and in
+# HOME, folders and not links, into ARRAY.
+hidden_folders() {
+  local -n folders_found="$1"
+  local aside
+  folders_found=()
+  for aside in "$2"/.~motrivo-move-?????? "$3"/.~motrivo-move-??????; do
+    [ -d "$aside" ] && [ ! -L "$aside" ] && folders_found+=("$aside")
+  done
+}
+
 # tidy_hidden BIN HOME INITIAL [back] [ASIDE...]: ends what the hidden
 # folders of a move hold, each ASIDE given or else every one in BIN and
 # HOME. An item goes where its bytes stand under its name in BIN or HOME (a
@@ -222,7 +233,7 @@ tidy_hidden() {
   shift 3
   [ "${1:-}" != back ] || { back=yes; shift; }
   local asides=("$@") aside items=() item name gone=() kept failed=""
-  [ $# -gt 0 ] || asides=("$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????)
+  [ $# -gt 0 ] || hidden_folders asides "$bin" "$home"
   for aside in "${asides[@]}"; do
     [ -d "$aside" ] && [ ! -L "$aside" ] || continue
     kept="" gone=()
@@ -398,12 +409,13 @@ weigh_names() {
 # adopt_into BIN HOME INITIAL: adopt_build_files with the initial store at
 # INITIAL.
 adopt_into() {
-  local bin="$1" home="$2" initial="$3" tidied="" move=() taken=() clashes=() aside items=() item
+  local bin="$1" home="$2" initial="$3" tidied="" move=() taken=() clashes=() asides=() aside items=() item
   local -A known=()
   # The names of the hidden folders count as the workshop's too: a stopped
   # run may have taken them out of BIN already.
-  for aside in "$bin"/.~motrivo-move-?????? "$home"/.~motrivo-move-??????; do
-    [ -d "$aside" ] && [ ! -L "$aside" ] && hidden_items items "$aside" || continue
+  hidden_folders asides "$bin" "$home"
+  for aside in "${asides[@]}"; do
+    hidden_items items "$aside" || continue
     for item in "${items[@]}"; do known["${item##*/}"]=yes; done
   done
   weigh_names "$bin" "$home" "$initial" || return 1
