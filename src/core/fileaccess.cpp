@@ -241,9 +241,10 @@ QString AsideSuffix()
     return suffix;
 }
 
-// Removes what writes of path that stopped half-way left aside, and nothing
-// else: a file named as a writer of path names it, whose lock nobody holds.
-// A desk writing it now holds the lock, and the lock is only tried, never
+}  // namespace
+
+// A file aside is known by its name and by its lock, which nobody holds: a
+// desk writing it now holds the lock, and the lock is only tried, never
 // waited for, since a long export may hold it for a while.
 void RemoveLeftAside(const QString& path)
 {
@@ -273,8 +274,6 @@ void RemoveLeftAside(const QString& path)
         ::close(fd);
     }
 }
-
-}  // namespace
 
 OutputFile::OutputFile(const QString& path) : m_target(path)
 {

@@ -66,6 +66,11 @@ bool ReadWhole(int fd, qint64 limit, QByteArray& bytes);
 qint64 OpenFileSize(int fd);
 // Makes a rename in the folder that holds path last through a power cut.
 bool SyncFolderOf(const QString& path);
+// Removes what writes of path that stopped half-way left aside, and nothing
+// else: the files an OutputFile of path writes aside that no desk is still
+// writing. A writer that gives up a name for another calls it too, since no
+// write of the name it left would ever come to sweep them.
+void RemoveLeftAside(const QString& path);
 
 // A whole file or nothing: written aside and renamed over the old one only
 // once every byte is on disk, so a failure at any step leaves the previous

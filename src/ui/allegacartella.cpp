@@ -85,12 +85,14 @@ Copy copyWhole(const QString& source, const QString& target, Placing placing = P
 
 // True when the file in the folder holds the bytes of the file chosen: a
 // copy already made of it, which the record can name again instead of
-// copying it once more. Nothing but a regular file can be one.
+// copying it once more. Nothing but a regular file can be one, and never an
+// empty one: it may be the name another desk reserved for its copy, still
+// to be renamed over it, or left empty by a copy stopped before that.
 bool SameBytes(const QString& chosen, const QString& inFolder)
 {
     QFile a(chosen);
     QFile b;
-    if (!OpenFile(a, QIODevice::ReadOnly) || !OpenRegularFile(b, inFolder) || a.size() != b.size())
+    if (!OpenFile(a, QIODevice::ReadOnly) || !OpenRegularFile(b, inFolder) || a.size() != b.size() || b.size() == 0)
         return false;
     while (!a.atEnd()) {
         const QByteArray chunk = a.read(1 << 20);
@@ -119,6 +121,10 @@ QString copyUnderFittedName(const QString& source, const QString& chosen, const 
         if (Taken(folder + name)) {
             if (SameBytes(source, folder + name))
                 return name;
+            // A copy stopped before its rename left an empty file under the
+            // name, so no later copy writes that name and none would sweep
+            // what the stopped one left aside: the copy passing over does.
+            RemoveLeftAside(folder + name);
             continue;
         }
         switch (copyWhole(source, folder + name, Placing::Beside)) {

@@ -23,9 +23,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,7 +170,21 @@ struct FolderBefore {
     // Neither a rename that never replaces nor hard links, as on some network
     // and FUSE file systems.
     bool plainRenameOnly = false;
+    // Names another desk reserved for a copy it is still writing aside: an
+    // empty file under the name, and its file aside, which it holds locked.
+    QStringList reserved = {};
+    // Names whose copy of the file chosen stopped between reserving the name
+    // and renaming the file aside over it: the empty file and the file aside
+    // stay, and nobody holds the file aside any longer.
+    QStringList stopped = {};
+    QByteArray chosen = QByteArrayLiteral("la fattura scelta");  // the bytes of the file chosen
 };
+
+// A name a writer of the file under name gives its file aside.
+QString asideOf(const QString& name, const QString& letters)
+{
+    return u'.' + name + QStringLiteral(".~motrivo-") + letters;
+}
 
 // Keeps a pipe from holding the test for good: a reader's opening waits for
 // a writer, so the writing side is opened, as often as it takes, until the
@@ -398,13 +415,21 @@ private slots:
             << invoice << FolderBefore{.others = {first}, .plainRenameOnly = true} << second;
         QTest::newRow("only a plain rename, another desk takes the name while the copy is written")
             << invoice << FolderBefore{.meanwhile = first, .plainRenameOnly = true} << second;
+        // An empty file under the name may be another desk's reservation, to
+        // be replaced by a copy of whatever it attaches: never a copy to name.
+        QTest::newRow("an empty file chosen, another desk's reservation under the name")
+            << invoice << FolderBefore{.plainRenameOnly = true, .reserved = {first}, .chosen = {}} << second;
+        // The empty file stays: it cannot be told from an empty copy a record
+        // names. What the stopped copy left aside is nobody's any longer.
+        QTest::newRow("only a plain rename, a copy stopped before its rename under the name")
+            << invoice << FolderBefore{.plainRenameOnly = true, .stopped = {first}} << second;
     }
     void fittedNameLeavesAnotherFileAlone()
     {
         QFETCH(QString, name);
         QFETCH(FolderBefore, before);
         QFETCH(QString, copy);
-        const QByteArray chosen("la fattura scelta");
+        const QByteArray chosen = before.chosen;
         const QByteArray another("la fattura di un altro cliente");
         const QString path = source(name, chosen);
         ArticleEditor articles;
@@ -423,8 +448,21 @@ private slots:
         }
         for (const QString& link : before.links)
             QVERIFY(QFile::link(path, folder + link));
-        QStringList names = QStringList()
-            << before.others << before.copies << before.folders << before.pipes << before.links;
+        std::vector<std::unique_ptr<QFile>> writing;  // the other desk's files aside, locked
+        QStringList asides;
+        for (const QString& reservation : before.reserved) {
+            WriteFile(folder + reservation, QByteArray());
+            asides << asideOf(reservation, QStringLiteral("x1Y2z3"));
+            auto& aside = writing.emplace_back(std::make_unique<QFile>(folder + asides.last()));
+            QVERIFY(aside->open(QIODevice::ReadWrite | QIODevice::NewOnly));
+            QCOMPARE(::flock(aside->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        for (const QString& reservation : before.stopped) {
+            WriteFile(folder + reservation, QByteArray());
+            WriteFile(folder + asideOf(reservation, QStringLiteral("AbCdEf")), chosen);
+        }
+        QStringList names = QStringList() << before.others << before.copies << before.folders << before.pipes
+                                          << before.links << before.reserved << before.stopped << asides;
         if (!before.meanwhile.isEmpty()) {
             InjectFileFault(FileFault::TakenWhileWritten, before.meanwhile);
             names << before.meanwhile;
@@ -454,6 +492,8 @@ private slots:
         }
         for (const QString& link : before.links)
             QCOMPARE(QFileInfo(folder + link).symLinkTarget(), path);
+        for (const QString& empty : before.reserved + before.stopped)
+            QCOMPARE(QFileInfo(folder + empty).size(), 0);
         QCOMPARE(ReadFile(folder + FromCp1252(attached.stored)), chosen);
         QCOMPARE(attached.stored, ToCp1252(copy));
         QCOMPARE(attached.chosen, copy);
