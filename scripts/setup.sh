@@ -61,11 +61,19 @@ program_home() {
   # Removing the build would delete the workshop's files with it, and the
   # files an earlier ./run.sh left in BUILD/bin would be moved into a folder
   # among them. Compared as resolved, so that no link leads there either.
+  # And build/bin, where the build writes the program, is never the
+  # program's folder nor leads into it or out of it through a link: the
+  # move would take each of the workshop's files for one already in place.
   if [ -n "$build" ]; then
-    local resolved inside
-    resolved="$(realpath -m -- "$home")" && inside="$(realpath -m -- "$build")" || return 1
+    local resolved inside bin
+    resolved="$(realpath -m -- "$home")" && inside="$(realpath -m -- "$build")" &&
+      bin="$(realpath -m -- "$build/bin")" || return 1
     if [ "$resolved" = "$inside" ] || [[ "$resolved" == "$inside"/* ]]; then
       echo "Motrivo cannot be installed in \"$home\": it is inside the build folder \"$build\", and removing the build would delete the workshop's files with it. $advice" >&2
+      return 1
+    fi
+    if [ "$resolved" = "$bin" ] || [[ "$resolved" == "$bin"/* || "$bin" == "$resolved"/* ]]; then
+      echo "Motrivo cannot be installed in \"$home\": it and \"$build/bin\", where the program is built, are one folder through a link, or one inside the other, so the workshop's files could not be told from the build's. $advice" >&2
       return 1
     fi
   fi
@@ -99,6 +107,16 @@ program_home() {
   printf '%s\n' "$home"
 }
 
+# one_install_at_a_time BUILD: takes a lock on a file in BUILD, held until
+# the shell ends or lets go of it, so that a second ./run.sh meanwhile
+# changes nothing. Fails with a sentence when another holds it.
+one_install_at_a_time() {
+  mkdir -p -- "$1" && exec {install_lock}>> "$1/install.lock" || return 1
+  flock -n "$install_lock" && return 0
+  echo "Another ./run.sh is installing Motrivo from \"$1\" at this moment, so this one changed nothing: once it has started the program, run ./run.sh again if need be." >&2
+  return 1
+}
+
 # is_archive NAME: an archive of the program's folder, by its name: a
 # "*.pro" (Clienti.pro, Magazzino.pro, Preventivi_30_Voci.pro, ...) or a year
 # archive, four digits and ".lav" (job cards), ".fat" (invoices), ".ddt" or
@@ -114,26 +132,28 @@ is_archive() {
 # synced; only then is it renamed into place (the initial password store it
 # replaces set aside under "old" first). Once every name stands in the
 # program's folder and that is synced, each is renamed out of build/bin into
-# a hidden folder there, under "out", and the hidden folders are removed.
-# Nothing records the steps: each run decides from what stands in the two
-# folders, so a run stopped at any point (Ctrl+C, a closed terminal, a
-# power cut, inside a removal too) or a folder changed between runs leaves
-# nothing the next run would misread. What a hidden folder holds is removed
-# only where the same bytes stand under its name in either folder; what
-# came out of build/bin and stands nowhere else is put back there and moved
-# again; the rest stays, and a sentence names its folder.
+# a hidden folder there, under "out", and only then are the hidden folders
+# removed. Nothing records the steps: each run decides from what stands in
+# the two folders, so a run stopped at any point (Ctrl+C, a closed
+# terminal, a power cut, inside a removal too) or a folder changed between
+# runs leaves nothing the next run would misread. What came out of
+# build/bin and stands nowhere else is put back there first and moved with
+# the rest; what a hidden folder holds is removed once the move is done, and
+# only where the same bytes stand under its name in either folder; the rest
+# stays, and a sentence names its folder. Until then, what came out of
+# build/bin and stands in the program's folder shows that this workshop's
+# move began there.
 
 # exists PATH: a file, a folder, or a link even one leading nowhere.
 exists() { [ -e "$1" ] || [ -L "$1" ]; }
 
-# move_step FROM TO: one rename of a move; never over a name already there,
-# which would replace a file the move must keep.
+# move_step FROM TO: one rename of a move, by a rename that never replaces
+# a name already there, which may be a file the move must keep.
 move_step() {
-  if exists "$2"; then
-    echo "\"$1\" cannot be moved to \"$2\": a file of that name is already there." >&2
-    return 1
-  fi
-  mv -T -- "$1" "$2"
+  exists "$2" || mv -n -T -- "$1" "$2" || return 1
+  exists "$1" || return 0
+  echo "\"$1\" cannot be moved to \"$2\": a file of that name is already there." >&2
+  return 1
 }
 
 # list_names [-r] ARRAY FOLDER: the names in FOLDER, sorted, into ARRAY,
@@ -149,17 +169,21 @@ list_names() {
 
 # holds_one [-x] PLACE KEPT: PLACE holds what KEPT holds, KEPT not looked
 # into. With "-x" a file only by the same bytes; without, also by beginning
-# with them: a copy cut short holds nothing the file it was cut from does not.
+# with them: a copy cut short holds nothing the file it was cut from does
+# not. 2, with the caller's unreadable set to it, when either cannot be read.
 holds_one() {
   local exact=""
   [ "$1" != -x ] || { exact=yes; shift; }
-  local place="$1" kept="$2" sizes=()
+  local place="$1" kept="$2" sizes=() path
   if [ -L "$kept" ]; then
     [ -L "$place" ] && [ "$(readlink -- "$place")" = "$(readlink -- "$kept")" ]
   elif [ -d "$kept" ]; then
     [ -d "$place" ] && [ ! -L "$place" ]
   elif [ -f "$kept" ]; then
     [ -f "$place" ] && [ ! -L "$place" ] || return 1
+    for path in "$kept" "$place"; do
+      [ -r "$path" ] || { unreadable="$path"; return 2; }
+    done
     cmp -s -- "$kept" "$place" && return 0
     [ -z "$exact" ] || return 1
     mapfile -t sizes < <(stat -c %s -- "$kept" "$place")
@@ -172,16 +196,17 @@ holds_one() {
 }
 
 # holds [-x] PLACE KEPT: every file and folder of KEPT, a file or a whole
-# folder, stands whole in PLACE.
+# folder, stands whole in PLACE; 2, as holds_one, when a file or folder of
+# either cannot be read.
 holds() {
   local exact=()
   [ "$1" != -x ] || { exact=(-x); shift; }
   local place="$1" kept="$2" paths=() path
-  holds_one "${exact[@]}" "$place" "$kept" || return 1
+  holds_one "${exact[@]}" "$place" "$kept" || return
   [ -d "$kept" ] && [ ! -L "$kept" ] || return 0
-  list_names -r paths "$kept" || return 1
+  list_names -r paths "$kept" || { unreadable="$kept"; return 2; }
   for path in "${paths[@]}"; do
-    holds_one "${exact[@]}" "$place/$path" "$kept/$path" || return 1
+    holds_one "${exact[@]}" "$place/$path" "$kept/$path" || return
   done
 }
 
@@ -207,69 +232,105 @@ hidden_items() {
   done
 }
 
-# hidden_folders ARRAY BIN HOME: the hidden folders of a move in BIN and in
-# HOME, folders and not links, into ARRAY.
+# hidden_folders ARRAY FOLDER...: the hidden folders of a move in each
+# FOLDER, folders and not links, into ARRAY.
 hidden_folders() {
   local -n folders_found="$1"
-  local aside
+  local folder aside
+  shift
   folders_found=()
-  for aside in "$2"/.~motrivo-move-?????? "$3"/.~motrivo-move-??????; do
-    [ -d "$aside" ] && [ ! -L "$aside" ] && folders_found+=("$aside")
+  for folder; do
+    for aside in "$folder"/.~motrivo-move-??????; do
+      [ -d "$aside" ] && [ ! -L "$aside" ] && folders_found+=("$aside")
+    done
   done
 }
 
-# tidy_hidden BIN HOME INITIAL [back] [ASIDE...]: ends what the hidden
-# folders of a move hold, each ASIDE given or else every one in BIN and
-# HOME. An item goes where its bytes stand under its name in BIN or HOME (a
-# copy, or what a move took out), or where it is the initial password store
-# INITIAL, which the build writes again; a journal or a mark of a move of an
-# earlier kind goes as it is, holding no file of the workshop. With "back",
-# an item of a folder in BIN whose name stands in neither folder is put
-# back in BIN, where the move takes it. The rest is kept, and a sentence
-# names its folder. Sets the caller's tidied when anything was removed or
-# put back; fails when a hidden folder stays.
+# vacant HOME NAME INITIAL: the program's folder HOME has nothing under NAME
+# the move must keep: nothing at all, or the initial password store INITIAL,
+# which the workshop's own replaces.
+vacant() {
+  ! exists "$1/$2" ||
+    { [ "$2" = unins000.dll ] && [ -f "$1/$2" ] && [ ! -L "$1/$2" ] && cmp -s -- "$1/$2" "$3"; }
+}
+
+# held_elsewhere ITEM ASIDE BIN HOME INITIAL: the item ITEM of the hidden
+# folder ASIDE is not needed: its bytes stand under its name in BIN or in
+# HOME, or it is the initial password store INITIAL, which the build writes
+# again, or a journal or a mark of a move of an earlier kind, which holds no
+# file of the workshop. 2, as holds, when it could not be compared.
+held_elsewhere() {
+  local item="$1" aside="$2" name="${1##*/}" place held status=1
+  [[ "$name" == .~motrivo-* && "$item" == "$aside/$name" && -f "$item" ]] && return 0
+  for place in "$3/$name" "$4/$name"; do
+    held=0
+    holds "$place" "$item" || held=$?
+    case $held in
+      0) return 0 ;;
+      2) status=2 ;;
+    esac
+  done
+  [ "$name" = unins000.dll ] && holds "$5" "$item" && return 0
+  return $status
+}
+
+# put_back BIN HOME INITIAL: what the hidden folders of BIN hold whose name
+# stands in neither folder (but the initial password store in HOME) and
+# whose bytes stand nowhere else goes back to BIN, where the move takes it
+# with the rest. Sets the caller's putback when anything was put back; fails
+# at the first that could not be.
+put_back() {
+  local bin="$1" home="$2" initial="$3" asides=() aside items=() item name
+  hidden_folders asides "$bin"
+  for aside in "${asides[@]}"; do
+    hidden_items items "$aside" || continue
+    for item in "${items[@]}"; do
+      name="${item##*/}"
+      ! exists "$bin/$name" && vacant "$home" "$name" "$initial" || continue
+      held_elsewhere "$item" "$aside" "$bin" "$home" "$initial" && continue
+      move_step "$item" "$bin/$name" || return 1
+      putback=yes
+    done
+  done
+}
+
+# tidy_hidden BIN HOME INITIAL [ASIDE...]: removes what the hidden folders
+# of a move hold, each ASIDE given or else every one in HOME and BIN, where
+# held_elsewhere finds it not needed. The rest is kept, and a sentence names
+# its folder. Fails when a hidden folder stays.
 tidy_hidden() {
-  local bin="$1" home="$2" initial="$3" back=""
+  local bin="$1" home="$2" initial="$3"
   shift 3
-  [ "${1:-}" != back ] || { back=yes; shift; }
-  local asides=("$@") aside items=() item name gone=() kept failed=""
-  [ $# -gt 0 ] || hidden_folders asides "$bin" "$home"
+  local asides=("$@") aside items=() item held gone=() kept unreadable unread subs sub failed=""
+  [ $# -gt 0 ] || hidden_folders asides "$home" "$bin"
   for aside in "${asides[@]}"; do
     [ -d "$aside" ] && [ ! -L "$aside" ] || continue
-    kept="" gone=()
-    if hidden_items items "$aside"; then
-      for item in "${items[@]}"; do
-        name="${item##*/}"
-        if [[ "$name" == .~motrivo-* && "$item" == "$aside/$name" && -f "$item" ]] ||
-            holds "$bin/$name" "$item" || holds "$home/$name" "$item" ||
-            { [ "$name" = unins000.dll ] && holds "$initial" "$item"; }; then
-          gone+=("$item")
-        elif [ -n "$back" ] && [[ "$aside" == "$bin"/* ]] &&
-            ! exists "$bin/$name" && ! exists "$home/$name"; then
-          if move_step "$item" "$bin/$name"; then tidied=yes; else kept=yes; fi
-        else
-          kept=yes
-        fi
-      done
-    else
-      kept=yes
-    fi
-    if [ ${#gone[@]} -gt 0 ]; then
-      tidied=yes
-      rm -rf -- "${gone[@]}"
-    fi
-    rmdir -- "$aside/new" "$aside/old" "$aside/out" 2> /dev/null
-    rmdir -- "$aside" 2> /dev/null
-    if ! exists "$aside"; then
-      tidied=yes
-      continue
-    fi
-    failed=yes
-    if [ -n "$kept" ]; then
+    kept="" unread="" gone=()
+    hidden_items items "$aside" || unread="$aside"
+    for item in "${items[@]}"; do
+      held=0
+      held_elsewhere "$item" "$aside" "$bin" "$home" "$initial" || held=$?
+      case $held in
+        0) gone+=("$item") ;;
+        2) unread="$unreadable" ;;
+        *) kept=yes ;;
+      esac
+    done
+    subs=()
+    for sub in new old out; do
+      [ ! -d "$aside/$sub" ] || [ -L "$aside/$sub" ] || subs+=("$aside/$sub")
+    done
+    if [ -n "$unread" ]; then
+      echo "\"$unread\" cannot be read, so what a move of the workshop's files left in \"$aside\" was kept: let the user who runs ./run.sh read it, and run ./run.sh again." >&2
+    elif [ -n "$kept" ]; then
+      [ ${#gone[@]} -eq 0 ] || rm -rf -- "${gone[@]}"
       echo "What a move of the workshop's files left in \"$aside\" is not all whole in \"$bin\" or in \"$home\", so it was kept: look into it, and remove it once nothing in it is needed." >&2
+    elif { [ ${#gone[@]} -eq 0 ] || rm -rf -- "${gone[@]}"; } && rmdir -- "${subs[@]}" "$aside"; then
+      continue
     else
       echo "What a move of the workshop's files left in \"$aside\" stands whole in \"$bin\" or in \"$home\", but it could not be removed (the error above says why): nothing in it is needed, and a later ./run.sh removes it." >&2
     fi
+    failed=yes
   done
   [ -z "$failed" ]
 }
@@ -277,15 +338,16 @@ tidy_hidden() {
 # move_all BIN HOME INITIAL COUNT NAME... TAKEN...: moves the COUNT NAMEs,
 # each a file or a whole folder, from BIN into HOME (the password store
 # there, only ever the initial one, replaced), then takes them out of BIN
-# with the TAKEN names, whose copies already stand in HOME. 0 when done;
-# when a copy or its placing fails, what this run put in HOME is taken out
-# again: 1 when both folders are as they were, 2 when that failed too; 3
-# when taking them out of BIN failed, every name then standing in HOME.
-# Hidden folders it could not remove are said, and change nothing of this.
+# with the TAKEN names, whose copies already stand in HOME, and removes the
+# hidden folders of every move. 0 when done; when a copy or its placing
+# fails, what this run put in HOME is taken out again: 1 when both folders
+# are as they were, 2 when that failed too; 3 when taking them out of BIN
+# failed, every name then standing in HOME. Hidden folders it could not
+# remove are said, and change nothing of this.
 move_all() {
   local bin="$1" home="$2" initial="$3" count="$4"
   shift 4
-  local names=("${@:1:count}") name made=() dir="$home" stage="" out ok=yes placed=() undone=1 i tidied
+  local names=("${@:1:count}") name made=() dir="$home" stage="" out ok=yes placed=() undone=1 i
   shift "$count"
   if [ "$count" -gt 0 ]; then
     while ! exists "$dir"; do
@@ -316,16 +378,18 @@ move_all() {
           move_step "$stage/old/$name" "$home/$name" || undone=2
         fi
       done
-      tidy_hidden "$bin" "$home" "$initial" "$stage" || undone=2
-      [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" 2> /dev/null || undone=2
+      [ -z "$stage" ] || tidy_hidden "$bin" "$home" "$initial" "$stage" || undone=2
+      [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" || undone=2
       return $undone
     fi
   fi
-  out="$(mktemp -d "$bin/.~motrivo-move-XXXXXX")" && mkdir -- "$out/out" || return 3
-  for name in "${names[@]}" "$@"; do
-    move_step "$bin/$name" "$out/out/$name" || return 3
-  done
-  tidy_hidden "$bin" "$home" "$initial" "$stage" "$out" || true
+  if [ $# -gt 0 ] || [ "$count" -gt 0 ]; then
+    out="$(mktemp -d "$bin/.~motrivo-move-XXXXXX")" && mkdir -- "$out/out" || return 3
+    for name in "${names[@]}" "$@"; do
+      move_step "$bin/$name" "$out/out/$name" || return 3
+    done
+  fi
+  tidy_hidden "$bin" "$home" "$initial" || true
 }
 
 # adopt_build_files BUILD HOME: before the program had a folder of its own,
@@ -340,8 +404,9 @@ move_all() {
 # earlier run stopped after placing it). Where HOME holds archives of
 # another workshop, or a name with other bytes (but the initial password
 # store), neither folder is changed and it fails with a sentence naming
-# both. HOME is never inside BUILD (program_home refuses it), and either
-# may be reached through a link, which every look into them follows.
+# both. HOME is never inside BUILD, nor BUILD/bin and HOME one folder
+# (program_home refuses both), and either may be reached through a link,
+# which every look into them follows.
 adopt_build_files() {
   local bin="$1/bin" home="$2" mkstore="$1/tools/mkpasswordstore"
   [ -d "$bin" ] || return 0
@@ -360,92 +425,94 @@ adopt_build_files() {
 }
 
 # weigh_names BIN HOME INITIAL: sorts each workshop name of BIN into the
-# caller's move (not in HOME, or only the initial password store there),
-# taken (HOME holds it with the same bytes) and clashes (other bytes), and
-# adds it to the caller's known, the names of a move. Fails, with a
+# caller's move (HOME has nothing under it the move must keep), taken (HOME
+# holds it with the same bytes) and clashes (other bytes). Fails, with a
 # sentence naming both folders, where HOME holds archives of another
-# workshop (no name of a move) or a name with other bytes: nothing is moved
-# then, and nothing removed.
+# workshop, a name with other bytes, or a file either cannot be read: nothing
+# is moved then, and nothing removed. The archives in HOME are this
+# workshop's once its move began there: a name of BIN, or one a move took
+# out of it, stands in HOME with the same bytes.
 weigh_names() {
-  local bin="$1" home="$2" initial="$3" name names=() homeNames=() other=""
+  local bin="$1" home="$2" initial="$3" name names=() homeNames=() unreadable unreadables=() path
+  local began="" other="" asides=() aside items=() item held
+  local -A ours=()
   move=() taken=() clashes=()
-  list_names names "$bin" || return 1
+  # What this run did before only put names back.
+  local unchanged="so neither folder was changed"
+  [ -z "$putback" ] || unchanged="so nothing was moved into the program's folder"
+  list_names names "$bin" || { unreadables=("$bin") names=(); }
   for name in "${names[@]}"; do
     case "$name" in
       motrivo | Avviso.mp3 | Guida.pdf | motrivo.svg | .~motrivo-move-??????) continue ;;
       unins000.dll) cmp -s -- "$bin/$name" "$initial" && continue ;;
     esac
-    known["$name"]=yes
-    if ! exists "$home/$name"; then
-      move+=("$name")
-    elif holds -x "$home/$name" "$bin/$name"; then
-      taken+=("$name")
-    elif [ "$name" = unins000.dll ] && [ -f "$home/$name" ] && [ ! -L "$home/$name" ] &&
-        cmp -s -- "$home/$name" "$initial"; then
-      move+=("$name")
-    else
-      clashes+=("$name")
-    fi
+    ours["$name"]=yes
+    held=0
+    holds -x "$home/$name" "$bin/$name" || held=$?
+    case $held in
+      0) taken+=("$name") ;;
+      2) unreadables+=("$unreadable") ;;
+      *) if vacant "$home" "$name" "$initial"; then move+=("$name"); else clashes+=("$name"); fi ;;
+    esac
   done
-  if [ ${#move[@]} -gt 0 ] && [ -d "$home" ]; then
-    list_names homeNames "$home" || return 1
+  [ ${#taken[@]} -eq 0 ] || began=yes
+  hidden_folders asides "$bin"
+  for aside in "${asides[@]}"; do
+    [ -z "$began" ] && hidden_items items "$aside" || continue
+    for item in "${items[@]}"; do
+      holds -x "$home/${item##*/}" "$item" && began=yes && break
+    done
+  done
+  if [ ${#move[@]} -gt 0 ] && [ -z "$began" ] && [ -d "$home" ]; then
+    list_names homeNames "$home" || unreadables+=("$home")
     for name in "${homeNames[@]}"; do
-      is_archive "$name" && [ -z "${known[$name]:-}" ] && other=yes
+      is_archive "$name" && [ -z "${ours[$name]:-}" ] && other=yes
     done
   fi
-  # What this run did before only tidied hidden folders or put names back.
-  local unchanged="so neither folder was changed"
-  [ -z "$tidied" ] || unchanged="so nothing was moved into the program's folder"
   if [ -n "$other" ]; then
     echo "The workshop's files are both in \"$bin\" (left there by an earlier ./run.sh) and in \"$home\", $unchanged: keep one set, move the other out of its folder and run ./run.sh again." >&2
     return 1
   fi
+  for path in "${unreadables[@]}"; do
+    echo "\"$path\" cannot be read, $unchanged and Motrivo was not installed: let the user who runs ./run.sh read it, and run ./run.sh again." >&2
+  done
   for name in "${clashes[@]}"; do
     echo "\"$bin/$name\" and \"$home/$name\" are not the same, $unchanged and Motrivo was not installed: keep the one the workshop needs, move the other out of its folder and run ./run.sh again." >&2
   done
-  [ ${#clashes[@]} -eq 0 ]
+  [ ${#unreadables[@]} -eq 0 ] && [ ${#clashes[@]} -eq 0 ]
 }
 
 # adopt_into BIN HOME INITIAL: adopt_build_files with the initial store at
 # INITIAL.
 adopt_into() {
-  local bin="$1" home="$2" initial="$3" tidied="" move=() taken=() clashes=() asides=() aside items=() item
-  local -A known=()
-  # The names of the hidden folders count as the workshop's too: a stopped
-  # run may have taken them out of BIN already.
-  hidden_folders asides "$bin" "$home"
-  for aside in "${asides[@]}"; do
-    hidden_items items "$aside" || continue
-    for item in "${items[@]}"; do known["${item##*/}"]=yes; done
-  done
+  local bin="$1" home="$2" initial="$3" putback="" move=() taken=() clashes=() moved=0
   weigh_names "$bin" "$home" "$initial" || return 1
-  tidy_hidden "$bin" "$home" "$initial" back || true
-  # Names put back in BIN are weighed with the rest.
-  [ -z "$tidied" ] || weigh_names "$bin" "$home" "$initial" || return 1
-  local finished="An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$home\", the program's folder."
-  if [ ${#move[@]} -eq 0 ] && [ ${#taken[@]} -eq 0 ]; then
-    [ -z "$tidied" ] || echo "$finished"
-    return 0
+  if put_back "$bin" "$home" "$initial"; then
+    # Names put back in BIN are weighed with the rest.
+    [ -z "$putback" ] || weigh_names "$bin" "$home" "$initial" || return 1
+    move_all "$bin" "$home" "$initial" ${#move[@]} "${move[@]}" "${taken[@]}" || moved=$?
+  else
+    moved=1
   fi
-
-  local moved=0 again="mend the cause and run ./run.sh again"
-  move_all "$bin" "$home" "$initial" ${#move[@]} "${move[@]}" "${taken[@]}" || moved=$?
+  local again="mend the cause and run ./run.sh again"
+  local cannot="The workshop's files could not be moved from \"$bin\" into \"$home\""
   case $moved in
     0)
-      if [ -n "$tidied" ] || [ ${#taken[@]} -gt 0 ]; then
-        echo "$finished"
-      else
+      # Where it only removed what a finished move left, it says nothing.
+      if [ -n "$putback" ] || [ ${#taken[@]} -gt 0 ]; then
+        echo "An earlier ./run.sh stopped while moving the workshop's files out of \"$bin\": the move was finished, and they are all in \"$home\", the program's folder."
+      elif [ ${#move[@]} -gt 0 ]; then
         echo "Moved the workshop's files from \"$bin\" into \"$home\", the program's folder."
       fi
       ;;
     1)
-      if [ -z "$tidied" ]; then
-        echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so neither folder was changed and Motrivo was not installed: $again." >&2
+      if [ -z "$putback" ]; then
+        echo "$cannot (the error above says why), so neither folder was changed and Motrivo was not installed: $again." >&2
       else
-        echo "The workshop's files could not be moved from \"$bin\" into \"$home\" (the error above says why), so Motrivo was not installed: nothing is lost; $again." >&2
+        echo "$cannot (the error above says why), so Motrivo was not installed: nothing is lost; $again." >&2
       fi
       ;;
-    2) echo "The workshop's files could not be moved from \"$bin\" into \"$home\", and taking back what was put there failed too (the errors above say why), so Motrivo was not installed: nothing is lost; $again, which ends the move." >&2 ;;
+    2) echo "$cannot, and taking back what was put there failed too (the errors above say why), so Motrivo was not installed: nothing is lost; $again, which ends the move." >&2 ;;
     *) echo "The workshop's files stand whole in \"$home\", but taking them out of \"$bin\" failed (the error above says why), so Motrivo was not installed: nothing is lost; $again, which ends the move." >&2 ;;
   esac
   [ "$moved" -eq 0 ]

@@ -10,16 +10,19 @@
 # move whose copies fail is undone; whatever step of the move fails or is
 # stopped, and whatever is done to the folders between runs, nothing is
 # lost, at most two runs after it leave the workshop whole in the program
-# folder, and every sentence a run prints is true of the folders; a
-# MOTRIVO_HOME that is a file, cannot be created, holds a character the
-# install cannot take or lies inside the build folder stops run.sh with a
-# sentence before anything changes.
+# folder, and every sentence a run prints is true of the folders, one that
+# points at an error with that error above it; a second run.sh while one
+# installs changes nothing; a rename into place never replaces a file; a
+# file that cannot be read is named; a MOTRIVO_HOME that is a file, cannot
+# be created, holds a character the install cannot take, lies inside the
+# build folder or is one folder with build/bin through a link stops run.sh
+# with a sentence before anything changes.
 #
 # run.sh runs with stand-ins on PATH: dpkg-query finds every package
 # installed, apt-get and sudo only record that they were called, and cmake
 # installs the tree under test instead of configuring and building one. For
 # the moves that break off, cp, mv or rm fail at a chosen call, or from one
-# on, or the run is killed there.
+# on, or the run is killed there, or waits there while the test acts.
 # run.sh and setup.sh run from a copy, so the build/bin they look into is
 # the test's own, never the checkout's.
 #
@@ -36,6 +39,18 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+
+# as_user COMMAND...: COMMAND as a user who is not root, so that a file's
+# permissions hold; as the user running the test where that is not root.
+as_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+    else
+        "$@"
+    fi
+}
+# Such a user reaches the test's folders and its stand-ins.
+chmod 755 "$tmp"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -66,9 +81,17 @@ chmod +x "$stubs"/*
 # once it has removed K entries, deepest first), KILL_AFTER=N once the N-th
 # call is done: nothing of the run's own cleanup runs then, as after Ctrl+C,
 # a closed terminal or a power cut. The calls are counted in FAULT_CALLS, a
-# file, by default $tmp/fault-calls.
+# file, by default $tmp/fault-calls. PAUSE_AT=N makes the N-th call wait,
+# once it has made the file $PAUSE_DIR/paused, until $PAUSE_DIR/go is there.
+# With FAULT_RMDIR set, every rmdir fails (not counted).
 faults="$tmp/faults"
 mkdir -p "$faults"
+cat > "$faults/rmdir" <<EOF
+#!/bin/sh
+[ -n "\${FAULT_RMDIR:-}" ] || exec "$(command -v rmdir)" "\$@"
+for d; do [ "\$d" = -- ] || echo "rmdir: failed to remove '\$d': Device or resource busy" >&2; done
+exit 1
+EOF
 for tool in cp mv rm; do
     cat > "$faults/$tool" <<EOF
 #!/bin/bash
@@ -84,12 +107,16 @@ one_by_one() {
     for path in "\$@"; do
         [ "\$path" != -- ] && [[ "\$path" != -* ]] || continue
         while IFS= read -r -d '' entry; do
-            if [ -d "\$entry" ] && [ ! -L "\$entry" ]; then rmdir -- "\$entry"; else unlink -- "\$entry"; fi
+            if [ -d "\$entry" ] && [ ! -L "\$entry" ]; then "$(command -v rmdir)" -- "\$entry"; else unlink -- "\$entry"; fi
             removed=\$((removed + 1))
             [ "\$removed" -lt "\$KILL_ENTRY" ] || kill -KILL 0
         done < <(find "\$path" -depth -print0)
     done
 }
+if [ "\$n" -eq "\${PAUSE_AT:-0}" ]; then
+    : > "\$PAUSE_DIR/paused"
+    until [ -e "\$PAUSE_DIR/go" ]; do sleep 0.05; done
+fi
 if [ "\$n" -eq "\${KILL_AT:-0}" ]; then
     [ $tool != cp ] || cut "\$@"
     [ $tool != rm ] || [ -z "\${KILL_ENTRY:-}" ] || one_by_one "\$@"
@@ -156,6 +183,7 @@ run_and_start() {
 }
 
 same() { cmp -s "$1" "$2"; }
+lacks() { ! grep -qF "$1" "$2"; }
 
 # snapshot FOLDER: every name under FOLDER and every file's content.
 snapshot() {
@@ -413,13 +441,22 @@ only_here() {
 told() {
     local what="$1" row="$2" log="$3" before="$4" store="${5:-}" line aside name
     local sbin="$row/tree/build/bin" ferri="$row/Officina Ferri" again="mend the cause and run ./run.sh again"
-    local cannot="The workshop's files could not be moved from \"$sbin\" into \"$ferri\""
+    local cannot="The workshop's files could not be moved from \"$sbin\" into \"$ferri\"" errors=0
     while IFS= read -r line; do
         [[ "$line" != *"so neither folder was changed"* ]] ||
             check "$what: it is true that neither folder changed: $line" \
                 test "$(snapshot "$sbin"; snapshot "$ferri")" = "$(cat "$before")"
+        if [[ "$line" == *"(the error above says why)"* || "$line" == *"(the errors above say why)"* ]]; then
+            check "$what: the error it points at is above it: $line" test "$errors" -gt 0
+        fi
         case "$line" in
-            "cp: "* | "mv: "* | "rm: "*) ;;
+            "cp: "* | "mv: "* | "rm: "* | "rmdir: "* | "mkdir: "* | "find: "* | \
+            "\"$row/"*"\" cannot be moved to \"$row/"*"\": a file of that name is already there.")
+                errors=$((errors + 1)) ;;
+            "\"$row/"*"\" cannot be read, so "*" and Motrivo was not installed: let the user who runs ./run.sh read it, and run ./run.sh again." | \
+            "\"$row/"*"\" cannot be read, so what a move of the workshop's files left in \""*"\" was kept: let the user who runs ./run.sh read it, and run ./run.sh again.")
+                name="${line#\"}" name="${name%%\"*}"
+                check "$what: it is true that $name cannot be read" as_user test ! -r "$name" ;;
             "Moved the workshop's files from \"$sbin\" into \"$ferri\", the program's folder." | \
             "An earlier ./run.sh stopped while moving the workshop's files out of \"$sbin\": the move was finished, and they are all in \"$ferri\", the program's folder.")
                 check "$what: it is true that every file is in the program folder alone: $line" all_in "$row" "$store" ;;
@@ -497,11 +534,13 @@ journal_move() {
 # broken_move ROW WHAT HOW BETWEEN [NAME=VALUE...]: on a fresh scene in the
 # folder ROW, the move with the variables given, through adopt (HOW "adopt")
 # or ./run.sh (HOW "run"), or "journal:HOW" what journal_move HOW leaves;
-# then BETWEEN: "-" nothing, "removed" the program
-# folder removed, "remade" removed and made again, "store" the user's
-# password store put in it, "fails" a run whose every call fails,
-# "fault:J" a run whose call J fails, or "kill:J:K" a run killed at its
-# call J once K entries are removed; then
+# then BETWEEN, steps parted by commas: "-" nothing, "removed" the program
+# folder removed, "remade" removed and made again, "fresh" made again by a
+# fresh install (the initial password store alone), "store" the user's
+# password store put in it, "lose:NAME" the user's deletion of NAME in it,
+# "fails" a run whose every call fails, "fault:J" a run whose call J
+# fails, "rmdir" a run whose every rmdir fails, or "kill:J[:K]" a run
+# killed at its call J (once K entries are removed); then
 # plain runs, two at most, until the workshop stands whole in the program
 # folder. A password store of the user's that the run says stands against
 # the workshop's is kept by the user, who removes the one in build/bin.
@@ -535,26 +574,32 @@ broken_move() {
     [ "$how" != adopt ] || told "$what" "$row" "$row/broken.log" "$row/broken.before"
     nothing_lost "$row" "$what"
 
-    case "$between" in
-        removed) rm -rf "$ferri" ;;
-        remade) rm -rf "$ferri" && mkdir "$ferri" ;;
-        store) store="$tmp/user.dll" && cp "$store" "$ferri/unins000.dll" ;;
-        fails)
-            adopt "$row" between FAULT_FROM=1
-            told "$what, then a run whose every call fails" "$row" "$row/between.log" "$row/between.before"
-            nothing_lost "$row" "$what, then a run whose every call fails" ;;
-        fault:*)
-            at="${between#fault:}"
-            adopt "$row" between FAULT_AT="$at"
-            told "$what, then a run whose call $at fails" "$row" "$row/between.log" "$row/between.before"
-            nothing_lost "$row" "$what, then a run whose call $at fails" ;;
-        kill:*)
-            IFS=: read -r _ at entry <<< "$between"
-            adopt "$row" between KILL_AT="$at" KILL_ENTRY="$entry"
-            check "$what, then a run killed at its call $at: it was killed" test $? -eq 137
-            told "$what, then a run killed at its call $at" "$row" "$row/between.log" "$row/between.before"
-            nothing_lost "$row" "$what, then a run killed at its call $at" ;;
-    esac
+    local step steps=() n=0 vars said
+    IFS=, read -ra steps <<< "$between"
+    for step in "${steps[@]}"; do
+        n=$((n + 1)) vars=() said=""
+        case "$step" in
+            -) ;;
+            removed) rm -rf "$ferri" ;;
+            remade) rm -rf "$ferri" && mkdir "$ferri" ;;
+            fresh) rm -rf "$ferri" && mkdir "$ferri" && cp "$tmp/initial.dll" "$ferri/unins000.dll" ;;
+            store) store="$tmp/user.dll" && cp "$store" "$ferri/unins000.dll" ;;
+            lose:*) rm -r "$ferri/${step#lose:}" ;;
+            fails) vars=(FAULT_FROM=1) said="a run whose every call fails" ;;
+            fault:*) vars=(FAULT_AT="${step#fault:}") said="a run whose call ${step#fault:} fails" ;;
+            rmdir) vars=(FAULT_RMDIR=yes) said="a run whose every rmdir fails" ;;
+            kill:*)
+                IFS=: read -r _ at entry <<< "$step"
+                vars=(KILL_AT="$at" KILL_ENTRY="$entry") said="a run killed at its call $at${entry:+ once $entry entries are removed}" ;;
+            *) fail "$what: no such step between the runs: $step" ;;
+        esac
+        [ -n "$said" ] || continue
+        adopt "$row" "between$n" "${vars[@]}"
+        rc=$?
+        [[ "$step" != kill:* ]] || check "$what, then $said: it was killed" test "$rc" -eq 137
+        told "$what, then $said" "$row" "$row/between$n.log" "$row/between$n.before" "$store"
+        nothing_lost "$row" "$what, then $said" "$store"
+    done
 
     for runs in 1 2; do
         if [ "$how" = run ]; then
@@ -640,21 +685,53 @@ for at in 2 5 7 9 11; do
 done
 in_background "$rows/store-12" "killed inside the last removal, a password store of the user's put in the program folder" adopt store KILL_AT=12 KILL_ENTRY=3
 # The next run fails at every call, or is killed inside its own removal of
-# the hidden folders: build/bin's first (after two of its names were taken
-# out, three entries), then the program folder's.
+# the hidden folders: after it took the last name out (call 1), the program
+# folder's (call 2, one entry), then build/bin's where the stopped run took
+# two names out (call 3, five entries deepest first).
 in_background "$rows/twice-placing" "killed at call 6, and the next run fails" adopt fails KILL_AT=6
 in_background "$rows/twice-undoing" "every call from 6 on fails, and the next run fails" adopt fails FAULT_FROM=6
 in_background "$rows/twice-taking" "killed at call 10, and the next run fails" adopt fails KILL_AT=10
 for entry in 1 2 3 4; do
-    in_background "$rows/again-1-$entry" "killed at call 10, and the next run killed inside its first removal after $entry entries" \
-        adopt "kill:1:$entry" KILL_AT=10
+    in_background "$rows/again-3-$entry" "killed at call 10, and the next run killed inside its removal of build/bin's hidden folder after $entry entries" \
+        adopt "kill:3:$entry" KILL_AT=10
 done
-in_background "$rows/again-2-1" "killed at call 10, and the next run killed inside its second removal" adopt kill:2:1 KILL_AT=10
-in_background "$rows/again-fault-1" "killed at call 10, and the next run's first removal fails" adopt fault:1 KILL_AT=10
+in_background "$rows/again-2-1" "killed at call 10, and the next run killed inside its removal of the program folder's hidden folder" adopt kill:2:1 KILL_AT=10
+in_background "$rows/again-fault-2" "killed at call 10, and the next run's removal of the program folder's hidden folder fails" adopt fault:2 KILL_AT=10
+in_background "$rows/again-fault-3" "killed at call 10, and the next run's removal of build/bin's hidden folder fails" adopt fault:3 KILL_AT=10
 for journal in whole cut empty removed; do
     in_background "$rows/journal-$journal" "a move that kept a journal, the journal $journal" journal:$journal -
 done
-in_background "$rows/again-fault-2" "killed at call 10, and the next run's second removal fails" adopt fault:2 KILL_AT=10
+# Stopped while taking the names out (one, two or all three of them), the
+# program folder removed, and the next run failing as it puts a name back,
+# or at its first copy.
+for at in 9 10 11; do
+    for ((fault = 1; fault <= at - 7; fault++)); do
+        in_background "$rows/back-$at-$fault" "killed at call $at, the program folder removed, and the next run's call $fault fails" \
+            adopt "removed,fault:$fault" KILL_AT="$at"
+    done
+done
+# Stopped once the year archive was taken out, then the user's deletion of
+# a file in the program folder, and the next run killed at each call up to
+# the take-out: the password store, still in build/bin, is copied (call 1)
+# and placed (2), then it and the attachments are taken out (3, 4). Or the
+# year archive, whose one copy is then in build/bin's hidden folder: put
+# back (1), then taken out (4) once placed.
+for at in 1 2 3 4; do
+    in_background "$rows/lose-store-$at" "killed at call 9, the password store deleted in the program folder, and the next run killed at its call $at" \
+        adopt "lose:unins000.dll,kill:$at" KILL_AT=9
+done
+for at in 1 4; do
+    in_background "$rows/lose-year-$at" "killed at call 9, the year archive deleted in the program folder, and the next run killed at its call $at" \
+        adopt "lose:2024.fat,kill:$at" KILL_AT=9
+done
+# Stopped late in the move, the program folder made again by a fresh install.
+for at in 10 11 12; do
+    in_background "$rows/fresh-$at" "killed at call $at, the program folder made again by a fresh install" adopt fresh KILL_AT="$at"
+done
+# An rmdir of a hidden folder that fails: the next plain run removes what
+# is left, and says nothing of a stopped move, since none stopped.
+in_background "$rows/rmdir" "every rmdir of the move fails" adopt - FAULT_RMDIR=yes
+in_background "$rows/rmdir-next" "killed at call 10, and every rmdir of the next run fails" adopt rmdir KILL_AT=10
 wait
 for log in "$rows"/*.log; do
     if grep -q '^FAIL' "$log"; then
@@ -664,8 +741,109 @@ for log in "$rows"/*.log; do
 done
 check "every row of the move's steps ran to its end" \
     test "$(grep -lx "the row ended" "$rows"/*.log | wc -l)" -eq "$scheduled"
+for log in "$rows/rmdir/plain1.log" "$rows/rmdir-next/plain1.log"; do
+    check "a run after one that could not remove a hidden folder says nothing stopped" lacks "stopped while moving" "$log"
+done
 broken_move "$rows/run-next" "./run.sh: taking the second file out fails, and so does the next step" run - FAULT_AT="9 10"
 broken_move "$rows/run-killed" "./run.sh is killed while the copies are put in place" run - KILL_AT=6
+
+# paused ROW: waits until a call of the row's move has paused, at most 30 s.
+paused() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        [ ! -e "$1/pause/paused" ] || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Two ./run.sh at once on the same folders: while the first is paused in
+# its move, the second changes nothing and says that another install is
+# under way; the first then ends its move and starts the program.
+row="$rows/two-runs"
+cp -R "$scene" "$row"
+mkdir "$row/pause"
+MOTRIVO_HOME="$row/Officina Ferri" PATH="$faults:$PATH" FAULT_CALLS="$row/first.calls" PAUSE_AT=5 \
+    PAUSE_DIR="$row/pause" "$row/tree/run.sh" > "$row/first.log" 2>&1 &
+program=$!
+check "two runs at once: the first pauses in its move" paused "$row"
+{ snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/second.before"
+rm -f "$tmp/cmake-calls"
+MOTRIVO_HOME="$row/Officina Ferri" timeout 30 "$row/tree/run.sh" > "$row/second.out" 2> "$row/second.err"
+rc=$?
+check "two runs at once: the second fails" test "$rc" -ne 0 -a "$rc" -ne 124
+check "two runs at once: the second says another install is under way" grep -qxF \
+    "Another ./run.sh is installing Motrivo from \"$row/tree/build\" at this moment, so this one changed nothing: once it has started the program, run ./run.sh again if need be." \
+    "$row/second.err"
+check "two runs at once: the second says nothing else" test "$(wc -l < "$row/second.err")" -eq 1 -a ! -s "$row/second.out"
+check "two runs at once: the second changed neither folder" \
+    test "$(snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri")" = "$(cat "$row/second.before")"
+check "two runs at once: the second installed nothing" not_installed
+touch "$row/pause/go"
+started() {
+    local i
+    for ((i = 0; i < 600; i++)); do
+        [ "$(readlink "/proc/$program/exe" 2>/dev/null)" != "$1/motrivo" ] || return 0
+        kill -0 "$program" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+check "two runs at once: the first ends its move and starts the program" started "$row/Officina Ferri"
+kill "$program" 2>/dev/null
+wait "$program" 2>/dev/null
+program=""
+check "two runs at once: the first moved every file" all_in "$row"
+check "two runs at once: the first says so" grep -qxF \
+    "Moved the workshop's files from \"$row/tree/build/bin\" into \"$row/Officina Ferri\", the program's folder." "$row/first.log"
+
+# A rename into place never replaces a name that is there: a file the user
+# puts under a name just before the move's copy is renamed there stays, and
+# the move is undone, saying which file stood in its way.
+row="$rows/no-replace"
+cp -R "$scene" "$row"
+mkdir "$row/pause"
+printf 'the user'"'"'s own year archive' > "$row/user.fat"
+cp "$row/user.fat" "$row/Officina Ferri/2024.fat"
+{ snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/with-user.before"
+rm "$row/Officina Ferri/2024.fat"
+adopt "$row" paused PAUSE_AT=4 PAUSE_DIR="$row/pause" &
+check "a name taken during the move: the move pauses as it places its first copy" paused "$row"
+cp "$row/user.fat" "$row/Officina Ferri/2024.fat"
+touch "$row/pause/go"
+wait $!
+check "a name taken during the move: the run fails" test $? -eq 1
+check "a name taken during the move: the user's file stays" same "$row/Officina Ferri/2024.fat" "$row/user.fat"
+check "a name taken during the move: the run says the name was taken" grep -qxF \
+    "\"$row/Officina Ferri/.~motrivo-move-*/new/2024.fat\" cannot be moved to \"$row/Officina Ferri/2024.fat\": a file of that name is already there." \
+    <(sed 's/move-....../move-*/' "$row/paused.log")
+told "a name taken during the move" "$row" "$row/paused.log" "$row/with-user.before"
+nothing_lost "$row" "a name taken during the move"
+
+# A file of build/bin that cannot be read, by a user who is not root: the
+# run names it and changes nothing, rather than call it other than its copy
+# in the program folder; once it can be read, one plain run ends the move.
+row="$rows/unreadable"
+cp -R "$scene" "$row"
+cp "$row/tree/build/bin/2024.fat" "$row/Officina Ferri/2024.fat"
+[ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$row"
+chmod 000 "$row/tree/build/bin/2024.fat"
+{ snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/unreadable.before"
+as_user env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/unreadable.calls" \
+    bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2"' \
+    adopt "$row/tree" "$row/Officina Ferri" > "$row/unreadable.log" 2>&1
+check "a file that cannot be read: the run fails" test $? -eq 1
+check "a file that cannot be read: the run names it" grep -qxF \
+    "\"$row/tree/build/bin/2024.fat\" cannot be read, so neither folder was changed and Motrivo was not installed: let the user who runs ./run.sh read it, and run ./run.sh again." \
+    "$row/unreadable.log"
+check "a file that cannot be read is not called other than its copy" lacks "are not the same" "$row/unreadable.log"
+told "a file that cannot be read" "$row" "$row/unreadable.log" "$row/unreadable.before"
+chmod 644 "$row/tree/build/bin/2024.fat"
+adopt "$row" plain1
+told "a file that cannot be read, then read: plain run 1" "$row" "$row/plain1.log" "$row/plain1.before"
+nothing_lost "$row" "a file that cannot be read, then read: plain run 1"
+check "a file that cannot be read, then read: one plain run ends the move" \
+    eval 'all_in "$row" && [ -z "$(hidden "$row")" ]'
 
 # Into a program folder without archives they are moved; the build's own
 # files, the executable, the manual and the chime, stay. What a move of an
@@ -763,8 +941,33 @@ for f in "$tmp"/workshop/* "$bin/Officina"; do
 done
 cp -R "$tmp/workshop" "$bin/Officina"
 in_build "$bin/Officina" "a folder in build/bin a run before moved the workshop's files into"
-lacks() { ! grep -qF "$1" "$2"; }
 check "the sentence is not that both folders hold them" lacks "both in" "$tmp/err"
+
+# build/bin and the program folder are never one folder, through a link
+# either way: a program folder that leads to build/bin is inside the build
+# folder; a build/bin that leads to the program folder, or into it, is
+# refused alike, before anything changes.
+ln -s "$bin" "$tmp/Officina Bin"
+in_build "$tmp/Officina Bin" "a link to build/bin"
+linked="$tmp/linked"
+mkdir -p "$linked/tree/scripts" "$linked/tree/build" "$linked/Officina Viola/bin"
+cp "$tree/run.sh" "$linked/tree/run.sh"
+cp "$tree/scripts/setup.sh" "$linked/tree/scripts/setup.sh"
+cp -R "$tmp/workshop/." "$linked/Officina Viola/"
+for target in "$linked/Officina Viola" "$linked/Officina Viola/bin"; do
+    ln -sfn "$target" "$linked/tree/build/bin"
+    snapshot "$linked" > "$tmp/linked.before"
+    rm -f "$tmp/cmake-calls"
+    MOTRIVO_HOME="$linked/Officina Viola" timeout 30 "$linked/tree/run.sh" > "$tmp/out" 2> "$tmp/err"
+    rc=$?
+    what="build/bin a link to $target"
+    check "$what: run.sh fails" test "$rc" -ne 0 -a "$rc" -ne 124
+    check "$what: run.sh says so in one sentence naming both folders" grep -qxF \
+        "Motrivo cannot be installed in \"$linked/Officina Viola\": it and \"$linked/tree/build/bin\", where the program is built, are one folder through a link, or one inside the other, so the workshop's files could not be told from the build's. Set MOTRIVO_HOME to a folder the program may use." \
+        "$tmp/err"
+    check "$what: nothing changed" test "$(snapshot "$linked")" = "$(cat "$tmp/linked.before")"
+    check "$what: nothing was built or installed" test ! -e "$tmp/cmake-calls"
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
