@@ -378,7 +378,7 @@ move_all() {
           move_step "$stage/old/$name" "$home/$name" || undone=2
         fi
       done
-      [ -z "$stage" ] || tidy_hidden "$bin" "$home" "$initial" "$stage" || undone=2
+      tidy_hidden "$bin" "$home" "$initial" "$stage" || undone=2
       [ ${#made[@]} -eq 0 ] || rmdir -- "${made[@]}" || undone=2
       return $undone
     fi
