@@ -820,30 +820,45 @@ check "a name taken during the move: the run says the name was taken" grep -qxF 
 told "a name taken during the move" "$row" "$row/paused.log" "$row/with-user.before"
 nothing_lost "$row" "a name taken during the move"
 
-# A file of build/bin that cannot be read, by a user who is not root: the
-# run names it and changes nothing, rather than call it other than its copy
-# in the program folder; once it can be read, one plain run ends the move.
-row="$rows/unreadable"
+# A file that cannot be read, by a user who is not root: the run names it,
+# rather than call it other than its copy; once it can be read, one plain
+# run ends the move. unreadable ROW WHAT FILE STATUS SENTENCE: on the row's
+# folders, given to that user, FILE made unreadable; the run as that user
+# ends with STATUS and says SENTENCE.
+unreadable() {
+    local row="$1" what="$2" file="$3" status="$4" sentence="$5"
+    [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$row"
+    chmod 000 "$file"
+    { snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/unreadable.before"
+    as_user env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/unreadable.calls" \
+        bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2"' \
+        adopt "$row/tree" "$row/Officina Ferri" > "$row/unreadable.log" 2>&1
+    check "$what: the run ends with $status" test $? -eq "$status"
+    check "$what: the run names it" grep -qxF "$sentence" "$row/unreadable.log"
+    check "$what: it is not called other than its copy" lacks "not the same" "$row/unreadable.log"
+    check "$what: it is not called other than its copy" lacks "not all whole" "$row/unreadable.log"
+    told "$what" "$row" "$row/unreadable.log" "$row/unreadable.before"
+    chmod 644 "$file"
+    adopt "$row" plain1
+    told "$what, then read: plain run 1" "$row" "$row/plain1.log" "$row/plain1.before"
+    nothing_lost "$row" "$what, then read: plain run 1"
+    check "$what, then read: one plain run ends the move" eval 'all_in "$row" && [ -z "$(hidden "$row")" ]'
+}
+# A file of build/bin whose copy stands in the program folder: nothing
+# changes until it can be read.
+row="$rows/unreadable-bin"
 cp -R "$scene" "$row"
 cp "$row/tree/build/bin/2024.fat" "$row/Officina Ferri/2024.fat"
-[ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$row"
-chmod 000 "$row/tree/build/bin/2024.fat"
-{ snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri"; } > "$row/unreadable.before"
-as_user env PATH="$tmp/quick:$faults:$PATH" FAULT_CALLS="$row/unreadable.calls" \
-    bash -c 'source "$1/scripts/setup.sh"; adopt_build_files "$1/build" "$2"' \
-    adopt "$row/tree" "$row/Officina Ferri" > "$row/unreadable.log" 2>&1
-check "a file that cannot be read: the run fails" test $? -eq 1
-check "a file that cannot be read: the run names it" grep -qxF \
-    "\"$row/tree/build/bin/2024.fat\" cannot be read, so neither folder was changed and Motrivo was not installed: let the user who runs ./run.sh read it, and run ./run.sh again." \
-    "$row/unreadable.log"
-check "a file that cannot be read is not called other than its copy" lacks "are not the same" "$row/unreadable.log"
-told "a file that cannot be read" "$row" "$row/unreadable.log" "$row/unreadable.before"
-chmod 644 "$row/tree/build/bin/2024.fat"
-adopt "$row" plain1
-told "a file that cannot be read, then read: plain run 1" "$row" "$row/plain1.log" "$row/plain1.before"
-nothing_lost "$row" "a file that cannot be read, then read: plain run 1"
-check "a file that cannot be read, then read: one plain run ends the move" \
-    eval 'all_in "$row" && [ -z "$(hidden "$row")" ]'
+unreadable "$row" "a file of build/bin that cannot be read" "$row/tree/build/bin/2024.fat" 1 \
+    "\"$row/tree/build/bin/2024.fat\" cannot be read, so neither folder was changed and Motrivo was not installed: let the user who runs ./run.sh read it, and run ./run.sh again."
+# A file a move took out of build/bin, the run stopped before removing it:
+# its hidden folder stays until it can be read.
+row="$rows/unreadable-hidden"
+cp -R "$scene" "$row"
+adopt "$row" broken KILL_AT=11
+aside="$(find "$row/tree/build/bin" -maxdepth 1 -name '.~motrivo-move-*')"
+unreadable "$row" "a file a stopped move took out of build/bin that cannot be read" "$aside/out/2024.fat" 0 \
+    "\"$aside/out/2024.fat\" cannot be read, so what a move of the workshop's files left in \"$aside\" was kept: let the user who runs ./run.sh read it, and run ./run.sh again."
 
 # Into a program folder without archives they are moved; the build's own
 # files, the executable, the manual and the chime, stay. What a move of an
