@@ -162,12 +162,18 @@ entry="$XDG_DATA_HOME/applications/motrivo.desktop"
 # test) with MOTRIVO_HOME=FOLDER; true once the program runs from FOLDER's
 # executable, which is then ended.
 run_and_start() {
-    local folder="$1"
-    MOTRIVO_HOME="$folder" "${2:-$tree}/run.sh" > "$tmp/run.log" 2>&1 &
+    MOTRIVO_HOME="$1" "${2:-$tree}/run.sh" > "$tmp/run.log" 2>&1 &
     program=$!
+    started "$1" "$tmp/run.log"
+}
+
+# started FOLDER LOG: true once the run.sh started as $program runs the
+# program from FOLDER's executable, which is then ended; otherwise LOG is
+# shown and the run ended.
+started() {
     local i
     for ((i = 0; i < 600; i++)); do
-        if [ "$(readlink "/proc/$program/exe" 2>/dev/null)" = "$folder/motrivo" ]; then
+        if [ "$(readlink "/proc/$program/exe" 2>/dev/null)" = "$1/motrivo" ]; then
             kill "$program"
             wait "$program" 2>/dev/null
             program=""
@@ -176,8 +182,8 @@ run_and_start() {
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done
-    cat "$tmp/run.log"
-    [ -n "$program" ] && kill "$program" 2>/dev/null
+    cat "$2"
+    kill "$program" 2>/dev/null
     program=""
     return 1
 }
@@ -780,19 +786,7 @@ check "two runs at once: the second changed neither folder" \
     test "$(snapshot "$row/tree/build/bin"; snapshot "$row/Officina Ferri")" = "$(cat "$row/second.before")"
 check "two runs at once: the second installed nothing" not_installed
 touch "$row/pause/go"
-started() {
-    local i
-    for ((i = 0; i < 600; i++)); do
-        [ "$(readlink "/proc/$program/exe" 2>/dev/null)" != "$1/motrivo" ] || return 0
-        kill -0 "$program" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-check "two runs at once: the first ends its move and starts the program" started "$row/Officina Ferri"
-kill "$program" 2>/dev/null
-wait "$program" 2>/dev/null
-program=""
+check "two runs at once: the first ends its move and starts the program" started "$row/Officina Ferri" "$row/first.log"
 check "two runs at once: the first moved every file" all_in "$row"
 check "two runs at once: the first says so" grep -qxF \
     "Moved the workshop's files from \"$row/tree/build/bin\" into \"$row/Officina Ferri\", the program's folder." "$row/first.log"
@@ -835,8 +829,8 @@ unreadable() {
         adopt "$row/tree" "$row/Officina Ferri" > "$row/unreadable.log" 2>&1
     check "$what: the run ends with $status" test $? -eq "$status"
     check "$what: the run names it" grep -qxF "$sentence" "$row/unreadable.log"
-    check "$what: it is not called other than its copy" lacks "not the same" "$row/unreadable.log"
-    check "$what: it is not called other than its copy" lacks "not all whole" "$row/unreadable.log"
+    check "$what: it is not called other than its copy" \
+        eval 'lacks "not the same" "$row/unreadable.log" && lacks "not all whole" "$row/unreadable.log"'
     told "$what" "$row" "$row/unreadable.log" "$row/unreadable.before"
     chmod 644 "$file"
     adopt "$row" plain1
